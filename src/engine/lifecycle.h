@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene.h"
+
+namespace lootline::engine {
+
+class Node;
+
+// The component lifecycle, in one place. Order across a subtree is depth-first, parent
+// before child, components in the order they were added, for activation and deactivation
+// alike. A hook that throws is logged and the walk goes on.
+class Lifecycle {
+public:
+    // Adds a component to the object; if the object is active in hierarchy (and its world is
+    // already awake), Awake and OnEnable run at once.
+    static void AttachNew(Node& node, std::unique_ptr<Component> component);
+    // Attaches without any call, for the loader and cloning.
+    static void AttachRaw(Node& node, std::unique_ptr<Component> component);
+
+    // The subtree became active in hierarchy: Awake where not yet awake, then OnEnable.
+    static void Activate(Node& node);
+    // The subtree stopped being active in hierarchy: OnDisable where enabled.
+    static void Deactivate(Node& node);
+
+    static void SetEnabled(Component& component, bool enabled);
+    static void StartIfDue(Component& component);
+    static void UpdateIfDue(Component& component);
+    static void TriggerEnter(Component& component, Collider2D& other);
+    // Before a destroyed subtree is freed: OnDisable where live, OnDestroy where awake.
+    static void Destroy(Node& node);
+
+    static bool started(const Component& c) { return c.started_; }
+
+private:
+    static void Bind(Node& node, Component& component);
+    static void Wake(Component& component);
+    static void Enable(Component& component);
+    static void Disable(Component& component);
+};
+
+}  // namespace lootline::engine

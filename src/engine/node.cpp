@@ -1,0 +1,152 @@
+#include "engine/node.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/world.h"
+
+namespace lootline::engine {
+namespace {
+
+Vec2 Rotated(Vec2 v, float degrees) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+
+Node::~Node() = default;
+
+Scene& Node::scene() const { return world_; }
+
+bool Node::activeInHierarchy() const {
+    const Node* n = this;
+    for (; n->parent_; n = n->parent_) {
+        if (!n->active_) return false;
+    }
+    // A prefab's tree is a template: it never takes part in the frame.
+    return n->active_ && !n->isTemplate_;
+}
+
+void Node::SetActive(bool active) {
+    if (active_ == active) return;
+    const bool wasLive = activeInHierarchy();
+    active_ = active;
+    if (!world_.awake()) return;
+    const bool isLive = activeInHierarchy();
+    if (isLive && !wasLive) Lifecycle::Activate(*this);
+    if (wasLive && !isLive) {
+        // Deactivate walks the node's own components first, whatever its flag now says.
+        active_ = true;
+        Lifecycle::Deactivate(*this);
+        active_ = false;
+    }
+}
+
+Node* Node::FindChild(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->name_ == name) return c.get();
+    }
+    return nullptr;
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* n = this;
+    while (n && !path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        n = n->FindChild(head);
+    }
+    return const_cast<Node*>(n);
+}
+
+Node& Node::AddChild(std::unique_ptr<Node> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    return *children_.back();
+}
+
+std::unique_ptr<Node> Node::DetachFromParent() {
+    auto& siblings = parent_->children_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == this) {
+            auto self = std::move(*it);
+            siblings.erase(it);
+            parent_ = nullptr;
+            return self;
+        }
+    }
+    return nullptr;
+}
+
+void Node::AddComponentRaw(std::unique_ptr<Component> component) { components_.push_back(std::move(component)); }
+
+Rect Node::ParentRect() const {
+    if (parent_) return parent_->LocalRect();
+    const Vec2 size = world_.settings.referenceSize;
+    return {-size.x / 2, -size.y / 2, size.x, size.y};
+}
+
+Rect Node::LocalRect() const {
+    const Rect parent = ParentRect();
+    const Vec2 parentSize{parent.width, parent.height};
+    const Vec2 span = (rect_.anchorMax - rect_.anchorMin) * parentSize;
+    const Vec2 size = span + rect_.sizeDelta;
+    return {-rect_.pivot.x * size.x, -rect_.pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 Node::LocalPosition() const {
+    const Rect parent = ParentRect();
+    const Vec2 parentMin{parent.x, parent.y};
+    const Vec2 parentSize{parent.width, parent.height};
+    const Vec2 anchorMin = parentMin + rect_.anchorMin * parentSize;
+    const Vec2 span = (rect_.anchorMax - rect_.anchorMin) * parentSize;
+    return anchorMin + span * rect_.pivot + rect_.anchoredPosition;
+}
+
+void Node::SetLocalPosition(Vec2 position) { rect_.anchoredPosition = rect_.anchoredPosition + (position - LocalPosition()); }
+
+Vec2 Node::UiToWorld(Vec2 local) const {
+    Vec2 p = local;
+    for (const Node* n = this; n; n = n->parent_) {
+        p = Rotated(p * n->rect_.scale, n->rect_.rotation) + n->LocalPosition();
+    }
+    return p * world_.settings.UnitsPerUi();
+}
+
+Vec2 Node::worldPosition() const { return UiToWorld({}); }
+
+Vec2 Node::lossyScale() const {
+    Vec2 s{1, 1};
+    for (const Node* n = this; n; n = n->parent_) s = s * n->rect_.scale;
+    return s * world_.settings.UnitsPerUi();
+}
+
+float Node::worldRotation() const {
+    float r = 0;
+    for (const Node* n = this; n; n = n->parent_) r += n->rect_.rotation;
+    return r;
+}
+
+Rect Node::worldRect() const {
+    const Rect local = LocalRect();
+    const Vec2 a = UiToWorld({local.x, local.y});
+    const Vec2 b = UiToWorld({local.x + local.width, local.y + local.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void Node::Translate(Vec2 delta) {
+    // Own axes: the step is turned by the object's world rotation, then brought back into
+    // the parent's UI units, where the anchored position lives.
+    const Vec2 world = Rotated(delta, worldRotation());
+    const float parentRotation = parent_ ? parent_->worldRotation() : 0;
+    const Vec2 parentScale = parent_ ? parent_->lossyScale() : Vec2{1, 1} * world_.settings.UnitsPerUi();
+    const Vec2 local = Rotated(world, -parentRotation);
+    rect_.anchoredPosition = rect_.anchoredPosition + Vec2{local.x / parentScale.x, local.y / parentScale.y};
+}
+
+}  // namespace lootline::engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace lootline::engine {
+
+class World;
+
+// The engine's scene object. A parent owns its children; the parent link never owns.
+class Node final : public Object {
+public:
+    Node(World& world, std::string name);
+    ~Node() override;
+
+    const std::string& name() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
+    const std::string& tag() const override { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool activeSelf() const override { return active_; }
+    bool activeInHierarchy() const override;
+    void SetActive(bool active) override;
+
+    Node* parent() const override { return parent_; }
+    std::size_t childCount() const override { return children_.size(); }
+    Node& child(std::size_t index) const override { return *children_.at(index); }
+    Node* Find(std::string_view path) const override;
+    Node* FindChild(std::string_view name) const;
+
+    std::size_t componentCount() const override { return components_.size(); }
+    Component& component(std::size_t index) const override { return *components_.at(index); }
+
+    RectTransform& rect() override { return rect_; }
+    const RectTransform& rect() const override { return rect_; }
+    Vec2 worldPosition() const override;
+    void Translate(Vec2 delta) override;
+    void Rotate(float degrees) override { rect_.rotation += degrees; }
+
+    ObjectRef ref() override { return ObjectRef(this, life_); }
+    Scene& scene() const override;
+    World& world() const { return world_; }
+
+    // Tree building, for the loader and cloning. Neither runs any lifecycle call.
+    Node& AddChild(std::unique_ptr<Node> child);
+    std::unique_ptr<Node> DetachFromParent();
+    void AddComponentRaw(std::unique_ptr<Component> component);
+    void SetActiveRaw(bool active) { active_ = active; }
+
+    bool destroyPending() const { return destroyPending_; }
+    void MarkDestroyPending() { destroyPending_ = true; }
+
+    // A prefab's root: its tree is a template and never active in hierarchy.
+    void SetTemplate(bool isTemplate) { isTemplate_ = isTemplate; }
+
+    // Geometry. The local rectangle is in the object's own UI units around its pivot; the
+    // local position is the pivot's place in the parent's rectangle (the reference canvas,
+    // centred on the origin, for a root).
+    Rect ParentRect() const;
+    Rect LocalRect() const;
+    Vec2 LocalPosition() const;
+    void SetLocalPosition(Vec2 position);
+    Vec2 UiToWorld(Vec2 local) const;
+    // The bounds of the object's rectangle in world units, and the scale from its own UI
+    // units to world units.
+    Rect worldRect() const;
+    Vec2 lossyScale() const;
+    float worldRotation() const;
+
+private:
+    friend class World;
+
+    World& world_;
+    std::string name_;
+    std::string tag_;
+    bool active_ = true;
+    bool destroyPending_ = false;
+    bool isTemplate_ = false;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    RectTransform rect_;
+    std::shared_ptr<const void> life_ = std::make_shared<char>();
+};
+
+}  // namespace lootline::engine

@@ -1,0 +1,230 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/widgets.h"
+
+namespace lootline::engine {
+
+class Registry;
+
+// A field that a scene file cannot fill; the loader adds the file, object and field names.
+struct FieldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Resolves references while a scene file is loaded. Paths are:
+//   "Canvas/Balance"        from the scene's root objects;
+//   "prefab:ItemButton/True" a prefab, or an object inside one;
+//   ".", "./Image", "../Sibling"  relative to the object that carries the field.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    virtual Object& ResolveObject(const std::string& path) = 0;
+    virtual const Registry& registry() const = 0;
+};
+
+// Maps the objects and components of a template to their copies while cloning it.
+class CloneMap {
+public:
+    explicit CloneMap(const Registry& registry) : registry_(registry) {}
+
+    void Add(const Object& original, Object& copy) { objects_[&original] = &copy; }
+    void Add(const Component& original, Component& copy) { components_[&original] = &copy; }
+
+    ObjectRef Remap(const ObjectRef& ref) const;
+    Component* Remap(Component* component) const;
+    const Registry& registry() const { return registry_; }
+
+private:
+    const Registry& registry_;
+    std::unordered_map<const Object*, Object*> objects_;
+    std::unordered_map<const Component*, Component*> components_;
+};
+
+// How one designer field loads from a scene file and copies into a clone.
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* owner, const nlohmann::json& value, LoadContext& context)> load;
+    std::function<void(const void* original, void* copy, const CloneMap& map)> copy;
+};
+
+// A plain record of designer fields, such as one catalogue entry.
+struct RecordInfo {
+    std::string name;
+    std::vector<FieldInfo> fields;
+};
+
+enum class ArgumentKind { None, Int, Float, Bool, String, Object };
+
+struct OperationInfo {
+    std::string name;
+    ArgumentKind argument = ArgumentKind::None;
+    std::function<void(Component& target, const BindingArgument& argument)> call;
+};
+
+struct ComponentInfo {
+    std::string name;
+    std::type_index type{typeid(void)};
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<void*(Component&)> self;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* FindField(std::string_view field) const;
+    const OperationInfo* FindOperation(std::string_view operation) const;
+};
+
+// The loading and copying of one field type. Specialised below for every type a designer
+// field may have: numbers, bool, string, Vec2, Color, sprites, clips, object and component
+// references, enums, registered records, and vectors of any of these.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+// One registration per component type: its name, designer fields and bindable operations.
+//
+//   registry.Add<Coins>("Coins")
+//       .Field("coinsText", &Coins::coinsText)
+//       .Field("startCoins", &Coins::startCoins)
+//       .Operation("AddCoins", &Coins::AddCoins);
+class Registry {
+public:
+    template <class T>
+    class ComponentBuilder;
+    template <class R>
+    class RecordBuilder;
+
+    template <class T>
+    ComponentBuilder<T> Add(std::string name);
+
+    template <class R>
+    RecordBuilder<R> Record(std::string name);
+
+    template <class E>
+    void Enum(std::vector<std::string> names) {
+        enums_[std::type_index(typeid(E))] = std::move(names);
+    }
+
+    const ComponentInfo* Find(std::string_view name) const;
+    const ComponentInfo* Find(const Component& component) const;
+    const RecordInfo* FindRecord(std::type_index type) const;
+    const std::vector<std::string>* EnumNames(std::type_index type) const;
+    const std::vector<std::unique_ptr<ComponentInfo>>& components() const { return components_; }
+
+private:
+    std::vector<std::unique_ptr<ComponentInfo>> components_;
+    std::unordered_map<std::type_index, std::unique_ptr<RecordInfo>> records_;
+    std::unordered_map<std::type_index, std::vector<std::string>> enums_;
+};
+
+template <class Owner, class V>
+FieldInfo MakeField(std::string name, V Owner::*member) {
+    return FieldInfo{
+        std::move(name),
+        [member](void* owner, const nlohmann::json& value, LoadContext& context) {
+            FieldCodec<V>::Load(value, static_cast<Owner*>(owner)->*member, context);
+        },
+        [member](const void* original, void* copy, const CloneMap& map) {
+            FieldCodec<V>::Copy(static_cast<const Owner*>(original)->*member, static_cast<Owner*>(copy)->*member,
+                                map);
+        }};
+}
+
+template <class T>
+class Registry::ComponentBuilder {
+public:
+    explicit ComponentBuilder(ComponentInfo& info) : info_(info) {}
+
+    template <class V, class Owner>
+    ComponentBuilder& Field(std::string name, V Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        info_.fields.push_back(MakeField<T, V>(std::move(name), static_cast<V T::*>(member)));
+        return *this;
+    }
+
+    template <class Owner>
+    ComponentBuilder& Operation(std::string name, void (Owner::*op)()) {
+        info_.operations.push_back({std::move(name), ArgumentKind::None,
+                                    [op](Component& c, const BindingArgument&) { (static_cast<T&>(c).*op)(); }});
+        return *this;
+    }
+
+    template <class Owner, class A>
+    ComponentBuilder& Operation(std::string name, void (Owner::*op)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        info_.operations.push_back({std::move(name), KindOf<Arg>(), [op](Component& c, const BindingArgument& a) {
+                                        (static_cast<T&>(c).*op)(Unpack<Arg>(a));
+                                    }});
+        return *this;
+    }
+
+private:
+    template <class Arg>
+    static constexpr ArgumentKind KindOf() {
+        if constexpr (std::is_same_v<Arg, std::int32_t>) return ArgumentKind::Int;
+        else if constexpr (std::is_same_v<Arg, float>) return ArgumentKind::Float;
+        else if constexpr (std::is_same_v<Arg, bool>) return ArgumentKind::Bool;
+        else if constexpr (std::is_same_v<Arg, std::string>) return ArgumentKind::String;
+        else {
+            static_assert(std::is_same_v<Arg, Object*>, "bindable operations take int, float, bool, string or Object*");
+            return ArgumentKind::Object;
+        }
+    }
+
+    template <class Arg>
+    static Arg Unpack(const BindingArgument& a) {
+        if constexpr (std::is_same_v<Arg, Object*>) return std::get<ObjectRef>(a).get();
+        else return std::get<Arg>(a);
+    }
+
+    ComponentInfo& info_;
+};
+
+template <class R>
+class Registry::RecordBuilder {
+public:
+    explicit RecordBuilder(RecordInfo& info) : info_(info) {}
+
+    template <class V>
+    RecordBuilder& Field(std::string name, V R::*member) {
+        info_.fields.push_back(MakeField<R, V>(std::move(name), member));
+        return *this;
+    }
+
+private:
+    RecordInfo& info_;
+};
+
+template <class T>
+Registry::ComponentBuilder<T> Registry::Add(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto info = std::make_unique<ComponentInfo>();
+    info->name = std::move(name);
+    info->type = std::type_index(typeid(T));
+    info->create = [] { return std::make_unique<T>(); };
+    info->self = [](Component& c) -> void* { return static_cast<T*>(&c); };
+    components_.push_back(std::move(info));
+    return ComponentBuilder<T>(*components_.back());
+}
+
+template <class R>
+Registry::RecordBuilder<R> Registry::Record(std::string name) {
+    auto& slot = records_[std::type_index(typeid(R))];
+    slot = std::make_unique<RecordInfo>();
+    slot->name = std::move(name);
+    return RecordBuilder<R>(*slot);
+}
+
+}  // namespace lootline::engine
+
+#include "engine/field_codecs.h"

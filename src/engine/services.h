@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/advertising.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/frame_time.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/system_language.h"
+#include "platform/text_case.h"
+#include "platform/url_opener.h"
+#include "platform/xml.h"
+
+namespace lootline::engine {
+
+class World;
+
+// A trigger contact that began during a physics step.
+struct TriggerContact {
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
+};
+
+// The engine's side of physics: keeps bodies in step with the tree and reports contacts.
+class PhysicsBackend : public Physics {
+public:
+    // Brings the bodies in line with the objects active in hierarchy, steps the world by `dt`
+    // and appends the trigger contacts that began.
+    virtual void Step(World& world, float dt, std::vector<TriggerContact>& began) = 0;
+};
+
+// The engine's side of frame time: the backend decides each frame's length.
+class Clock : public FrameTime {
+public:
+    // Called once at the top of every frame.
+    virtual void Tick() = 0;
+};
+
+// What draws a frame; the headless backend has none.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void Render(World& world) = 0;
+};
+
+// Every service the engine owns. A backend fills all of them; a test may swap any.
+struct Services {
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<Files> files;
+    std::unique_ptr<Xml> xml;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Log> log;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<PhysicsBackend> physics;
+    std::unique_ptr<SystemLanguage> language;
+    std::unique_ptr<TextCase> textCase;
+    std::unique_ptr<Advertising> ads;
+    std::unique_ptr<UrlOpener> urls;
+    std::unique_ptr<Renderer> renderer;  // may be null
+};
+
+}  // namespace lootline::engine

@@ -1,0 +1,192 @@
+#include "engine/world.h"
+
+#include <stdexcept>
+
+#include "engine/animation_system.h"
+#include "engine/lifecycle.h"
+#include "platform/log.h"
+
+namespace lootline::engine {
+namespace {
+
+Node* FindIn(const std::vector<std::unique_ptr<Node>>& roots, std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& root : roots) {
+        if (root->name() != head) continue;
+        return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Node> CopyTree(World& world, const Node& original, CloneMap& map,
+                               std::vector<std::pair<const Component*, Component*>>& components) {
+    auto copy = std::make_unique<Node>(world, original.name());
+    copy->SetTag(original.tag());
+    copy->SetActiveRaw(original.activeSelf());
+    copy->rect() = original.rect();
+    map.Add(original, *copy);
+    for (std::size_t i = 0; i < original.componentCount(); ++i) {
+        const Component& c = original.component(i);
+        const ComponentInfo* info = world.registry().Find(c);
+        if (!info) throw std::logic_error("cannot clone '" + original.name() + "': a component type is not registered");
+        auto made = info->create();
+        map.Add(c, *made);
+        components.emplace_back(&c, made.get());
+        Lifecycle::AttachRaw(*copy, std::move(made));
+    }
+    for (std::size_t i = 0; i < original.childCount(); ++i) {
+        copy->AddChild(CopyTree(world, original.child(i), map, components));
+    }
+    return copy;
+}
+
+}  // namespace
+
+World::World(const Registry& registry, Services services)
+    : registry_(registry),
+      services_(std::move(services)),
+      platform_{*this,
+                *services_.prefs,
+                *services_.files,
+                *services_.xml,
+                *services_.random,
+                *services_.clock,
+                *services_.log,
+                *services_.audio,
+                *services_.physics,
+                *services_.language,
+                *services_.textCase,
+                *services_.ads,
+                *services_.urls} {}
+
+// Teardown runs no lifecycle call; members go in reverse order, the tree before the services.
+World::~World() = default;
+
+Node* World::Find(std::string_view path) { return FindIn(roots_, path); }
+
+Node* World::FindPrefab(std::string_view path) const { return FindIn(prefabs_, path); }
+
+Node& World::AddRoot(std::unique_ptr<Node> root) {
+    roots_.push_back(std::move(root));
+    Node& node = *roots_.back();
+    if (awake_) Lifecycle::Activate(node);
+    return node;
+}
+
+Node& World::AddPrefab(std::unique_ptr<Node> prefab) {
+    prefab->SetTemplate(true);
+    prefabs_.push_back(std::move(prefab));
+    return *prefabs_.back();
+}
+
+void World::Awaken() {
+    awake_ = true;
+    for (std::size_t i = 0; i < roots_.size(); ++i) Lifecycle::Activate(*roots_[i]);
+}
+
+Node& World::Instantiate(const Object& original, Object& parent) {
+    CloneMap map(registry_);
+    std::vector<std::pair<const Component*, Component*>> components;
+    auto copy = CopyTree(*this, static_cast<const Node&>(original), map, components);
+    for (auto [from, to] : components) {
+        const ComponentInfo& info = *registry_.Find(*from);
+        const void* source = info.self(const_cast<Component&>(*from));
+        void* target = info.self(*to);
+        for (const FieldInfo& field : info.fields) field.copy(source, target, map);
+    }
+    copy->SetTemplate(false);
+    copy->rect().rotation = 0;
+    Node& node = static_cast<Node&>(parent).AddChild(std::move(copy));
+    node.SetLocalPosition({});
+    if (awake_) Lifecycle::Activate(node);
+    return node;
+}
+
+void World::Destroy(Object& object) {
+    auto& node = static_cast<Node&>(object);
+    if (node.destroyPending()) return;
+    node.MarkDestroyPending();
+    pendingDestroy_.push_back(&node);
+}
+
+template <class Visit>
+void World::ForEachLiveComponent(Visit&& visit) {
+    auto walk = [&](auto& self, Node& node) -> void {
+        if (!node.activeInHierarchy()) return;
+        for (std::size_t i = 0; i < node.componentCount(); ++i) visit(node.component(i));
+        for (std::size_t i = 0; i < node.childCount(); ++i) self(self, node.child(i));
+    };
+    for (std::size_t i = 0; i < roots_.size(); ++i) walk(walk, *roots_[i]);
+}
+
+void World::Frame() {
+    services_.clock->Tick();
+    const float dt = services_.clock->DeltaTime();
+    time_ += dt;
+    ForEachLiveComponent([](Component& c) { Lifecycle::StartIfDue(c); });
+    ForEachLiveComponent([](Component& c) { Lifecycle::UpdateIfDue(c); });
+
+    contacts_.clear();
+    services_.physics->Step(*this, dt, contacts_);
+    for (const TriggerContact& contact : contacts_) {
+        auto deliver = [](Collider2D* to, Collider2D* other) {
+            Object& object = to->gameObject();
+            for (std::size_t i = 0; i < object.componentCount(); ++i) Lifecycle::TriggerEnter(object.component(i), *other);
+        };
+        deliver(contact.a, contact.b);
+        deliver(contact.b, contact.a);
+    }
+
+    AnimateAll(*this, dt);
+    if (services_.renderer) services_.renderer->Render(*this);
+    DestroyPending();
+}
+
+void World::Press(Button& button) {
+    // A copy: the operation may rebuild the very list this button belongs to.
+    const std::vector<ButtonBinding> bindings = button.onClick;
+    for (const ButtonBinding& binding : bindings) {
+        Object* target = binding.target.get();
+        if (!target) continue;
+        for (std::size_t i = 0; i < target->componentCount(); ++i) {
+            Component& c = target->component(i);
+            const ComponentInfo* info = registry_.Find(c);
+            if (!info || info->name != binding.component) continue;
+            if (const OperationInfo* op = info->FindOperation(binding.operation)) {
+                try {
+                    op->call(c, binding.argument);
+                } catch (const std::exception& e) {
+                    platform_.log.Error(binding.component + "." + binding.operation + " on '" + target->name() +
+                                        "': " + e.what());
+                }
+            }
+            break;
+        }
+    }
+}
+
+// The one place where destroyed objects leave the tree: at the end of the frame, so that
+// every call of the frame saw the same tree, and references expire all at once.
+void World::DestroyPending() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<Node*> batch;
+        batch.swap(pendingDestroy_);
+        std::erase_if(batch, [](Node* n) {
+            for (Node* p = n->parent(); p; p = p->parent()) {
+                if (p->destroyPending()) return true;  // goes with its ancestor
+            }
+            return false;
+        });
+        for (Node* n : batch) Lifecycle::Destroy(*n);
+        for (Node* n : batch) {
+            if (n->parent()) {
+                n->DetachFromParent();
+            } else {
+                std::erase_if(roots_, [n](const std::unique_ptr<Node>& r) { return r.get() == n; });
+            }
+        }
+    }
+}
+
+}  // namespace lootline::engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/registry.h"
+#include "engine/services.h"
+#include "platform/platform.h"
+#include "platform/scene.h"
+
+namespace lootline::engine {
+
+// Scene-wide settings from the scene file.
+struct SceneSettings {
+    Vec2 referenceSize{1080, 1920};  // the canvas, in UI units
+    float worldHeight = 10;          // world units spanned by the reference height
+    float UnitsPerUi() const { return worldHeight / referenceSize.y; }
+};
+
+// The running scene: the tree, the prefabs, the services and the frame.
+//
+// One frame, in order:
+//   1. the clock ticks (input and taps are fed by the backend before Frame() is called);
+//   2. Start for every component that is active and enabled and has not started;
+//   3. Update for every active, enabled, started component, in tree order;
+//   4. the physics step, then OnTriggerEnter2D for each contact that began;
+//   5. animation;
+//   6. render;
+//   7. the objects destroyed during the frame leave the tree.
+// Tree order is depth-first, parent before child, components in the order they were added.
+class World final : public Scene {
+public:
+    World(const Registry& registry, Services services);
+    ~World() override;
+
+    // Scene interface.
+    Node* Find(std::string_view path) override;
+    Node& Instantiate(const Object& original, Object& parent) override;
+    void Destroy(Object& object) override;
+    void Quit() override { quitRequested_ = true; }
+    Platform& platform() override { return platform_; }
+
+    // Building the tree. Objects and components added here get no lifecycle call until
+    // Awaken() runs (the loader builds a whole scene first, then awakens it).
+    Node& AddRoot(std::unique_ptr<Node> root);
+    Node& AddPrefab(std::unique_ptr<Node> prefab);
+    Node* FindPrefab(std::string_view path) const;
+    template <class T>
+    T& AddComponent(Object& object);
+    // Awake and OnEnable for everything active in hierarchy, in tree order.
+    void Awaken();
+
+    void Frame();
+    // Presses a button as a player's tap would: calls each bound operation in turn.
+    void Press(Button& button);
+
+    bool awake() const { return awake_; }
+    bool quitRequested() const { return quitRequested_; }
+    const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
+    const Registry& registry() const { return registry_; }
+    Services& services() { return services_; }
+    SceneSettings settings;
+    double timeSinceStart() const { return time_; }
+
+private:
+    void DestroyPending();
+    template <class Visit>
+    void ForEachLiveComponent(Visit&& visit);
+
+    const Registry& registry_;
+    Services services_;
+    Platform platform_;
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<std::unique_ptr<Node>> prefabs_;
+    std::vector<Node*> pendingDestroy_;
+    std::vector<TriggerContact> contacts_;
+    bool awake_ = false;
+    bool quitRequested_ = false;
+    double time_ = 0;
+};
+
+}  // namespace lootline::engine
+
+#include "engine/lifecycle.h"
+
+template <class T>
+T& lootline::engine::World::AddComponent(Object& object) {
+    auto component = std::make_unique<T>();
+    T& result = *component;
+    Lifecycle::AttachNew(static_cast<Node&>(object), std::move(component));
+    return result;
+}

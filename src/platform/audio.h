@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/scene.h"
+
+namespace lootline {
+
+class AudioSource;
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    // Plays the source's own clip, from the start; a looping source keeps playing.
+    virtual void Play(AudioSource& source) = 0;
+    // Plays `clip` once on the source, over whatever it is already playing.
+    virtual void PlayOneShot(AudioSource& source, const AudioClip& clip) = 0;
+};
+
+// A sound source on a scene object. Its volume is read live, so setting it takes effect on
+// what is already playing.
+class AudioSource : public Component {
+public:
+    AudioClip clip;
+    float volume = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+
+    void Play() { platform().audio.Play(*this); }
+    void PlayOneShot(const AudioClip& oneShot) { platform().audio.PlayOneShot(*this, oneShot); }
+};
+
+}  // namespace lootline

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace lootline {
+
+enum class ColliderShape { Box, Circle, Polygon };
+
+// A 2D collider on a scene object, placed by the object's world transform. Only colliders on
+// objects active in hierarchy take part. Sizes are in UI units of the object's rectangle.
+class Collider2D : public Component {
+public:
+    ColliderShape shape = ColliderShape::Box;
+    Vec2 size{100, 100};
+    Vec2 offset{};
+    float radius = 50;
+    std::vector<Vec2> points;
+    bool isTrigger = false;
+    // A dynamic body moves with its object and reports trigger contacts.
+    bool dynamic = false;
+    // Layer 2 is ignored by ray casts, as the default filter asks.
+    int layer = 0;
+};
+
+struct RaycastHit {
+    Collider2D* collider = nullptr;
+    Vec2 point{};
+    float distance = 0;
+
+    Object& object() const { return collider->gameObject(); }
+};
+
+class Physics {
+public:
+    virtual ~Physics() = default;
+
+    // The nearest collider hit by a ray from `origin` (world units) along `direction`, of
+    // unbounded length, skipping the ignore-raycast layer.
+    virtual std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction) = 0;
+};
+
+}  // namespace lootline

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace lootline {
+
+class Advertising;
+class Audio;
+class Files;
+class FrameTime;
+class Log;
+class Physics;
+class PreferenceStore;
+class Random;
+class Scene;
+class SystemLanguage;
+class TextCase;
+class UrlOpener;
+class Xml;
+
+// The services a component reaches through Component::platform(). The engine owns them.
+struct Platform {
+    Scene& scene;
+    PreferenceStore& prefs;
+    Files& files;
+    Xml& xml;
+    Random& random;
+    FrameTime& time;
+    Log& log;
+    Audio& audio;
+    Physics& physics;
+    SystemLanguage& language;
+    TextCase& textCase;
+    Advertising& ads;
+    UrlOpener& urls;
+};
+
+}  // namespace lootline

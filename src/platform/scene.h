@@ -1,0 +1,195 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/types.h"
+
+namespace lootline {
+
+class Component;
+class Collider2D;
+class Object;
+struct Platform;
+
+namespace engine {
+class Lifecycle;
+}
+
+// A remembered link to a scene object. It reads as none once the object has been destroyed
+// (at the end of the frame in which Destroy was called), in every test of whether it is set.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(Object* object, std::weak_ptr<const void> life) : object_(object), life_(std::move(life)) {}
+
+    Object* get() const { return life_.expired() ? nullptr : object_; }
+    Object* operator->() const { return get(); }
+    Object& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.get() == b.get(); }
+
+private:
+    Object* object_ = nullptr;
+    std::weak_ptr<const void> life_;
+};
+
+// A remembered link to a component of type T, with the same liveness rule as ObjectRef.
+template <class T>
+class ComponentRef {
+public:
+    ComponentRef() = default;
+    ComponentRef(T* component, std::weak_ptr<const void> life) : component_(component), life_(std::move(life)) {}
+
+    T* get() const { return life_.expired() ? nullptr : component_; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    T* component_ = nullptr;
+    std::weak_ptr<const void> life_;
+};
+
+// The rectangle of a UI object inside its parent's rectangle, in UI units.
+struct RectTransform {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+    float rotation = 0;  // degrees about the screen normal, counter-clockwise positive
+    Vec2 scale{1, 1};
+};
+
+// The base of every component. The engine calls the hooks on its one thread:
+//  Awake        once, when the component is created on an object active in hierarchy,
+//               otherwise at the object's first activation;
+//  OnEnable     each time the object becomes active in hierarchy (after Awake), and when the
+//               component's per-frame calls are switched back on;
+//  Start        once, before the component's first frame;
+//  Update       every frame while the object is active in hierarchy and the component enabled;
+//  OnDisable    each time either of those stops being true, and before OnDestroy;
+//  OnTriggerEnter2D  when physics reports a trigger contact beginning;
+//  OnDestroy    at the end of the frame in which the object was destroyed, if it was awake.
+// An exception thrown by a hook ends that call only; the engine logs it and goes on.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnDestroy() {}
+
+    Object& gameObject() const { return *object_; }
+    Platform& platform() const;
+
+    bool enabled() const { return enabled_; }
+    // Switches the per-frame calls on or off, with OnEnable or OnDisable as the change asks.
+    void SetEnabled(bool enabled);
+
+    // The first component of type T on this component's object, or nullptr.
+    template <class T>
+    T* GetComponent() const;
+
+    // Expires when the component is destroyed; what ComponentRef watches.
+    std::weak_ptr<const void> life() const { return life_; }
+
+private:
+    friend class engine::Lifecycle;
+
+    Object* object_ = nullptr;
+    std::shared_ptr<const void> life_ = std::make_shared<char>();
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable has run without a matching OnDisable
+};
+
+// A node of the UI tree.
+class Object {
+public:
+    virtual ~Object() = default;
+
+    virtual const std::string& name() const = 0;
+    virtual void SetName(std::string name) = 0;
+    virtual const std::string& tag() const = 0;
+
+    virtual bool activeSelf() const = 0;
+    // True when the own flag of this object and of every parent is on.
+    virtual bool activeInHierarchy() const = 0;
+    virtual void SetActive(bool active) = 0;
+
+    virtual Object* parent() const = 0;
+    virtual std::size_t childCount() const = 0;
+    virtual Object& child(std::size_t index) const = 0;
+    // A descendant by child path ("Viewport/Content"), whatever its active state; nullptr if none.
+    virtual Object* Find(std::string_view path) const = 0;
+
+    virtual std::size_t componentCount() const = 0;
+    virtual Component& component(std::size_t index) const = 0;
+
+    template <class T>
+    T* GetComponent() const {
+        for (std::size_t i = 0; i < componentCount(); ++i) {
+            if (auto* c = dynamic_cast<T*>(&component(i))) return c;
+        }
+        return nullptr;
+    }
+
+    virtual RectTransform& rect() = 0;
+    virtual const RectTransform& rect() const = 0;
+    // The world position of the pivot, in world units.
+    virtual Vec2 worldPosition() const = 0;
+    // Moves the object by `delta` world units along its own axes.
+    virtual void Translate(Vec2 delta) = 0;
+    // Turns the object by `degrees` about the screen normal, counter-clockwise positive.
+    virtual void Rotate(float degrees) = 0;
+
+    virtual ObjectRef ref() = 0;
+    virtual class Scene& scene() const = 0;
+};
+
+// The scene as the game sees it: lookup from the root, cloning, destruction.
+class Scene {
+public:
+    virtual ~Scene() = default;
+
+    // An object by path from the root ("Canvas/Center/MiniGamesRoulette"), whatever its
+    // active state; nullptr if there is none.
+    virtual Object* Find(std::string_view path) = 0;
+
+    // A deep copy of `original` (a prefab or a scene object) as the last child of `parent`,
+    // at the parent's position with no rotation. References inside the original point into
+    // the copy. The copy's components are awake and enabled at once if it is active.
+    virtual Object& Instantiate(const Object& original, Object& parent) = 0;
+
+    // The object leaves the tree at the end of the frame.
+    virtual void Destroy(Object& object) = 0;
+
+    // The game asks to end.
+    virtual void Quit() = 0;
+
+    virtual Platform& platform() = 0;
+};
+
+template <class T>
+ComponentRef<T> RefOf(T& component) {
+    return ComponentRef<T>(&component, component.life());
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+
+}  // namespace lootline

@@ -1,0 +1,31 @@
+#include "player_data/language.h"
+
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "platform/system_language.h"
+#include "platform/widgets.h"
+
+namespace lootline {
+
+bool IsRussian(PreferenceStore& prefs) { return prefs.GetString("Language") == "RU"; }
+
+const std::string& ByLanguage(PreferenceStore& prefs, const std::string& russian, const std::string& english) {
+    return IsRussian(prefs) ? russian : english;
+}
+
+void StoreFirstRunLanguage(Platform& platform) {
+    if (platform.prefs.HasKey("Language")) return;
+    // Asked once per language, as players of the two neighbouring languages also read Russian.
+    for (const SystemLanguageKind russianReader :
+         {SystemLanguageKind::Russian, SystemLanguageKind::Ukrainian, SystemLanguageKind::Belarusian}) {
+        if (platform.language.Get() == russianReader) {
+            platform.prefs.SetString("Language", "RU");
+            return;
+        }
+    }
+    platform.prefs.SetString("Language", "EN");
+}
+
+void Language::OnEnable() { GetComponent<Text>()->text = ByLanguage(platform().prefs, textRU, textEN); }
+
+}  // namespace lootline
