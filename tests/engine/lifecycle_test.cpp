@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/lifecycle.h"
+#include "probe.h"
+#include "support/test_game.h"
+
+namespace lootline::testing {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    LifecycleTest() {
+        RegisterProbe(game.registry);
+        game.Start();
+    }
+
+    Probe& ProbeOn(engine::Node& node, const std::string& label) {
+        auto& p = game.world->AddComponent<Probe>(node);
+        p.label = label;
+        p.journal = &journal;
+        return p;
+    }
+
+    TestGame game;
+    Journal journal;
+};
+
+TEST_F(LifecycleTest, AwakeAndEnableAtLoadThenStartBeforeTheFirstUpdate) {
+    auto& root = game.Add("Root");
+    auto& child = game.Add("Child", &root);
+    ProbeOn(root, "root");
+    ProbeOn(child, "child");
+    game.Awaken();
+    EXPECT_EQ(journal, (Journal{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+
+    journal.clear();
+    game.Frames(2);
+    EXPECT_EQ(journal, (Journal{"root.Start", "child.Start", "root.Update", "child.Update", "root.Update",
+                                "child.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesAtItsFirstActivationAndStartsOnce) {
+    auto& node = game.Add("Panel");
+    node.SetActiveRaw(false);
+    ProbeOn(node, "p");
+    game.Awaken();
+    game.Frames(1);
+    EXPECT_TRUE(journal.empty());
+
+    node.SetActive(true);
+    game.Frames(1);
+    node.SetActive(false);
+    node.SetActive(true);
+    game.Frames(1);
+    EXPECT_EQ(journal, (Journal{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.OnDisable", "p.OnEnable",
+                                "p.Update"}));
+}
+
+TEST_F(LifecycleTest, ParentActivationReachesOnlyChildrenWhoseOwnFlagIsOn) {
+    auto& parent = game.Add("Parent");
+    auto& on = game.Add("On", &parent);
+    auto& off = game.Add("Off", &parent);
+    off.SetActiveRaw(false);
+    parent.SetActiveRaw(false);
+    ProbeOn(on, "on");
+    ProbeOn(off, "off");
+    game.Awaken();
+
+    parent.SetActive(true);
+    EXPECT_TRUE(on.activeInHierarchy());
+    EXPECT_FALSE(off.activeInHierarchy());
+    EXPECT_EQ(journal, (Journal{"on.Awake", "on.OnEnable"}));
+
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(journal, (Journal{"on.OnDisable"}));
+    EXPECT_TRUE(on.activeSelf());
+}
+
+TEST_F(LifecycleTest, SwitchingOffPerFrameCallsDisablesAndStopsUpdates) {
+    auto& node = game.Add("Node");
+    auto& p = ProbeOn(node, "p");
+    game.Awaken();
+    game.Frames(1);
+    journal.clear();
+
+    p.SetEnabled(false);
+    game.Frames(1);
+    p.SetEnabled(true);
+    game.Frames(1);
+    EXPECT_EQ(journal, (Journal{"p.OnDisable", "p.OnEnable", "p.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndReferencesThenReadAsNone) {
+    auto& node = game.Add("Doomed");
+    auto& child = game.Add("Child", &node);
+    auto& p = ProbeOn(child, "c");
+    game.Awaken();
+    const ObjectRef ref = node.ref();
+    const ObjectRef childRef = child.ref();
+    const ComponentRef<Probe> probeRef = RefOf(p);
+
+    game.world->Destroy(node);
+    game.world->Destroy(child);  // with its parent already doomed: goes with it, once
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(game.world->Find("Doomed"), &node);
+
+    game.Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(game.world->Find("Doomed"), nullptr);
+    EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheRestOfTheTreeGoesOn) {
+    auto& a = game.Add("A");
+    auto& b = game.Add("B");
+    ProbeOn(a, "a").throwInAwake = true;
+    ProbeOn(b, "b");
+    game.Awaken();
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_TRUE(game.log().Contains(engine::LogLevel::Error, "Probe.Awake on 'A': probe failed"));
+}
+
+TEST_F(LifecycleTest, FindByPathSeesObjectsWhateverTheirActiveState) {
+    auto& canvas = game.Add("Canvas");
+    auto& center = game.Add("Center", &canvas);
+    auto& roulette = game.Add("MiniGamesRoulette", &center);
+    center.SetActiveRaw(false);
+    game.Awaken();
+    EXPECT_EQ(game.world->Find("Canvas/Center/MiniGamesRoulette"), &roulette);
+    EXPECT_EQ(canvas.Find("Center/MiniGamesRoulette"), &roulette);
+    EXPECT_EQ(game.world->Find("Canvas/Nowhere"), nullptr);
+    EXPECT_EQ(game.world->Find("Center"), nullptr);
+}
+
+}  // namespace
+}  // namespace lootline::testing
