@@ -10,4 +10,10 @@ namespace lootline {
 // the engine's own widgets.
 void RegisterAllComponents(engine::Registry& registry);
 
+// The inventory panel's helpers, navigation, and the profile with its menu.
+void RegisterShellAndPanels(engine::Registry& registry);
+
+// The case list, the case panel and its strip.
+void RegisterCaseOpening(engine::Registry& registry);
+
 }  // namespace lootline

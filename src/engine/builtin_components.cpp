@@ -1,5 +1,9 @@
 #include "engine/builtin_components.h"
 
+#include "engine/layout/grid_layout.h"
+#include "engine/layout/rect_mask.h"
+#include "engine/layout/row_layout.h"
+#include "engine/layout/scroll_rect.h"
 #include "engine/registry.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -20,17 +24,38 @@ void RegisterEngineComponents(Registry& r) {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
-        .Field("bestFit", &Text::bestFit);
+        .Field("bestFit", &Text::bestFit)
+        .Field("minFontSize", &Text::minFontSize)
+        .Field("bold", &Text::bold)
+        .Field("raycastTarget", &Text::raycastTarget);
     r.Add<Image>("Image")
         .Field("sprite", &Image::sprite)
         .Field("color", &Image::color)
-        .Field("preserveAspect", &Image::preserveAspect);
-    r.Add<Button>("Button").Field("interactable", &Button::interactable).Field("onClick", &Button::onClick);
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("raycastTarget", &Image::raycastTarget);
+    r.Add<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("onClick", &Button::onClick)
+        .Field("normalColor", &Button::normalColor)
+        .Field("highlightedColor", &Button::highlightedColor)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor);
     r.Add<Slider>("Slider")
         .Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)
-        .Field("value", &Slider::value);
-    r.Add<InputField>("InputField").Field("text", &InputField::text).Field("placeholder", &InputField::placeholder);
+        .Field("value", &Slider::value)
+        .Field("interactable", &Slider::interactable)
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Field("onValueChanged", &Slider::onValueChanged);
+    r.Add<InputField>("InputField")
+        .Field("text", &InputField::text)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("interactable", &InputField::interactable)
+        .Field("fontSize", &InputField::fontSize)
+        .Field("textColor", &InputField::textColor)
+        .Field("placeholderColor", &InputField::placeholderColor)
+        .Field("characterLimit", &InputField::characterLimit);
     r.Add<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)
@@ -48,6 +73,26 @@ void RegisterEngineComponents(Registry& r) {
         .Field("loop", &AnimationState::loop)
         .Field("tracks", &AnimationState::tracks);
     r.Add<Animator>("Animator").Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
+
+    r.Add<GridLayout>("GridLayout")
+        .Field("cellSize", &GridLayout::cellSize)
+        .Field("spacing", &GridLayout::spacing)
+        .Field("columns", &GridLayout::columns)
+        .Field("padding", &GridLayout::padding)
+        .Field("childAlignment", &GridLayout::childAlignment);
+    r.Add<RowLayout>("RowLayout")
+        .Field("spacing", &RowLayout::spacing)
+        .Field("padding", &RowLayout::padding)
+        .Field("childAlignment", &RowLayout::childAlignment);
+    r.Add<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("wheelStep", &ScrollRect::wheelStep)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate);
+    r.Add<RectMask>("RectMask");
 
     r.Add<Collider2D>("Collider2D")
         .Field("shape", &Collider2D::shape)

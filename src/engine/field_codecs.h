@@ -134,9 +134,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
         }
         const auto* names = context.registry().EnumNames(std::type_index(typeid(E)));
         if (v.is_string() && names) {
-            for (std::size_t i = 0; i < names->size(); ++i) {
-                if ((*names)[i] == v.get<std::string>()) {
-                    out = static_cast<E>(i);
+            for (const EnumName& named : *names) {
+                if (named.name == v.get<std::string>()) {
+                    out = static_cast<E>(named.value);
                     return;
                 }
             }

@@ -49,7 +49,7 @@ const RecordInfo* Registry::FindRecord(std::type_index type) const {
     return it == records_.end() ? nullptr : it->second.get();
 }
 
-const std::vector<std::string>* Registry::EnumNames(std::type_index type) const {
+const std::vector<EnumName>* Registry::EnumNames(std::type_index type) const {
     const auto it = enums_.find(type);
     return it == enums_.end() ? nullptr : &it->second;
 }

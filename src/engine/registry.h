@@ -65,6 +65,12 @@ struct RecordInfo {
     std::vector<FieldInfo> fields;
 };
 
+// An enumerator as scene files name it, and its value.
+struct EnumName {
+    std::string name;
+    std::int32_t value = 0;
+};
+
 enum class ArgumentKind { None, Int, Float, Bool, String, Object };
 
 struct OperationInfo {
@@ -110,21 +116,30 @@ public:
     template <class R>
     RecordBuilder<R> Record(std::string name);
 
+    // Names for an enum whose values are the positions in the list.
     template <class E>
-    void Enum(std::vector<std::string> names) {
-        enums_[std::type_index(typeid(E))] = std::move(names);
+    void Enum(const std::vector<std::string>& names) {
+        std::vector<EnumName> named;
+        for (std::size_t i = 0; i < names.size(); ++i) named.push_back({names[i], static_cast<std::int32_t>(i)});
+        EnumValues<E>(std::move(named));
+    }
+
+    // Names for an enum with values of its own, such as one that starts at 1.
+    template <class E>
+    void EnumValues(std::vector<EnumName> named) {
+        enums_[std::type_index(typeid(E))] = std::move(named);
     }
 
     const ComponentInfo* Find(std::string_view name) const;
     const ComponentInfo* Find(const Component& component) const;
     const RecordInfo* FindRecord(std::type_index type) const;
-    const std::vector<std::string>* EnumNames(std::type_index type) const;
+    const std::vector<EnumName>* EnumNames(std::type_index type) const;
     const std::vector<std::unique_ptr<ComponentInfo>>& components() const { return components_; }
 
 private:
     std::vector<std::unique_ptr<ComponentInfo>> components_;
     std::unordered_map<std::type_index, std::unique_ptr<RecordInfo>> records_;
-    std::unordered_map<std::type_index, std::vector<std::string>> enums_;
+    std::unordered_map<std::type_index, std::vector<EnumName>> enums_;
 };
 
 template <class Owner, class V>

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation_system.h"
+#include "engine/layout/layout_pass.h"
 #include "engine/lifecycle.h"
 #include "platform/log.h"
 
@@ -126,6 +127,7 @@ void World::Frame() {
     time_ += dt;
     ForEachLiveComponent([](Component& c) { Lifecycle::StartIfDue(c); });
     ForEachLiveComponent([](Component& c) { Lifecycle::UpdateIfDue(c); });
+    LayOut(*this, dt);
 
     contacts_.clear();
     services_.physics->Step(*this, dt, contacts_);
@@ -143,9 +145,11 @@ void World::Frame() {
     DestroyPending();
 }
 
-void World::Press(Button& button) {
+void World::Press(Button& button) { Invoke(button.onClick); }
+
+void World::Invoke(const std::vector<ButtonBinding>& bound) {
     // A copy: the operation may rebuild the very list this button belongs to.
-    const std::vector<ButtonBinding> bindings = button.onClick;
+    const std::vector<ButtonBinding> bindings = bound;
     for (const ButtonBinding& binding : bindings) {
         Object* target = binding.target.get();
         if (!target) continue;

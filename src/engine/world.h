@@ -25,10 +25,11 @@ struct SceneSettings {
 //   1. the clock ticks (input and taps are fed by the backend before Frame() is called);
 //   2. Start for every component that is active and enabled and has not started;
 //   3. Update for every active, enabled, started component, in tree order;
-//   4. the physics step, then OnTriggerEnter2D for each contact that began;
-//   5. animation;
-//   6. render;
-//   7. the objects destroyed during the frame leave the tree.
+//   4. layout: grids, rows, sliders and scroll views place what they hold;
+//   5. the physics step, then OnTriggerEnter2D for each contact that began;
+//   6. animation;
+//   7. render;
+//   8. the objects destroyed during the frame leave the tree.
 // Tree order is depth-first, parent before child, components in the order they were added.
 class World final : public Scene {
 public:
@@ -55,6 +56,8 @@ public:
     void Frame();
     // Presses a button as a player's tap would: calls each bound operation in turn.
     void Press(Button& button);
+    // Calls each bound operation in turn, as a press or a slider's change does.
+    void Invoke(const std::vector<ButtonBinding>& bindings);
 
     bool awake() const { return awake_; }
     bool quitRequested() const { return quitRequested_; }

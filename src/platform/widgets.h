@@ -13,6 +13,7 @@ namespace lootline {
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+// A label; sizes are in UI units of the reference canvas.
 class Text : public Component {
 public:
     std::string text;
@@ -20,14 +21,21 @@ public:
     int fontSize = 40;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
+    // Shrinks the size, from fontSize down to minFontSize, until the text fits its rectangle.
     bool bestFit = false;
+    int minFontSize = 10;
+    bool bold = false;
+    // Whether the label takes taps (for the button it belongs to) and so covers what lies behind.
+    bool raycastTarget = true;
 };
 
+// A sprite, tinted by `color`; with no sprite, a plain rectangle of that colour.
 class Image : public Component {
 public:
     Sprite sprite;
     Color color{};
     bool preserveAspect = false;
+    bool raycastTarget = true;
 };
 
 // What a button press passes to its bound operation.
@@ -41,23 +49,42 @@ struct ButtonBinding {
     BindingArgument argument;
 };
 
+// Tapped when a press starts and ends inside it. The tints multiply the colour of the image on
+// the button's own object.
 class Button : public Component {
 public:
     bool interactable = true;
     std::vector<ButtonBinding> onClick;
+    Color normalColor{1, 1, 1, 1};
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
+// A horizontal bar. The layout stretches `fillRect` from the left edge to the value and puts
+// `handleRect` at it; a drag along the bar sets the value and calls `onValueChanged`.
 class Slider : public Component {
 public:
     float minValue = 0;
     float maxValue = 1;
     float value = 0;
+    bool interactable = true;
+    ObjectRef fillRect;
+    ObjectRef handleRect;
+    std::vector<ButtonBinding> onValueChanged;
 };
 
+// A one-line text entry, drawn inside its own rectangle; a tap focuses it for typing.
 class InputField : public Component {
 public:
     std::string text;
     std::string placeholder;
+    bool interactable = true;
+    int fontSize = 40;
+    Color textColor{0, 0, 0, 1};
+    Color placeholderColor{0.5f, 0.5f, 0.5f, 1};
+    // Counted in characters; 0 is no limit.
+    int characterLimit = 0;
 };
 
 }  // namespace lootline

@@ -1,9 +1,9 @@
 #include "engine/headless/headless_services.h"
 
 #include "engine/headless/recording_url_opener.h"
-#include "engine/headless/no_physics.h"
 #include "engine/headless/offline_advertising.h"
 #include "engine/headless/recording_audio.h"
+#include "engine/physics/box2d_physics.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/fixed_clock.h"
 #include "engine/services/icu_text_case.h"
@@ -24,7 +24,7 @@ Services MakeHeadlessServices(const BackendOptions& options) {
     s.random = std::make_unique<SeededRandom>(options.seed);
     s.clock = std::make_unique<FixedClock>();
     s.audio = std::make_unique<RecordingAudio>();
-    s.physics = std::make_unique<NoPhysics>();
+    s.physics = std::make_unique<Box2dPhysics>();
     s.language = std::make_unique<SdlSystemLanguage>();
     s.textCase = std::make_unique<IcuTextCase>();
     s.ads = std::make_unique<OfflineAdvertising>();

@@ -1,0 +1,92 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace lootline {
+namespace {
+
+std::uint32_t ParseSeed(const std::string& text) {
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw UsageError("--seed: '" + text + "' is not a whole number from 0 to 4294967295");
+    return seed;
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        auto flag = [&] {
+            if (inlineValue) throw UsageError(name + " takes no value");
+            return true;
+        };
+        auto value = [&] {
+            if (!inlineValue && i + 1 == args.size()) throw UsageError(name + " needs a value");
+            std::string v = inlineValue ? *inlineValue : args[++i];
+            if (v.empty()) throw UsageError(name + " needs a value");
+            return v;
+        };
+        if (name == "--help" || name == "-h")
+            options.help = flag();
+        else if (name == "--headless")
+            options.headless = flag();
+        else if (name == "--scene")
+            options.scene = value();
+        else if (name == "--data-dir")
+            options.dataDir = value();
+        else if (name == "--seed")
+            options.seed = ParseSeed(value());
+        else if (name == "--script")
+            options.script = value();
+        else if (name.starts_with("-"))
+            throw UsageError("unknown option '" + name + "'");
+        else
+            throw UsageError("unexpected argument '" + name + "'");
+    }
+    return options;
+}
+
+std::string HelpText() {
+    return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
+
+Options:
+  --headless        run without a window (for now every run is headless)
+  --scene FILE      the scene to load (default: assets/scenes/main.json, the assets
+                    found through LOOTLINE_ASSETS, else beside the executable at
+                    ../assets, else ./assets)
+  --data-dir DIR    where the player's data lives (default: LOOTLINE_DATA_DIR, else
+                    the user's folder for the game)
+  --seed N          the random seed, 0 to 4294967295 (default in headless runs: 1)
+  --script FILE     play the steps of a script, then stop; without one the scene
+                    runs until it quits, or for 10 s of game time
+  --help, -h        show this text
+
+Script commands, one per line (# starts a comment line):
+  tap PATH                          press the button there, as a player would
+  type PATH TEXT                    set the input field's text
+  frames N [DT]                     run N frames (of DT seconds)
+  wait SECONDS                      run frames until that much game time passed
+  until PATH active|inactive [TIMEOUT]
+                                    run frames until the object is so (30 s)
+  expect text PATH TEXT             the Text or InputField shows TEXT
+  expect active PATH true|false     the object is active in hierarchy, or not
+  expect interactable PATH true|false
+  expect pref KEY VALUE             the stored preference holds VALUE
+  screenshot NAME                   save the frame as NAME.png (not headless)
+Write "quoted" paths or texts to keep blanks; escapes: \" \\ \n \t.
+
+Exit codes: 0 passed, 1 a step or expectation failed, 2 bad options, script or scene.
+See docs/RUNNER.md for the details.
+)";
+}
+
+}  // namespace lootline

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lootline {
+
+// The exit codes of a run.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;    // a script step or expectation failed
+constexpr int kExitBadInput = 2;  // bad options, script, scene, assets or data directory
+
+// A command line that cannot be run; the message names the option.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    bool help = false;
+    bool headless = false;               // no window; for now every run is headless
+    std::string scene;                   // empty: assets/scenes/main.json
+    std::optional<std::string> dataDir;  // none: LOOTLINE_DATA_DIR, else the user's app folder
+    std::optional<std::uint32_t> seed;   // none: the mode's default
+    std::string script;                  // empty: run the scene unattended
+
+    bool operator==(const Options&) const = default;
+};
+
+// Reads the arguments after the program's name. Each option with a value takes it as the
+// next argument or after '=' ("--seed 7", "--seed=7"); a later one wins. Throws UsageError.
+Options ParseOptions(const std::vector<std::string>& args);
+
+// What --help prints: the options and the script commands.
+std::string HelpText();
+
+}  // namespace lootline

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/types.h"
+#include "player_data/items.h"
+
+namespace lootline {
+
+// One button of the case list: it shows its case with the price and the level lock, and its
+// tap fills the case panel with this case for an opening.
+class CaseBttn : public Component {
+public:
+    Sprite iconCase;
+    std::string nameCaseRU;
+    std::string nameCaseEN;
+    std::int32_t pricentCase = 0;
+    // Item indices in display order; an index listed twice is twice as likely within its rarity.
+    std::vector<std::int32_t> itemsCase;
+    ObjectRef panelOpenCase;
+    ObjectRef templateDrop;
+    // 0 or less: no lock.
+    std::int32_t lvlOpenCase = 0;
+    ComponentRef<Items> itemsList;
+
+    void Start() override;
+    void OnEnable() override;
+
+    // Adds to what the panel already holds: only the panel's closing empties it.
+    void OpenCase();
+
+private:
+    const std::string& CaseName();
+    bool Unlocked();
+};
+
+}  // namespace lootline

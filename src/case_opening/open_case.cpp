@@ -1,0 +1,156 @@
+#include "case_opening/open_case.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "platform/widgets.h"
+#include "player_data/coins.h"
+#include "player_data/content_height.h"
+#include "player_data/drop.h"
+#include "player_data/inventory.h"
+#include "player_data/items.h"
+#include "player_data/language.h"
+#include "player_data/scene_lookup.h"
+
+namespace lootline {
+namespace {
+
+constexpr int kStripLength = 70;
+constexpr std::int32_t kRolls = 1000;
+constexpr float kClearedContentHeight = 10;
+// The win view's entries that take the place of the normal view's first ones.
+constexpr std::size_t kViewsGivingWay = 3;
+
+// The odds table, from the most common rarity to the rarest: a roll picks the first rarity
+// whose last roll is not below it, so each bound belongs to the rarity it closes.
+struct Rarity {
+    std::string_view name;
+    std::vector<std::int32_t> OpenCase::*pool;
+    std::int32_t lastRoll;
+};
+
+constexpr Rarity kRarities[] = {
+    {"Blue", &OpenCase::idItemsBlue, 550},     {"VioletBlue", &OpenCase::idItemsVioletBlue, 750},
+    {"Purple", &OpenCase::idItemsPurple, 870}, {"Red", &OpenCase::idItemsRed, 970},
+    {"Amber", &OpenCase::idItemsAmber, kRolls - 1},
+};
+
+}  // namespace
+
+void OpenCase::OnDisable() {
+    for (const Rarity& rarity : kRarities) (this->*rarity.pool).clear();
+    pricentCase = 0;
+    Object& content = ChildAt(gameObject(), "ContentCase/Viewport/Content");
+    for (std::size_t i = 0; i < content.childCount(); ++i) platform().scene.Destroy(content.child(i));
+    SetContentHeight(content, kClearedContentHeight);
+    Required(noBalans, "OpenCase.noBalans").SetActive(false);
+}
+
+void OpenCase::simulateCases() {
+    Coins& coins = WellKnown<Coins>(platform(), "Camera");
+    if (coins.CoinsLoad() < pricentCase) {
+        Required(noBalans, "OpenCase.noBalans").SetActive(true);
+        return;
+    }
+    // Every roll may pick any rarity, so a case that lacks one must be refused before it is paid.
+    if (const std::string empty = EmptyPools(); !empty.empty()) {
+        platform().log.Error("case \"" + ComponentOn<Text>(ChildAt(gameObject(), "Case/NameCase")).text +
+                             "\" lists no " + empty + " item; it is not opened and nothing is paid");
+        return;
+    }
+    // Looked up before paying, so that a broken scene costs the player nothing.
+    Object& strip = Required(sp, "OpenCase.sp");
+    Object& lenta = ChildAt(strip, "Lenta");
+    Object& opener = Required(caseOpner, "OpenCase.caseOpner");
+
+    coins.SubtractionCoins(pricentCase);
+    open = true;
+    strip.SetActive(true);
+    opener.SetActive(false);
+    BttnActive(false);
+    FillStrip(lenta);
+}
+
+void OpenCase::Win(Object& y) {
+    winObject = y.ref();
+    open = false;
+    for (std::size_t i = 0; i < std::min(kViewsGivingWay, contentObj.size()); ++i) {
+        Required(contentObj[i], "OpenCase.contentObj").SetActive(false);
+    }
+    for (const ObjectRef& entry : winObj) Required(entry, "OpenCase.winObj").SetActive(true);
+    ComponentOn<Image>(ChildAt(Required(winObj.at(0), "OpenCase.winObj"), "Viewport/Content/Drop/Drop")).sprite =
+        ComponentOn<Image>(y).sprite;
+    ComponentOn<Text>(ChildAt(Required(winObj.at(2), "OpenCase.winObj"), "Text")).text =
+        ByLanguage(platform().prefs, "продать за ", "sell for ") + std::to_string(SalePrice(y)) + " p";
+}
+
+void OpenCase::SellEndSaveDrop(bool sellLeave) {
+    if (sellLeave) {
+        WellKnown<Coins>(platform(), "Camera").AddCoins(SalePrice(Won()));
+    } else {
+        WellKnown<Inventory>(platform(), "Camera").SaveInventory(GetElement());
+    }
+    for (const ObjectRef& entry : contentObj) Required(entry, "OpenCase.contentObj").SetActive(true);
+    for (const ObjectRef& entry : winObj) Required(entry, "OpenCase.winObj").SetActive(false);
+    Required(caseOpner, "OpenCase.caseOpner").SetActive(true);
+    Required(sp, "OpenCase.sp").SetActive(false);
+    BttnActive(true);
+}
+
+XmlElement OpenCase::GetElement() {
+    return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(ComponentOn<Drop>(Won()).idItems);
+}
+
+std::vector<std::int32_t>* OpenCase::PoolOf(std::string_view rarityName) {
+    for (const Rarity& rarity : kRarities) {
+        if (rarity.name == rarityName) return &(this->*rarity.pool);
+    }
+    return nullptr;
+}
+
+std::int32_t OpenCase::DrawItem() {
+    const std::int32_t r = platform().random.IntRange(0, kRolls);
+    const Rarity& rarity = *std::ranges::find_if(kRarities, [r](const Rarity& x) { return r <= x.lastRoll; });
+    const std::vector<std::int32_t>& pool = this->*rarity.pool;
+    const std::int32_t k = platform().random.IntRange(0, static_cast<std::int32_t>(pool.size()));
+    return pool.at(static_cast<std::size_t>(k));
+}
+
+void OpenCase::BttnActive(bool x) {
+    for (std::size_t i = 1; i < contentObj.size(); ++i) {
+        ComponentOn<Button>(Required(contentObj[i], "OpenCase.contentObj")).interactable = x;
+    }
+}
+
+void OpenCase::FillStrip(Object& lenta) {
+    const Object& templ = Required(templateDrop, "OpenCase.templateDrop");
+    const Items& catalogue = FindCatalogue(platform());
+    for (int i = 0; i < kStripLength; ++i) {
+        const std::int32_t idx = DrawItem();
+        Object& item = platform().scene.Instantiate(templ, lenta);
+        ComponentOn<Image>(item).sprite = catalogue.At(idx).items;
+        ComponentOn<Drop>(item).idItems = idx;
+        item.SetName(templ.name() + std::to_string(i));
+    }
+}
+
+std::string OpenCase::EmptyPools() {
+    std::string names;
+    for (const Rarity& rarity : kRarities) {
+        if (!(this->*rarity.pool).empty()) continue;
+        if (!names.empty()) names += ", ";
+        names += rarity.name;
+    }
+    return names;
+}
+
+Object& OpenCase::Won() { return Required(winObject, "OpenCase.winObject"); }
+
+std::int32_t OpenCase::SalePrice(const Object& item) {
+    return FindCatalogue(platform()).At(ComponentOn<Drop>(item).idItems).itemsPricent;
+}
+
+}  // namespace lootline

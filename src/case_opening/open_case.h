@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/xml.h"
+
+namespace lootline {
+
+// The case panel: pays for an opening, fills the strip by the rarity odds, shows the won item
+// and sells or keeps it. Closing the panel forgets the case.
+class OpenCase : public Component {
+public:
+    // Its name is the stem of the strip items' names; its tag picks the stop sound.
+    ObjectRef templateDrop;
+    // The strip panel; its child "Lenta" carries the strip.
+    ObjectRef sp;
+    ObjectRef caseOpner;
+    ObjectRef noBalans;
+    // Entry 0 holds the won picture, entry 2 the sale text.
+    std::vector<ObjectRef> winObj;
+    // Entries 0 to 2 give way to the win view; entries from 1 on are buttons, locked during a draw.
+    std::vector<ObjectRef> contentObj;
+
+    // A draw is running; the strip reads it every frame.
+    bool open = false;
+    std::vector<std::int32_t> idItemsBlue;
+    std::vector<std::int32_t> idItemsVioletBlue;
+    std::vector<std::int32_t> idItemsPurple;
+    std::vector<std::int32_t> idItemsRed;
+    std::vector<std::int32_t> idItemsAmber;
+    ObjectRef winObject;
+    std::int32_t pricentCase = 0;
+
+    void OnDisable() override;
+
+    void simulateCases();
+    // The strip stopped with `y` under the pointer.
+    void Win(Object& y);
+    // true sells the won item, false keeps it.
+    void SellEndSaveDrop(bool sellLeave);
+    // A new inventory entry for the won item; it issues the next save id.
+    XmlElement GetElement();
+
+    // The pool of a rarity name, or none for a name outside the five.
+    std::vector<std::int32_t>* PoolOf(std::string_view rarityName);
+    // One strip position: a roll in [0, 1000) picks the pool by the odds, then a second draw
+    // picks within it. The pool must not be empty.
+    std::int32_t DrawItem();
+
+private:
+    void BttnActive(bool x);
+    // 70 items drawn by the odds, cloned under the strip.
+    void FillStrip(Object& lenta);
+    // The names of the rarities whose pools are empty, joined by ", "; empty when none is.
+    std::string EmptyPools();
+    Object& Won();
+    std::int32_t SalePrice(const Object& item);
+};
+
+}  // namespace lootline

@@ -1,0 +1,114 @@
+#include "case_opening/scroll_script.h"
+
+#include <string_view>
+
+#include "case_opening/move_towards.h"
+#include "case_opening/open_case.h"
+#include "platform/frame_time.h"
+#include "platform/physics.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "player_data/drop.h"
+#include "player_data/items.h"
+#include "player_data/scene_lookup.h"
+#include "shell/experience.h"
+
+namespace lootline {
+namespace {
+
+// The pointer: a ray from below the strip, straight up across it at world x = 0.
+constexpr Vec2 kPointerOrigin{0, -1};
+constexpr Vec2 kPointerDirection{0, 1};
+// Where the strip's first items lie under the pointer.
+constexpr Vec2 kStripStart{7505.8f, 0};
+// The speed a strip stopped between two items creeps on toward, never beyond.
+constexpr float kCreepSpeed = -5;
+
+enum Clip : std::size_t { kTick = 0, kStop = 1, kRareStop = 2 };
+
+struct PointerColour {
+    std::string_view rarity;
+    Color colour;
+};
+
+constexpr PointerColour kPointerColours[] = {
+    {"Blue", {0, 0, 1, 1}},
+    {"VioletBlue", {0.8f, 0, 1, 1}},  // hue 0.8 at full saturation and value
+    {"Purple", {1, 0, 1, 1}},
+    {"Red", {1, 0, 0, 1}},
+    {"Amber", {1, 235.0f / 255, 4.0f / 255, 1}},
+};
+
+bool RareTag(const std::string& tag) { return tag == "Red" || tag == "Yellow"; }
+
+}  // namespace
+
+void ScrollScript::Start() {
+    _as = GetComponent<AudioSource>();
+    DrawSpeed();
+}
+
+// Shown only for a paid draw, before its items exist, so every opening counts once.
+void ScrollScript::OnEnable() {
+    PreferenceStore& prefs = platform().prefs;
+    prefs.SetInt("OpenCaseInt", prefs.HasKey("OpenCaseInt") ? prefs.GetInt("OpenCaseInt") + 1 : 1);
+    AwardExperience(platform());
+}
+
+void ScrollScript::Update() {
+    auto& draw = ComponentOn<OpenCase>(Required(panelOpenCase, "ScrollScript.panelOpenCase"));
+    if (!draw.open) return;
+    const float dt = platform().time.DeltaTime();
+    gameObject().Translate({scrollSpeed * dt, 0});
+    scrollSpeed = MoveTowards(scrollSpeed, 0, velocity * dt);
+
+    const auto hit = platform().physics.Raycast(kPointerOrigin, kPointerDirection);
+    if (!hit) {
+        // Stopped between two items: nudge on until one is under the pointer at rest.
+        if (scrollSpeed == 0) scrollSpeed = MoveTowards(0, kCreepSpeed, velocity * dt);
+        return;
+    }
+    Object& item = hit->object();
+    if (scrollSpeed == 0) {
+        Stop(draw, item);
+    } else if (!wasPlayed) {
+        Tick(item);
+    }
+    // A new item ticks from the next frame it is still under the pointer.
+    if (Index != item.name()) wasPlayed = false;
+}
+
+void ScrollScript::OnDisable() {
+    for (std::size_t i = 0; i < gameObject().childCount(); ++i) platform().scene.Destroy(gameObject().child(i));
+    DrawSpeed();
+    wasPlayed = false;
+    wasPlayedDrop = false;
+    Index.clear();
+    gameObject().rect().anchoredPosition = kStripStart;
+}
+
+void ScrollScript::DrawSpeed() {
+    scrollSpeed = platform().random.RealRange(-14, -17);
+    velocity = platform().random.RealRange(2.4f, 2.8f);
+}
+
+void ScrollScript::Stop(OpenCase& draw, Object& item) {
+    draw.Win(item);
+    if (wasPlayedDrop) return;
+    _as->PlayOneShot(ac.at(RareTag(item.tag()) ? kRareStop : kStop));
+    wasPlayedDrop = true;
+}
+
+void ScrollScript::Tick(const Object& item) {
+    _as->PlayOneShot(ac.at(kTick));
+    const std::string rarity = RarityName(FindCatalogue(platform()).At(ComponentOn<Drop>(item).idItems).color);
+    for (const PointerColour& entry : kPointerColours) {
+        if (entry.rarity != rarity) continue;
+        for (std::size_t i = 0; i < 2; ++i) Required(arrow.at(i), "ScrollScript.arrow").color = entry.colour;
+    }
+    Index = item.name();
+    wasPlayed = true;
+}
+
+}  // namespace lootline

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/scene.h"
+#include "platform/types.h"
+#include "platform/widgets.h"
+
+namespace lootline {
+
+class OpenCase;
+
+// The strip of one draw: it slides under the fixed pointer, slowing down to a stop, ticks
+// and colours the pointer for each item that passes, and hands the item it stops on to the
+// case panel. Showing it counts the opening; hiding it clears it for the next one.
+class ScrollScript : public Component {
+public:
+    // The tick, the ordinary stop sound, and the stop sound of an item tagged "Red" or "Yellow".
+    std::vector<AudioClip> ac;
+    ObjectRef panelOpenCase;
+    // The two pointer images, coloured by the rarity of the item under them.
+    std::vector<ComponentRef<Image>> arrow;
+    AudioSource* _as = nullptr;
+    // World units per second along the strip's own horizontal axis; below 0 while it runs.
+    float scrollSpeed = -15;
+    // World units per second per second.
+    float velocity = 2.5f;
+    bool wasPlayed = false;
+    bool wasPlayedDrop = false;
+    // The name of the item ticked last.
+    std::string Index;
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void DrawSpeed();
+    void Stop(OpenCase& draw, Object& item);
+    void Tick(const Object& item);
+};
+
+}  // namespace lootline

@@ -1,0 +1,37 @@
+#include "engine/layout/canvas_geometry.h"
+
+#include "engine/world.h"
+
+namespace lootline::engine {
+
+Vec2 ToCanvas(const Node& node, Vec2 local) {
+    return node.UiToWorld(local) * (1.0f / node.world().settings.UnitsPerUi());
+}
+
+Rect CanvasRect(const Node& node) {
+    const Rect world = node.worldRect();
+    const float k = 1.0f / node.world().settings.UnitsPerUi();
+    return {world.x * k, world.y * k, world.width * k, world.height * k};
+}
+
+Vec2 CanvasScale(const Node& node) { return node.lossyScale() * (1.0f / node.world().settings.UnitsPerUi()); }
+
+void MoveInCanvas(Node& node, Vec2 delta) {
+    const Vec2 scale = node.parent() ? CanvasScale(*node.parent()) : Vec2{1, 1};
+    if (scale.x == 0 || scale.y == 0) return;
+    node.rect().anchoredPosition = node.rect().anchoredPosition + Vec2{delta.x / scale.x, delta.y / scale.y};
+}
+
+Vec2 AlignmentFactors(TextAlign alignment) {
+    const int i = static_cast<int>(alignment);
+    return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+}
+
+void PlaceInParent(Node& node, Vec2 topLeft, Vec2 size) {
+    RectTransform& r = node.rect();
+    r.anchorMin = r.anchorMax = {0, 1};
+    r.sizeDelta = size;
+    r.anchoredPosition = {topLeft.x + r.pivot.x * size.x, -topLeft.y - (1 - r.pivot.y) * size.y};
+}
+
+}  // namespace lootline::engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/node.h"
+#include "platform/widgets.h"
+
+namespace lootline::engine {
+
+// Canvas units are the UI units of the reference canvas, centred on the origin, y up: the
+// space that layout, drawing and hit-testing share, whatever the window's size.
+
+// A point of the object's own rectangle space in canvas units.
+Vec2 ToCanvas(const Node& node, Vec2 local);
+
+// The bounds of the object's rectangle in canvas units.
+Rect CanvasRect(const Node& node);
+
+// How many canvas units one of the object's own UI units spans, per axis.
+Vec2 CanvasScale(const Node& node);
+
+// Moves the object by `delta` canvas units, whatever scale its parents have.
+void MoveInCanvas(Node& node, Vec2 delta);
+
+// Where the rectangle's corners sit on the horizontal (0 left, 1 right) and vertical (0 top,
+// 1 bottom) axes for an alignment.
+Vec2 AlignmentFactors(TextAlign alignment);
+
+// Puts the object's rectangle at `topLeft` (measured from the parent rectangle's top-left
+// corner, y down) with `size`, keeping its pivot.
+void PlaceInParent(Node& node, Vec2 topLeft, Vec2 size);
+
+}  // namespace lootline::engine

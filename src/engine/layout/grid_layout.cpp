@@ -1,0 +1,32 @@
+#include "engine/layout/grid_layout.h"
+
+#include <algorithm>
+
+#include "engine/layout/canvas_geometry.h"
+
+namespace lootline::engine {
+
+void GridLayout::Arrange() {
+    Node& self = static_cast<Node&>(gameObject());
+    std::vector<Node*> cells;
+    for (std::size_t i = 0; i < self.childCount(); ++i) {
+        if (self.child(i).activeSelf()) cells.push_back(&self.child(i));
+    }
+    if (cells.empty()) return;
+    const int perRow = std::max(columns, 1);
+    const int count = static_cast<int>(cells.size());
+    const int usedColumns = std::min(perRow, count);
+    const int rows = (count + perRow - 1) / perRow;
+    const Vec2 block{usedColumns * cellSize.x + (usedColumns - 1) * spacing.x,
+                     rows * cellSize.y + (rows - 1) * spacing.y};
+    const Rect area = self.LocalRect();
+    const Vec2 align = AlignmentFactors(childAlignment);
+    const Vec2 origin{padding.x + (area.width - 2 * padding.x - block.x) * align.x,
+                      padding.y + (area.height - 2 * padding.y - block.y) * align.y};
+    for (int i = 0; i < count; ++i) {
+        const Vec2 step{static_cast<float>(i % perRow), static_cast<float>(i / perRow)};
+        PlaceInParent(*cells[i], origin + step * (cellSize + spacing), cellSize);
+    }
+}
+
+}  // namespace lootline::engine

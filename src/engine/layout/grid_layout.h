@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/node.h"
+#include "platform/widgets.h"
+
+namespace lootline::engine {
+
+// Lays the object's active children out in rows of `columns` cells of one size, left to right
+// and top to bottom. It leaves the object's own size alone: a list grows by its content height.
+class GridLayout : public Component {
+public:
+    Vec2 cellSize{200, 200};
+    Vec2 spacing{};
+    int columns = 3;
+    Vec2 padding{};  // left and right, top and bottom
+    TextAlign childAlignment = TextAlign::UpperLeft;
+
+    void Arrange();
+};
+
+}  // namespace lootline::engine

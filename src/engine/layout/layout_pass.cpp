@@ -1,0 +1,33 @@
+#include "engine/layout/layout_pass.h"
+
+#include "engine/layout/grid_layout.h"
+#include "engine/layout/row_layout.h"
+#include "engine/layout/scroll_rect.h"
+#include "engine/layout/slider_track.h"
+#include "engine/world.h"
+
+namespace lootline::engine {
+namespace {
+
+// Parents first: a grid places its cells before a cell lays out its own children.
+void LayOutNode(Node& node, float dt) {
+    if (!node.activeSelf()) return;
+    for (std::size_t i = 0; i < node.componentCount(); ++i) {
+        Component& c = node.component(i);
+        if (auto* grid = dynamic_cast<GridLayout*>(&c)) grid->Arrange();
+        else if (auto* row = dynamic_cast<RowLayout*>(&c)) row->Arrange();
+        else if (auto* slider = dynamic_cast<Slider*>(&c)) ArrangeSlider(*slider);
+        else if (auto* scroll = dynamic_cast<ScrollRect*>(&c)) scroll->Settle(dt);
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) LayOutNode(node.child(i), dt);
+}
+
+}  // namespace
+
+void LayOut(World& world, float dt) {
+    for (const auto& root : world.roots()) {
+        if (root->activeInHierarchy()) LayOutNode(*root, dt);
+    }
+}
+
+}  // namespace lootline::engine

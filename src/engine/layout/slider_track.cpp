@@ -1,0 +1,40 @@
+#include "engine/layout/slider_track.h"
+
+#include <algorithm>
+
+#include "engine/layout/canvas_geometry.h"
+
+namespace lootline::engine {
+namespace {
+
+const Node& TrackOf(const Slider& slider) {
+    for (const ObjectRef* part : {&slider.handleRect, &slider.fillRect}) {
+        if (*part && (*part)->parent()) return static_cast<const Node&>(*(*part)->parent());
+    }
+    return static_cast<const Node&>(slider.gameObject());
+}
+
+}  // namespace
+
+float SliderFraction(const Slider& slider) {
+    const float span = slider.maxValue - slider.minValue;
+    if (span <= 0) return 0;
+    return std::clamp((slider.value - slider.minValue) / span, 0.0f, 1.0f);
+}
+
+void ArrangeSlider(Slider& slider) {
+    const float t = SliderFraction(slider);
+    if (Object* fill = slider.fillRect.get()) {
+        fill->rect().anchorMin.x = 0;
+        fill->rect().anchorMax.x = t;
+    }
+    if (Object* handle = slider.handleRect.get()) handle->rect().anchorMin.x = handle->rect().anchorMax.x = t;
+}
+
+float SliderValueAt(const Slider& slider, Vec2 canvasPoint) {
+    const Rect track = CanvasRect(TrackOf(slider));
+    const float t = track.width > 0 ? std::clamp((canvasPoint.x - track.x) / track.width, 0.0f, 1.0f) : 0;
+    return slider.minValue + t * (slider.maxValue - slider.minValue);
+}
+
+}  // namespace lootline::engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/collider_shape.h"
+#include "platform/physics.h"
+
+namespace lootline::engine {
+
+class Node;
+class World;
+
+// One collider's body. Fixtures point back here; the collider itself is reached only through
+// its life token, so a destroyed collider reads as none.
+struct ColliderBody {
+    ComponentRef<Collider2D> collider;
+    b2Body* body = nullptr;
+    std::optional<ColliderShapeKey> shape;  // none until the first fixtures are built
+    std::uint64_t seenInPass = 0;
+    std::size_t treeOrder = 0;
+};
+
+// The Box2D bodies of the colliders that take part: enabled colliders on objects active in
+// hierarchy. Each Sync brings them in line with the tree as it is now. The bodies go with the
+// Box2D world, which must outlive this.
+class ColliderBodies {
+public:
+    explicit ColliderBodies(b2World& world) : world_(world) {}
+    ColliderBodies(const ColliderBodies&) = delete;
+    ColliderBodies& operator=(const ColliderBodies&) = delete;
+
+    void Sync(const World& world);
+
+    // The body a fixture belongs to.
+    static const ColliderBody& Of(b2Fixture& fixture);
+
+private:
+    void Place(Collider2D& collider, const Node& node, std::size_t treeOrder);
+    ColliderBody& Slot(Collider2D& collider);
+    void Remove(ColliderBody& entry);
+
+    b2World& world_;
+    // Keyed by address only to find the slot fast: an entry whose collider died is never
+    // taken for a new collider that happens to reuse the address.
+    std::unordered_map<const Collider2D*, std::unique_ptr<ColliderBody>> entries_;
+    std::uint64_t pass_ = 0;
+};
+
+}  // namespace lootline::engine

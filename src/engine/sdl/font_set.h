@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/log.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace lootline::engine {
+
+// The game's typeface at every pixel size asked for, opened once per size and style. Owns
+// SDL_ttf for its lifetime. Without a font file, text is not drawn and one error is logged.
+class FontSet {
+public:
+    // The bundled font when present, else the system's DejaVu Sans.
+    FontSet(std::string fontsDir, Log& log);
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+
+    // The font at `pixelSize`, or null when the typeface cannot be had.
+    TTF_Font* Get(int pixelSize, bool bold);
+
+    float Width(TTF_Font* font, std::string_view text) const;
+    int LineHeight(TTF_Font* font) const;
+
+private:
+    std::string PathOf(bool bold) const;
+
+    std::string fontsDir_;
+    Log& log_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    bool warned_ = false;
+};
+
+}  // namespace lootline::engine

@@ -1,0 +1,131 @@
+#include "engine/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/world.h"
+
+namespace lootline::engine {
+namespace {
+
+constexpr int kChannels = 32;
+
+int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+
+bool Live(const AudioSource& source) { return source.enabled() && source.gameObject().activeInHierarchy(); }
+
+void CollectLive(Node& node, std::vector<AudioSource*>& out) {
+    if (!node.activeSelf()) return;
+    for (std::size_t i = 0; i < node.componentCount(); ++i) {
+        if (auto* source = dynamic_cast<AudioSource*>(&node.component(i)); source && source->enabled())
+            out.push_back(source);
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) CollectLive(node.child(i), out);
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::string soundsDir, Log& log) : soundsDir_(std::move(soundsDir)), log_(log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.Info(std::string("no audio device, the game runs silent: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log_.Info(std::string("no audio device, the game runs silent: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    voices_.resize(Mix_AllocateChannels(kChannels));
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : chunks_) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
+    if (const auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    std::string tried;
+    for (const char* extension : {".wav", ".ogg"}) {
+        const std::string path = soundsDir_ + "/" + clip.name + extension;
+        tried += (tried.empty() ? "" : " or ") + path;
+        if (std::filesystem::exists(path) && (chunk = Mix_LoadWAV(path.c_str()))) break;
+    }
+    if (!chunk) log_.Warning("sound '" + clip.name + "' cannot be loaded from " + tried + "; it stays silent");
+    chunks_[clip.name] = chunk;
+    return chunk;
+}
+
+void SdlAudio::Start(AudioSource& source, Mix_Chunk* chunk, bool loop, bool oneShot) {
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(voices_.size())) return;  // every channel busy
+    Mix_Volume(channel, MixerVolume(source.volume));
+    voices_[channel] = {RefOf(source), oneShot};
+}
+
+void SdlAudio::Play(AudioSource& source) {
+    if (!open_ || !source.clip) return;
+    Mix_Chunk* chunk = Chunk(source.clip);
+    if (!chunk) return;
+    // The source's own clip restarts; its one-shots play on.
+    for (std::size_t ch = 0; ch < voices_.size(); ++ch) {
+        if (voices_[ch].source.get() == &source && !voices_[ch].oneShot) {
+            Mix_HaltChannel(static_cast<int>(ch));
+            voices_[ch] = {};
+        }
+    }
+    Start(source, chunk, source.loop, false);
+}
+
+void SdlAudio::PlayOneShot(AudioSource& source, const AudioClip& clip) {
+    if (!open_ || !clip) return;
+    if (Mix_Chunk* chunk = Chunk(clip)) Start(source, chunk, false, true);
+}
+
+void SdlAudio::Update(World& world) {
+    PlayOnActivation(world);
+    if (!open_) return;
+    for (std::size_t ch = 0; ch < voices_.size(); ++ch) {
+        Voice& voice = voices_[ch];
+        if (!voice.source) continue;
+        const int channel = static_cast<int>(ch);
+        if (!Mix_Playing(channel)) {
+            voice = {};
+        } else if (!Live(*voice.source)) {
+            Mix_HaltChannel(channel);
+            voice = {};
+        } else {
+            Mix_Volume(channel, MixerVolume(voice.source->volume));
+        }
+    }
+}
+
+void SdlAudio::PlayOnActivation(World& world) {
+    std::vector<AudioSource*> live;
+    for (const auto& root : world.roots()) {
+        if (root->activeInHierarchy()) CollectLive(*root, live);
+    }
+    std::unordered_map<const AudioSource*, std::weak_ptr<const void>> played;
+    for (AudioSource* source : live) {
+        if (!source->playOnAwake) continue;
+        const auto it = awakePlayed_.find(source);
+        if (it == awakePlayed_.end() || it->second.expired()) Play(*source);
+        played[source] = source->life();
+    }
+    awakePlayed_ = std::move(played);
+}
+
+}  // namespace lootline::engine

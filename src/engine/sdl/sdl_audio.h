@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+
+struct Mix_Chunk;
+
+namespace lootline::engine {
+
+class World;
+
+// Sound through SDL_mixer. Clips are SOUNDS_DIR/NAME.wav or NAME.ogg, loaded on first use.
+// Each play takes a mixer channel; once a frame Update() gives every playing channel its
+// source's current volume, and stops those whose source is gone, hidden or switched off.
+// Without an audio device every call still works and nothing is heard.
+class SdlAudio final : public Audio {
+public:
+    SdlAudio(std::string soundsDir, Log& log);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void Play(AudioSource& source) override;
+    void PlayOneShot(AudioSource& source, const AudioClip& clip) override;
+
+    // Once a frame, after the world's frame: live volumes, stops, and the sources that play
+    // on becoming active.
+    void Update(World& world);
+
+    bool hasDevice() const { return open_; }
+
+private:
+    struct Voice {
+        ComponentRef<AudioSource> source;
+        bool oneShot = false;
+    };
+
+    Mix_Chunk* Chunk(const AudioClip& clip);
+    void Start(AudioSource& source, Mix_Chunk* chunk, bool loop, bool oneShot);
+    void PlayOnActivation(World& world);
+
+    std::string soundsDir_;
+    Log& log_;
+    bool open_ = false;
+    std::vector<Voice> voices_;  // by mixer channel
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: could not be loaded
+    // The play-on-awake sources already started in their current stretch of being active.
+    std::unordered_map<const AudioSource*, std::weak_ptr<const void>> awakePlayed_;
+};
+
+}  // namespace lootline::engine

@@ -1,0 +1,173 @@
+#include "engine/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/layout/canvas_geometry.h"
+#include "engine/sdl/font_set.h"
+#include "engine/sdl/sprite_cache.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/world.h"
+
+namespace lootline::engine {
+namespace {
+
+// The canvas behind the scene, a shade off the black of the bars, so letterboxing shows.
+constexpr SDL_Color kCanvasColor{24, 24, 28, 255};
+// Labels whose component is gone are forgotten this often, in frames.
+constexpr long kSweepEvery = 300;
+constexpr float kCaretWidth = 3;  // canvas units
+
+TexturePtr MakeWhite(SDL_Renderer* renderer) {
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw SdlError(std::string("cannot make a surface: ") + SDL_GetError());
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (!texture) throw SdlError(std::string("cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, const std::string& assetsDir, Log& log)
+    : window_(std::move(window)),
+      fonts_(std::make_unique<FontSet>(assetsDir + "/fonts", log)),
+      texts_(std::make_unique<TextCache>(window_->renderer(), *fonts_)),
+      sprites_(std::make_unique<SpriteCache>(window_->renderer(), assetsDir + "/sprites", log)),
+      white_(MakeWhite(window_->renderer())) {}
+
+// Textures go before the fonts and the window that made them.
+SdlRenderer::~SdlRenderer() {
+    white_.reset();
+    sprites_.reset();
+    texts_.reset();
+    fonts_.reset();
+}
+
+long SdlRenderer::textBuilds() const { return texts_->builds(); }
+
+CanvasView SdlRenderer::View(const World& world) const {
+    return CanvasView(world.settings.referenceSize, window_->PixelSize());
+}
+
+void SdlRenderer::Render(World& world) {
+    if (window_->Obscured()) return;
+    Draw(world);
+    Present();
+}
+
+void SdlRenderer::Draw(World& world) {
+    SDL_Renderer* r = window_->renderer();
+    const CanvasView view = View(world);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const Rect area = view.area();
+    const SDL_FRect canvas{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawColor(r, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
+    SDL_RenderFillRectF(r, &canvas);
+
+    Refresh(world);
+    clip_ = {};
+    for (const DrawCommand& command : frame_.commands) Execute(command, view);
+    SDL_RenderSetClipRect(r, nullptr);
+    if (++frames_ % kSweepEvery == 0) texts_->Sweep();
+}
+
+DrawList& SdlRenderer::Refresh(World& world) {
+    painter_.Paint(world, input_, frame_);
+    return frame_;
+}
+
+void SdlRenderer::SetClip(const Rect& clip, const CanvasView& view) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    const Vec2 a = view.ToPixel({clip.x, clip.y + clip.height});
+    const Vec2 b = view.ToPixel({clip.x + clip.width, clip.y});
+    const SDL_Rect pixels{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                          static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))};
+    SDL_RenderSetClipRect(window_->renderer(), &pixels);
+}
+
+void SdlRenderer::Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot) {
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    const SDL_FRect to{dst.x, dst.y, dst.width, dst.height};
+    if (rotation == 0) {
+        SDL_RenderCopyF(window_->renderer(), texture, nullptr, &to);
+    } else {
+        // SDL turns clockwise on a y-down screen; the scene turns counter-clockwise.
+        const SDL_FPoint center{pivot.x, pivot.y};
+        SDL_RenderCopyExF(window_->renderer(), texture, nullptr, &to, -rotation, &center, SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
+    SetClip(command.clip, view);
+    if (command.kind == DrawCommand::Kind::Text) {
+        DrawText(command, view);
+        return;
+    }
+    SDL_Texture* texture = command.kind == DrawCommand::Kind::Sprite ? sprites_->Get(command.sprite) : white_.get();
+    Vec2 size = command.quad.size * view.scale();
+    if (command.preserveAspect && command.kind == DrawCommand::Kind::Sprite) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (w > 0 && h > 0) {
+            const float fit = std::min(size.x / w, size.y / h);
+            size = {w * fit, h * fit};
+        }
+    }
+    const Vec2 center = view.ToPixel(command.quad.center);
+    Blit(texture, command.color, {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y},
+         command.quad.rotation, size * 0.5f);
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {
+    const float scale = view.scale();
+    const Vec2 own{command.scale.x > 0 ? command.quad.size.x / command.scale.x : 0,
+                   command.scale.y > 0 ? command.quad.size.y / command.scale.y : 0};
+    const Vec2 box = command.quad.size * scale;  // as drawn, in pixels
+    const Vec2 align = AlignmentFactors(command.text.alignment);
+    // Positions below are in pixels from the box's centre, y down, before the turn.
+    Vec2 textSize{};
+    int lineHeight = 0;
+    float caretX = 0;
+    const TextTexture* built = nullptr;
+    if (!command.text.text.empty()) {
+        built = &texts_->Get(command, scale, own * scale);
+        textSize = {built->width * command.scale.x, built->height * command.scale.y};
+        lineHeight = built->lineHeight;
+        if (command.caret >= 0) caretX = texts_->Advance(command, *built, command.caret) * command.scale.x;
+    } else {
+        TTF_Font* font = fonts_->Get(static_cast<int>(std::lround(command.text.fontSize * scale)), command.text.bold);
+        lineHeight = fonts_->LineHeight(font);
+    }
+    Vec2 topLeft{-box.x / 2 + (box.x - textSize.x) * align.x, -box.y / 2 + (box.y - textSize.y) * align.y};
+    // A field's text slides left so that the caret stays inside the box.
+    if (command.caret >= 0 && topLeft.x + caretX > box.x / 2) topLeft.x = box.x / 2 - caretX;
+    const Vec2 center = view.ToPixel(command.quad.center);
+    const float turn = command.quad.rotation;
+    const auto place = [&](Vec2 offset, Vec2 size) {
+        Vec2 at = center + offset;
+        if (turn == 0) at = {std::round(at.x), std::round(at.y)};  // whole pixels keep glyphs sharp
+        return Rect{at.x, at.y, size.x, size.y};
+    };
+    if (built && built->texture) {
+        const Rect dst = place(topLeft, textSize);
+        Blit(built->texture.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y});
+    }
+    if (command.caretShown) {
+        const float height = lineHeight * command.scale.y;
+        const Vec2 caretAt{topLeft.x + caretX, -height / 2};
+        const Rect dst = place(caretAt, {std::max(1.0f, kCaretWidth * scale * command.scale.x), height});
+        Blit(white_.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y});
+    }
+}
+
+}  // namespace lootline::engine

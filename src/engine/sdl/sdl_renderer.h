@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/sdl/pixels.h"
+#include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/services.h"
+#include "engine/ui/canvas_view.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/scene_painter.h"
+
+namespace lootline::engine {
+
+class FontSet;
+class SpriteCache;
+class TextCache;
+
+// Draws the scene into the window: the reference canvas scaled to fit, letterboxed, at the
+// window's own pixel density. It keeps the last frame as drawn, which is what taps are
+// tested against, and the pointer state that buttons are tinted by.
+class SdlRenderer final : public Renderer {
+public:
+    // Sprites come from ASSETS/sprites, a bundled font from ASSETS/fonts.
+    SdlRenderer(std::unique_ptr<SdlWindow> window, const std::string& assetsDir, Log& log);
+    ~SdlRenderer() override;
+
+    // Draws and shows the frame; nothing while the window is minimised.
+    void Render(World& world) override;
+    // Draws the frame into the back buffer, where Capture() reads it.
+    void Draw(World& world);
+    // Works out the frame's commands and hit targets again from the tree as it now stands,
+    // without drawing.
+    DrawList& Refresh(World& world);
+    void Present() { window_->Present(); }
+    Pixels Capture() const { return window_->Capture(); }
+
+    SdlWindow& window() const { return *window_; }
+    PointerInput& input() { return input_; }
+    const DrawList& frame() const { return frame_; }
+    CanvasView View(const World& world) const;
+    // Text textures built so far; unchanged labels are never rebuilt.
+    long textBuilds() const;
+
+private:
+    void Execute(const DrawCommand& command, const CanvasView& view);
+    void DrawText(const DrawCommand& command, const CanvasView& view);
+    void SetClip(const Rect& clip, const CanvasView& view);
+    // Draws `texture` tinted into the pixel rectangle `dst`, turned about `pivot` (relative to dst).
+    void Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot);
+
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<FontSet> fonts_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<SpriteCache> sprites_;
+    TexturePtr white_;
+    ScenePainter painter_;
+    PointerInput input_;
+    DrawList frame_;
+    Rect clip_{};
+    long frames_ = 0;
+};
+
+}  // namespace lootline::engine

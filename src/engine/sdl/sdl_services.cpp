@@ -1,0 +1,20 @@
+#include "engine/sdl/sdl_services.h"
+
+#include "engine/sdl/real_clock.h"
+
+namespace lootline::engine {
+
+SdlServices MakeSdlServices(Services base, const SdlOptions& options) {
+    SdlServices out{std::move(base)};
+    Log& log = *out.services.log;
+    auto renderer = std::make_unique<SdlRenderer>(std::make_unique<SdlWindow>(options.window), options.assetsDir, log);
+    auto audio = std::make_unique<SdlAudio>(options.assetsDir + "/sounds", log);
+    out.renderer = renderer.get();
+    out.audio = audio.get();
+    out.services.renderer = std::move(renderer);
+    out.services.audio = std::move(audio);
+    if (options.realTime) out.services.clock = std::make_unique<RealClock>();
+    return out;
+}
+
+}  // namespace lootline::engine

@@ -1,0 +1,108 @@
+#include "engine/sdl/text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/layout/canvas_geometry.h"
+#include "engine/ui/text_layout.h"
+
+namespace lootline::engine {
+namespace {
+
+struct Lines {
+    std::vector<std::string_view> lines;
+    float width = 0;
+    int height = 0;
+};
+
+Lines LayOutLines(FontSet& fonts, TTF_Font* font, const TextRun& run, float boxWidth) {
+    Lines out;
+    const auto measure = [&](std::string_view s) { return fonts.Width(font, s); };
+    out.lines = BreakLines(run.text, run.wrap ? boxWidth : 0, measure);
+    for (std::string_view line : out.lines) out.width = std::max(out.width, measure(line));
+    out.height = static_cast<int>(out.lines.size()) * fonts.LineHeight(font);
+    return out;
+}
+
+int PixelSizeOf(int fontSize, float scale) { return std::max(1, static_cast<int>(std::lround(fontSize * scale))); }
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+const TextTexture& TextCache::Get(const DrawCommand& command, float scale, Vec2 boxPixels) {
+    Key key{command.text, scale, static_cast<int>(std::lround(boxPixels.x)),
+            command.text.bestFit ? static_cast<int>(std::lround(boxPixels.y)) : 0};
+    Entry& entry = entries_[command.owner];
+    if (entry.life.expired() || !(entry.key == key)) {
+        entry.life = command.owner->life();
+        entry.key = std::move(key);
+        entry.built = Build(entry.key);
+        ++builds_;
+    }
+    return entry.built;
+}
+
+float TextCache::Advance(const DrawCommand& command, const TextTexture& built, std::size_t bytes) {
+    TTF_Font* font = fonts_.Get(built.pixelSize, command.text.bold);
+    return fonts_.Width(font, std::string_view(command.text.text).substr(0, bytes));
+}
+
+void TextCache::Sweep() {
+    std::erase_if(entries_, [](const auto& item) { return item.second.life.expired(); });
+}
+
+int TextCache::FitSize(const Key& key) {
+    const TextRun& run = key.run;
+    const int largest = PixelSizeOf(run.fontSize, key.scale);
+    if (!run.bestFit) return largest;
+    const int smallest = std::min(largest, PixelSizeOf(run.minFontSize, key.scale));
+    const auto fits = [&](int size) {
+        const Lines lines = LayOutLines(fonts_, fonts_.Get(size, run.bold), run, static_cast<float>(key.boxWidth));
+        return lines.width <= key.boxWidth && lines.height <= key.boxHeight;
+    };
+    // The largest size that fits; the smallest when none does.
+    int lo = smallest, hi = largest;
+    if (fits(hi)) return hi;
+    while (lo < hi - 1) {
+        const int mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+TextTexture TextCache::Build(const Key& key) {
+    TextTexture out;
+    out.pixelSize = FitSize(key);
+    TTF_Font* font = fonts_.Get(out.pixelSize, key.run.bold);
+    out.lineHeight = fonts_.LineHeight(font);
+    if (!font || key.run.text.empty()) return out;
+    const Lines lines = LayOutLines(fonts_, font, key.run, static_cast<float>(key.boxWidth));
+    out.width = static_cast<int>(std::ceil(lines.width));
+    out.height = lines.height;
+    if (out.width <= 0 || out.height <= 0) return out;
+    const SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!canvas) return out;
+    SDL_FillRect(canvas.get(), nullptr, 0);
+    const float alignX = AlignmentFactors(key.run.alignment).x;
+    int y = 0;
+    for (std::string_view line : lines.lines) {
+        if (!line.empty()) {
+            const SurfacePtr rendered(TTF_RenderUTF8_Blended(font, std::string(line).c_str(), SDL_Color{255, 255, 255, 255}));
+            if (rendered) {
+                SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_NONE);
+                SDL_Rect at{static_cast<int>(std::lround((out.width - rendered->w) * alignX)), y, rendered->w, rendered->h};
+                SDL_BlitSurface(rendered.get(), nullptr, canvas.get(), &at);
+            }
+        }
+        y += out.lineHeight;
+    }
+    out.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+    return out;
+}
+
+}  // namespace lootline::engine

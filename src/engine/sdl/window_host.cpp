@@ -1,0 +1,150 @@
+#include "engine/sdl/window_host.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/runner/player_reach.h"
+#include "engine/world.h"
+
+namespace lootline::engine {
+namespace {
+
+constexpr auto kFrameLength = std::chrono::microseconds(16667);
+
+std::string PathOf(const Node& node) {
+    std::string path = node.name();
+    for (const Node* p = node.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return EditKey::Enter;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+WindowHost::WindowHost(SdlRenderer& renderer, SdlAudio& audio, std::string screenshotDir, bool paced)
+    : renderer_(renderer), audio_(audio), screenshotDir_(std::move(screenshotDir)), paced_(paced) {}
+
+Vec2 WindowHost::TapPoint(World& world, const std::string& path) {
+    Node& node = static_cast<Node&>(ReachButton(world, path).gameObject());
+    // The frame as drawn, less what was destroyed since.
+    DrawList& frame = renderer_.Refresh(world);
+    const HitTarget* target = frame.TargetOf(node);
+    if (!target || IsEmpty(target->quad.Bounds())) throw ScriptFailure("the button has no area on the screen");
+    const Rect visible = Intersect(target->quad.Bounds(), target->clip);
+    if (IsEmpty(visible)) {
+        throw ScriptFailure(target->mask ? "the button lies outside the viewport " + PathOf(*target->mask)
+                                         : std::string("the button lies outside the screen"));
+    }
+    Vec2 point{visible.x + visible.width / 2, visible.y + visible.height / 2};
+    if (!target->quad.Contains(point)) point = target->quad.center;
+    Node* top = frame.TopAt(point);
+    if (PressHandler(top) != &node) {
+        throw ScriptFailure("the button is covered by " + (top ? PathOf(*top) : std::string("nothing that takes taps")));
+    }
+    return point;
+}
+
+void WindowHost::Tap(World& world, const std::string& path) {
+    const Vec2 point = TapPoint(world, path);
+    PointerInput& input = renderer_.input();
+    input.Down(world, renderer_.frame(), point);
+    input.Up(world, renderer_.frame(), point);
+}
+
+void WindowHost::Screenshot(World& world, const std::string& name) {
+    renderer_.Draw(world);
+    const Pixels shot = renderer_.Capture();
+    renderer_.Present();
+    std::error_code error;
+    std::filesystem::create_directories(screenshotDir_, error);
+    const std::string file = (std::filesystem::path(screenshotDir_) / (name + ".png")).string();
+    try {
+        SavePng(shot, file);
+    } catch (const SdlError& e) {
+        throw ScriptFailure(e.what());
+    }
+    screenshots_.push_back(file);
+}
+
+void WindowHost::Frame(World& world) {
+    HandleEvents(world);
+    renderer_.input().EndFrame(world.platform().time.DeltaTime());
+    world.Frame();
+    audio_.Update(world);
+    if (paced_) Pace();
+}
+
+void WindowHost::Run(World& world) {
+    while (!closed_ && !world.quitRequested()) Frame(world);
+}
+
+void WindowHost::HandleEvents(World& world) {
+    PointerInput& input = renderer_.input();
+    const Vec2 density = renderer_.window().PixelsPerPoint();
+    const CanvasView view = renderer_.View(world);
+    const auto canvasAt = [&](int x, int y) { return view.ToCanvas({x * density.x, y * density.y}); };
+    bool refreshed = false;
+    // Taps are tested against the tree as it now stands: the last frame may have destroyed
+    // objects that it drew.
+    const auto frame = [&]() -> const DrawList& {
+        if (!refreshed) renderer_.Refresh(world);
+        refreshed = true;
+        return renderer_.frame();
+    };
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: closed_ = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) input.Down(world, frame(), canvasAt(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) input.Up(world, frame(), canvasAt(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                mouse_ = canvasAt(event.motion.x, event.motion.y);
+                input.Move(world, frame(), mouse_);
+                break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.Wheel(frame(), mouse_, Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip);
+                break;
+            }
+            case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
+            case SDL_KEYDOWN:
+                if (const auto key = EditKeyOf(event.key.keysym.sym)) input.Key(*key);
+                break;
+            default: break;
+        }
+    }
+    // The on-screen keyboard and the text events follow the focus.
+    const bool typing = input.focused() != nullptr;
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void WindowHost::Pace() {
+    // A display with vsync already holds each present to its refresh; a minimised window does not.
+    if (renderer_.window().vsync() && !renderer_.window().Obscured()) {
+        lastFrame_ = std::chrono::steady_clock::now();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (lastFrame_ && now < *lastFrame_ + kFrameLength) std::this_thread::sleep_until(*lastFrame_ + kFrameLength);
+    lastFrame_ = std::max(now, lastFrame_ ? *lastFrame_ + kFrameLength : now);
+}
+
+}  // namespace lootline::engine

@@ -1,0 +1,24 @@
+#include "engine/services/data_dir.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace lootline::engine {
+
+std::string ResolveDataDir(std::optional<std::string> cliDir) {
+    if (cliDir) return std::move(*cliDir);
+    if (const char* env = std::getenv("LOOTLINE_DATA_DIR"); env && *env) return env;
+
+    const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("lootline", "lootline"), &SDL_free);
+    if (!pref)
+        throw std::runtime_error(std::string("cannot find a folder for the game's data: ") + SDL_GetError());
+    std::string dir = pref.get();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+}  // namespace lootline::engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lootline::engine {
+
+// Where the game keeps the player's data: the --data-dir value when given, else
+// LOOTLINE_DATA_DIR when set and non-empty, else the user's per-app folder that SDL names
+// (created by SDL if missing), without its trailing separator. Throws std::runtime_error
+// when SDL cannot name one.
+std::string ResolveDataDir(std::optional<std::string> cliDir);
+
+}  // namespace lootline::engine

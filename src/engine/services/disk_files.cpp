@@ -1,0 +1,144 @@
+#include "engine/services/disk_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+
+namespace lootline::engine {
+namespace {
+
+// Takes no built strings as arguments, so that nothing can change errno before it is read.
+[[noreturn]] void ThrowErrno(const char* what, const std::string& subject = {}) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(),
+                            subject.empty() ? std::string(what) : what + (" '" + subject + "'"));
+}
+
+// Closes the descriptor unless it was handed back with Release.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    int get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+int Open(const std::string& path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+void WriteFully(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("write failed");
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+std::string WithoutTrailingSeparators(std::string dir) {
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+}  // namespace
+
+DiskFiles::DiskFiles(const std::string& dataDir) : dataDir_(WithoutTrailingSeparators(dataDir)) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec) throw FileError("cannot create the data directory '" + dataDir_ + "': " + ec.message());
+}
+
+bool DiskFiles::Exists(const std::string& path) const {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+std::string DiskFiles::ReadAllText(const std::string& path) const {
+    try {
+        Descriptor file(Open(path, O_RDONLY));
+        if (file.get() < 0) ThrowErrno("open failed");
+        std::string text;
+        struct stat info {};
+        if (::fstat(file.get(), &info) == 0 && info.st_size > 0)
+            text.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ThrowErrno("read failed");
+            }
+            if (n == 0) return text;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+    } catch (const std::system_error& e) {
+        throw FileError("cannot read '" + path + "': " + e.what());
+    }
+}
+
+std::string DiskFiles::TemporaryPathFor(const std::string& path) {
+    // The process id keeps two running copies of the game apart; the count, two writes of
+    // the same file in one process.
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCount_++);
+}
+
+void DiskFiles::WriteAllText(const std::string& path, std::string_view text) {
+    const std::string temporary = TemporaryPathFor(path);
+    const auto step = [&](WriteStep s) {
+        if (beforeStep_) beforeStep_(s);
+    };
+    bool created = false;
+    bool renamed = false;
+    try {
+        step(WriteStep::Open);
+        Descriptor file(Open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666));
+        if (file.get() < 0) ThrowErrno("cannot create the temporary file", temporary);
+        created = true;
+        step(WriteStep::Write);
+        WriteFully(file.get(), text);
+        step(WriteStep::Sync);
+        if (::fsync(file.get()) != 0) ThrowErrno("fsync failed");
+        step(WriteStep::Close);
+        if (::close(file.Release()) != 0) ThrowErrno("close failed");
+        step(WriteStep::Rename);
+        if (::rename(temporary.c_str(), path.c_str()) != 0)
+            ThrowErrno("cannot rename the temporary file", temporary);
+        renamed = true;
+        // Until the folder is synced the rename itself may not survive a power cut.
+        step(WriteStep::SyncDir);
+        const std::string folder = FolderOf(path);
+        Descriptor dir(Open(folder, O_RDONLY | O_DIRECTORY));
+        if (dir.get() < 0 || ::fsync(dir.get()) != 0) ThrowErrno("cannot sync the folder", folder);
+    } catch (const std::exception& e) {
+        if (created && !renamed) ::unlink(temporary.c_str());
+        throw FileError("cannot write '" + path + "': " + e.what());
+    }
+}
+
+}  // namespace lootline::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/files.h"
+
+namespace lootline::engine {
+
+// The steps of replacing a file, in order; see DiskFiles::WriteAllText.
+enum class WriteStep { Open, Write, Sync, Close, Rename, SyncDir };
+
+// Files on the local disk. A replacement goes through a temporary file in the same folder
+// that is synced and then renamed over the target, so that a crash at any point leaves
+// either the old text or the new one.
+class DiskFiles : public Files {
+public:
+    // Creates the data directory, with its parents, if it is missing; throws FileError
+    // naming it when that fails.
+    explicit DiskFiles(const std::string& dataDir);
+
+    std::string PersistentDataPath() const override { return dataDir_; }
+    bool Exists(const std::string& path) const override;
+    std::string ReadAllText(const std::string& path) const override;
+    void WriteAllText(const std::string& path, std::string_view text) override;
+
+    // Called before each step of every replacement. Tests throw from it to see what a crash
+    // at that step leaves behind.
+    void SetFaultInjection(std::function<void(WriteStep)> beforeStep) { beforeStep_ = std::move(beforeStep); }
+
+private:
+    std::string TemporaryPathFor(const std::string& path);
+
+    std::string dataDir_;
+    std::uint64_t temporaryCount_ = 0;
+    std::function<void(WriteStep)> beforeStep_;
+};
+
+}  // namespace lootline::engine

@@ -1,0 +1,151 @@
+#include "engine/services/pugi_xml.h"
+
+#include <cstring>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+namespace lootline::engine {
+namespace {
+
+[[noreturn]] void Malformed(std::ptrdiff_t offset, const std::string& what) {
+    throw XmlError("malformed XML at offset " + std::to_string(offset) + ": " + what);
+}
+
+// Copies a pugixml element into `out`. `scratch` is shared by the whole walk so that each
+// element's attributes are counted without walking pugixml's list twice or growing the
+// vector step by step.
+void Convert(pugi::xml_node node, XmlElement& out, std::vector<pugi::xml_attribute>& scratch) {
+    out.name = node.name();
+    scratch.clear();
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        // pugixml keeps both copies of a repeated attribute; a lookup would see only the first.
+        for (const pugi::xml_attribute& earlier : scratch) {
+            if (std::strcmp(earlier.name(), a.name()) == 0)
+                Malformed(node.offset_debug(), "attribute '" + std::string(a.name()) + "' repeated");
+        }
+        scratch.push_back(a);
+    }
+    out.attributes.reserve(scratch.size());
+    for (const pugi::xml_attribute& a : scratch) out.attributes.emplace_back(a.name(), a.value());
+
+    const pugi::xml_node first = node.first_child();
+    if (!first) return;
+    std::size_t elements = 0;
+    for (pugi::xml_node c = first; c; c = c.next_sibling()) elements += c.type() == pugi::node_element;
+    out.children.reserve(elements);
+    for (pugi::xml_node c = first; c; c = c.next_sibling()) {
+        switch (c.type()) {
+            case pugi::node_element:
+                Convert(c, out.children.emplace_back(), scratch);
+                break;
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                out.text += c.value();
+                break;
+            default:  // comments and processing instructions carry nothing for the game
+                break;
+        }
+    }
+}
+
+enum class Context { Attribute, Text };
+
+// Escapes as pugixml's writer does: markup characters as entities, control characters as
+// two-digit character references (except tab, newline and carriage return in text).
+void AppendEscaped(std::string_view s, Context context, std::string& out) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const char* entity = nullptr;
+        if (c == '&') {
+            entity = "&amp;";
+        } else if (c == '<') {
+            entity = "&lt;";
+        } else if (c == '>' && context == Context::Text) {
+            entity = "&gt;";
+        } else if (c == '"' && context == Context::Attribute) {
+            entity = "&quot;";
+        } else if (c >= 32 || (context == Context::Text && (c == '\t' || c == '\n' || c == '\r'))) {
+            continue;
+        }
+        out.append(s, run, i - run);
+        run = i + 1;
+        if (entity) {
+            out += entity;
+        } else {
+            const char reference[] = {'&', '#', static_cast<char>('0' + c / 10),
+                                      static_cast<char>('0' + c % 10), ';'};
+            out.append(reference, sizeof reference);
+        }
+    }
+    out.append(s, run, s.size() - run);
+}
+
+void Indent(std::size_t depth, std::string& out) { out.append(2 * depth, ' '); }
+
+// Text goes right after the start tag and puts the first child on the same line, as in
+// pugixml's output of mixed content.
+void Write(const XmlElement& e, std::size_t depth, std::string& out) {
+    out += '<';
+    out += e.name;
+    for (const auto& [key, value] : e.attributes) {
+        out += ' ';
+        out += key;
+        out += "=\"";
+        AppendEscaped(value, Context::Attribute, out);
+        out += '"';
+    }
+    if (e.children.empty() && e.text.empty()) {
+        out += " />";
+        return;
+    }
+    out += '>';
+    AppendEscaped(e.text, Context::Text, out);
+    bool lineStarted = !e.text.empty();
+    for (const XmlElement& child : e.children) {
+        if (!lineStarted) {
+            out += '\n';
+            Indent(depth + 1, out);
+        }
+        lineStarted = false;
+        Write(child, depth + 1, out);
+    }
+    if (!e.children.empty()) {
+        out += '\n';
+        Indent(depth, out);
+    }
+    out += "</";
+    out += e.name;
+    out += '>';
+}
+
+}  // namespace
+
+XmlElement PugiXml::Parse(std::string_view text) const {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
+    // An empty or whitespace-only text fails here too, as "No document element found".
+    if (!result) Malformed(result.offset, result.description());
+    // pugixml accepts a second top-level element; XML allows only one.
+    const pugi::xml_node root = doc.document_element();
+    for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling()) {
+        if (extra.type() == pugi::node_element)
+            Malformed(extra.offset_debug(), "second document element '" + std::string(extra.name()) + "'");
+    }
+    XmlElement out;
+    std::vector<pugi::xml_attribute> scratch;
+    Convert(root, out, scratch);
+    return out;
+}
+
+std::string PugiXml::Serialize(const XmlElement& root) const {
+    std::string out;
+    // An inventory entry takes about 50 bytes; one reservation saves the regrowth copies.
+    out.reserve(64 * (root.children.size() + 1));
+    Write(root, 0, out);
+    out += '\n';
+    return out;
+}
+
+}  // namespace lootline::engine

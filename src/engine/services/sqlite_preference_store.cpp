@@ -1,0 +1,159 @@
+#include "engine/services/sqlite_preference_store.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace lootline::engine {
+namespace {
+
+// Binds without copying: every statement is reset before the call that bound it returns.
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // An empty view may have no data pointer, which SQLite would bind as NULL, not as "".
+    const char* data = text.data() ? text.data() : "";
+    return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Leaves the statement ready for its next use however the call ends.
+struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() { sqlite3_reset(statement); }
+};
+
+}  // namespace
+
+void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir)
+    : path_((std::filesystem::path(dataDir) / "prefs.sqlite3").string()) {
+    std::error_code ignored;  // a directory that cannot be made shows up as the open failing
+    std::filesystem::create_directories(dataDir, ignored);
+
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(db);
+    if (rc != SQLITE_OK) Fail("cannot open the preference store");
+
+    {
+        Statement mode = Prepare("PRAGMA journal_mode = WAL");
+        if (sqlite3_step(mode.get()) != SQLITE_ROW) Fail("cannot open the preference store");
+        const auto* got = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
+        if (!got || std::string_view(got) != "wal") {
+            throw std::runtime_error("preference store '" + path_ +
+                                     "': cannot switch to WAL journal mode (got '" + (got ? got : "") + "')");
+        }
+    }
+    // In WAL mode NORMAL syncs only at checkpoints, so a power cut could take back writes
+    // whose calls had returned; FULL syncs the log at every commit, which the game relies
+    // on: a spent coin or a redeemed promo code must stay spent.
+    Execute("PRAGMA synchronous = FULL");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+        "type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL)");
+
+    select_ = Prepare("SELECT value FROM prefs WHERE key = ?1 AND type = ?2");
+    upsert_ = Prepare(
+        "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    has_ = Prepare("SELECT 1 FROM prefs WHERE key = ?1");
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+void SqlitePreferenceStore::Fail(const std::string& what) const {
+    const char* reason = db_ ? sqlite3_errmsg(db_.get()) : "out of memory";
+    throw std::runtime_error("preference store '" + path_ + "': " + what + ": " + reason);
+}
+
+SqlitePreferenceStore::Statement SqlitePreferenceStore::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+        Fail(std::string("cannot prepare \"") + sql + "\"");
+    return Statement(statement);
+}
+
+void SqlitePreferenceStore::Execute(const char* sql) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(std::string("cannot run \"") + sql + "\"");
+}
+
+template <class Read>
+void SqlitePreferenceStore::Lookup(std::string_view key, const char* type, Read&& read) {
+    sqlite3_stmt* s = select_.get();
+    ResetOnExit reset{s};
+    if (BindText(s, 1, key) != SQLITE_OK || BindText(s, 2, type) != SQLITE_OK)
+        Fail("cannot read key '" + std::string(key) + "'");
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        read(s);
+    } else if (rc != SQLITE_DONE) {
+        Fail("cannot read key '" + std::string(key) + "'");
+    }
+}
+
+std::int32_t SqlitePreferenceStore::GetInt(std::string_view key) {
+    std::int32_t value = 0;
+    Lookup(key, "int",
+           [&](sqlite3_stmt* s) { value = static_cast<std::int32_t>(sqlite3_column_int64(s, 0)); });
+    return value;
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key) {
+    float value = 0.0f;
+    Lookup(key, "float", [&](sqlite3_stmt* s) { value = static_cast<float>(sqlite3_column_double(s, 0)); });
+    return value;
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key) {
+    std::string value;
+    Lookup(key, "string", [&](sqlite3_stmt* s) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        if (text) value.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+    });
+    return value;
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) {
+    sqlite3_stmt* s = has_.get();
+    ResetOnExit reset{s};
+    if (BindText(s, 1, key) != SQLITE_OK) Fail("cannot look up key '" + std::string(key) + "'");
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("cannot look up key '" + std::string(key) + "'");
+    return rc == SQLITE_ROW;
+}
+
+template <class Bind>
+void SqlitePreferenceStore::Write(std::string_view key, const char* type, Bind&& bindValue) {
+    sqlite3_stmt* s = upsert_.get();
+    ResetOnExit reset{s};
+    if (BindText(s, 1, key) != SQLITE_OK || BindText(s, 2, type) != SQLITE_OK || bindValue(s) != SQLITE_OK ||
+        sqlite3_step(s) != SQLITE_DONE) {
+        Fail("cannot write key '" + std::string(key) + "'");
+    }
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    Write(key, "int", [&](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, value); });
+}
+
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    // SQLite keeps NaN as NULL, which the table refuses; say so plainly instead.
+    if (std::isnan(value))
+        throw std::invalid_argument("preference store '" + path_ + "': cannot store NaN under key '" +
+                                    std::string(key) + "'");
+    // Widening to double is exact, so the value reads back bit for bit.
+    Write(key, "float", [&](sqlite3_stmt* s) { return sqlite3_bind_double(s, 3, value); });
+}
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, "string", [&](sqlite3_stmt* s) { return BindText(s, 3, value); });
+}
+
+}  // namespace lootline::engine

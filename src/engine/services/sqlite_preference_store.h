@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lootline::engine {
+
+// The preference store in an SQLite file, "prefs.sqlite3" in the data directory, one row
+// per key with the type it was written with. Every write is its own committed, synced
+// transaction, so a value survives a crash as soon as the call has returned.
+class SqlitePreferenceStore : public PreferenceStore {
+public:
+    // Opens or creates the store in `dataDir` (created if missing); throws std::runtime_error
+    // naming the file when it cannot be opened.
+    explicit SqlitePreferenceStore(const std::string& dataDir);
+    ~SqlitePreferenceStore() override;
+
+    std::int32_t GetInt(std::string_view key) override;
+    float GetFloat(std::string_view key) override;
+    std::string GetString(std::string_view key) override;
+
+    void SetInt(std::string_view key, std::int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    bool HasKey(std::string_view key) override;
+
+    // The database file's path.
+    const std::string& path() const { return path_; }
+
+private:
+    struct CloseDatabase {
+        void operator()(sqlite3* db) const;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+    Statement Prepare(const char* sql);
+    void Execute(const char* sql);
+    // Calls `read` with the select statement on the key's row, if the key holds a value of
+    // that type.
+    template <class Read>
+    void Lookup(std::string_view key, const char* type, Read&& read);
+    // Runs the upsert; `bindValue` binds parameter 3 and gives SQLite's result code.
+    template <class Bind>
+    void Write(std::string_view key, const char* type, Bind&& bindValue);
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    std::string path_;
+    // Declared first so that it is closed after the statements are finalised.
+    std::unique_ptr<sqlite3, CloseDatabase> db_;
+    Statement select_;
+    Statement upsert_;
+    Statement has_;
+};
+
+}  // namespace lootline::engine

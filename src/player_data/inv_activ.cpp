@@ -1,0 +1,10 @@
+#include "player_data/inv_activ.h"
+
+#include "player_data/inventory.h"
+#include "player_data/scene_lookup.h"
+
+namespace lootline {
+
+void InvActiv::OnEnable() { WellKnown<Inventory>(platform(), "Camera").LoadInventory(); }
+
+}  // namespace lootline

@@ -1,0 +1,38 @@
+#include "player_data/inventory_list.h"
+
+#include "platform/widgets.h"
+#include "player_data/content_height.h"
+#include "player_data/drop.h"
+#include "player_data/items.h"
+#include "player_data/scene_lookup.h"
+
+namespace lootline {
+
+void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& templ, Object& container,
+                        const std::function<void(std::int32_t count)>& grown) {
+    std::int32_t count = 0;
+    inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
+        // Looked up before cloning, so that an item missing from the catalogue leaves no blank
+        // button behind that would stand for no entry.
+        const Sprite picture = FindCatalogue(platform).At(idItems).items;
+        Object& button = platform.scene.Instantiate(templ, container);
+        ComponentOn<Image>(button).sprite = picture;
+        Drop& drop = ComponentOn<Drop>(button);
+        drop.idItems = idItems;
+        drop.idSaveItems = idSaveItems;
+        if (GrowThreeColumnList(container, ++count) && grown) grown(count);
+    });
+}
+
+bool GrowThreeColumnList(Object& container, std::int32_t count) {
+    if (count % 3 != 0) return false;
+    SetContentHeight(container, ContentHeight(container) + kInventoryRowHeight);
+    return true;
+}
+
+void ClearInventoryList(Scene& scene, Object& container) {
+    for (std::size_t i = 0; i < container.childCount(); ++i) scene.Destroy(container.child(i));
+    SetContentHeight(container, kClearedListHeight);
+}
+
+}  // namespace lootline

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/types.h"
+
+namespace lootline {
+
+// One catalogue entry.
+struct ItemsParanetrs {
+    // Rarities, from the most common to the rarest. Nothing stands for 0.
+    enum class ComponentType : std::int32_t { Blue = 1, VioletBlue = 2, Purple = 3, Red = 4, Amber = 5 };
+
+    Sprite items;
+    std::int32_t itemsPricent = 0;
+    ComponentType color{};
+};
+
+// The enumerator's own name; a value outside the five gives its decimal digits, which match
+// none of them, so such an item falls into no rarity pool.
+std::string RarityName(ItemsParanetrs::ComponentType color);
+
+// The item catalogue, on "ItemsList". Inventories store positions in `item`, so entries are
+// only ever added at the end.
+class Items : public Component {
+public:
+    std::vector<ItemsParanetrs> item;
+
+    // The entry at an item index; an index outside the catalogue throws std::out_of_range.
+    const ItemsParanetrs& At(std::int32_t idItems) const;
+
+    // Lengthens the catalogue by `x` empty entries, for the designer's editing aid.
+    void BuildObject(std::int32_t x);
+};
+
+// The catalogue on the well-known object "ItemsList"; throws std::runtime_error when the
+// scene has none.
+Items& FindCatalogue(Platform& platform);
+
+}  // namespace lootline

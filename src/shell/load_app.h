@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene.h"
+
+namespace lootline {
+
+// The loading screen.
+class LoadApp : public Component {
+public:
+    void Awake() override;
+};
+
+}  // namespace lootline

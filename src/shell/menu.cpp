@@ -1,0 +1,17 @@
+#include "shell/menu.h"
+
+#include "player_data/scene_lookup.h"
+#include "shell/profil_end_gps.h"
+
+namespace lootline {
+
+void Menu::OnEnable() {
+    ProfilEndGps& profile = WellKnown<ProfilEndGps>(platform(), "Camera");
+    Required(noServeses, "noServeses").SetActive(!profile.login);
+    profile.LoadAvatar();
+    profile.LoadLvl();
+}
+
+void Menu::Close() { gameObject().SetActive(false); }
+
+}  // namespace lootline

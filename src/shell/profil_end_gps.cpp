@@ -1,0 +1,79 @@
+#include "shell/profil_end_gps.h"
+
+#include <string>
+
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "player_data/language.h"
+#include "player_data/scene_lookup.h"
+
+namespace lootline {
+namespace {
+
+constexpr const char* kNoName = "No Name";
+// What "LVL" holds once the experience is past the last threshold.
+constexpr std::int32_t kMaxLevel = 99;
+
+}  // namespace
+
+void ProfilEndGps::Start() { LoadName(); }
+
+void ProfilEndGps::SaveName(Object* name) {
+    InputField& field = ComponentOn<InputField>(Required(name, "the name field"));
+    const bool blank = field.text.empty() || field.text == " ";
+    platform().prefs.SetString("Name", blank ? kNoName : field.text);
+    LoadName();
+    field.text.clear();
+}
+
+// Experience from 100 up to the first threshold belongs to no level, and a profile without
+// thresholds has none to give: then the bar, its line and "LVL" keep what they showed before.
+void ProfilEndGps::LoadLvl() {
+    PreferenceStore& prefs = platform().prefs;
+    if (!prefs.HasKey("xp")) return ShowLevel(0, 100, 0, 1, "1");
+    if (lvlXp.empty()) return;
+    const std::int32_t xp = prefs.GetInt("xp");
+    if (xp < 100) return ShowLevel(0, 100, static_cast<float>(xp), 1, "1");
+    if (xp > lvlXp.back()) return ShowLevel(0, 100, 100, kMaxLevel, "MAX");
+    for (std::size_t i = 0; i + 1 < lvlXp.size(); ++i) {
+        if (lvlXp[i] < xp && xp <= lvlXp[i + 1]) {
+            const auto level = static_cast<std::int32_t>(i + 2);
+            return ShowLevel(static_cast<float>(lvlXp[i]), static_cast<float>(lvlXp[i + 1]), static_cast<float>(xp),
+                             level, std::to_string(level));
+        }
+    }
+}
+
+// An avatar index that the pictures do not have leaves the picture as it is: a lost avatar is
+// no reason to keep the menu from showing the level.
+void ProfilEndGps::LoadAvatar() {
+    PreferenceStore& prefs = platform().prefs;
+    if (!prefs.HasKey("Avatar")) return;
+    const std::int32_t index = prefs.GetInt("Avatar");
+    if (index < 0 || static_cast<std::size_t>(index) >= avatars.size()) {
+        platform().log.Error("stored avatar " + std::to_string(index) + " is not one of the " +
+                             std::to_string(avatars.size()) + " avatars; the picture stays");
+        return;
+    }
+    Required(avatar, "avatar").sprite = avatars[static_cast<std::size_t>(index)];
+}
+
+void ProfilEndGps::LoadName() {
+    PreferenceStore& prefs = platform().prefs;
+    Required(userName, "userName").text = prefs.HasKey("Name") ? prefs.GetString("Name") : kNoName;
+}
+
+// The bar's bounds are set before its value, so the value always lands inside them.
+void ProfilEndGps::ShowLevel(float minValue, float maxValue, float value, std::int32_t level,
+                             const std::string& shown) {
+    Slider& bar = Required(lvl, "lvl");
+    bar.minValue = minValue;
+    bar.maxValue = maxValue;
+    bar.value = value;
+    ComponentOn<Text>(ChildAt(bar.gameObject(), "LvlText")).text =
+        ByLanguage(platform().prefs, "Ваш уровень: ", "Your level: ") + shown;
+    platform().prefs.SetInt("LVL", level);
+}
+
+}  // namespace lootline

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/types.h"
+#include "platform/widgets.h"
+
+namespace lootline {
+
+// The player's profile, on "Camera": the name, the avatar, and the level worked out from the
+// stored experience through the designer's thresholds.
+class ProfilEndGps : public Component {
+public:
+    // While false, the menu shows its notice that the game services are not available.
+    bool login = false;
+    ComponentRef<Text> userName;
+    // The level bar; its child "LvlText" carries the level line.
+    ComponentRef<Slider> lvl;
+    // The experience that ends each level, ascending.
+    std::vector<std::int32_t> lvlXp;
+    std::vector<Sprite> avatars;
+    ComponentRef<Image> avatar;
+
+    void Start() override;
+
+    // Stores the text of the input field `name` as the player's name and empties the field.
+    void SaveName(Object* name);
+    // Shows the level of the stored "xp" on the bar and stores it as "LVL".
+    void LoadLvl();
+    void LoadAvatar();
+
+private:
+    void LoadName();
+    void ShowLevel(float minValue, float maxValue, float value, std::int32_t level, const std::string& shown);
+};
+
+}  // namespace lootline

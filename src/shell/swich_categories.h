@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/widgets.h"
+#include "shell/name_categories.h"
+
+namespace lootline {
+
+// The category pages under the title bar. Choosing a page hides the others, titles it in the
+// current language, closes the menu with its animation and clicks; the back control returns
+// to the page that was left.
+class SwichCategories : public Component {
+public:
+    std::vector<ObjectRef> categories;
+    std::vector<NameCategories> nameCategori;
+    ComponentRef<Text> barCategoriesName;
+    ObjectRef panelMenu;
+
+    // Run-time: the page the back control returns to.
+    std::int32_t lastCategories = 0;
+
+    void Start() override;
+
+    void ActiveCategories(std::int32_t indexCategories);
+    void LastCategories();
+    void CloseMenu();
+
+private:
+    Object& Page(std::size_t index) const;
+    void ShowPage(std::size_t index);
+};
+
+}  // namespace lootline

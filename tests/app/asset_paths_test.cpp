@@ -1,0 +1,50 @@
+#include "app/asset_paths.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/temp_dir.h"
+
+namespace lootline {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssetPathsTest : public ::testing::Test {
+protected:
+    AssetPathsTest() {
+        fs::create_directories(dir / "install" / "bin");
+        fs::create_directories(dir / "install" / "assets");
+        fs::create_directories(dir / "work" / "assets");
+        fs::create_directories(dir / "empty");
+    }
+    std::string Outcome(const AssetSearch& search) {
+        try {
+            return "found " + FindAssetsDir(search).string();
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+    }
+
+    testing::TempDir dir;
+};
+
+TEST_F(AssetPathsTest, PrefersTheVariableThenTheExecutablesFolderThenTheWorkingDir) {
+    const fs::path exe = dir / "install" / "bin" / "lootline";
+    EXPECT_EQ(FindAssetsDir({(dir / "work").string(), exe, dir / "empty"}), dir / "work");
+    EXPECT_EQ(FindAssetsDir({std::nullopt, exe, dir / "work"}), dir / "install" / "assets");
+    EXPECT_EQ(FindAssetsDir({std::nullopt, dir / "empty" / "lootline", dir / "work"}),
+              dir / "work" / "assets");
+    EXPECT_EQ(DefaultScene(dir / "work" / "assets"), dir / "work" / "assets" / "scenes" / "main.json");
+}
+
+TEST_F(AssetPathsTest, SaysWhereItLookedWhenThereAreNone) {
+    const std::string missing = (dir / "nowhere").string();
+    EXPECT_EQ(Outcome({missing, dir / "install" / "bin" / "lootline", dir / "work"}),
+              "LOOTLINE_ASSETS is " + missing + ", which is not a folder");
+    EXPECT_EQ(Outcome({std::nullopt, dir / "empty" / "lootline", dir / "empty"}),
+              "cannot find the game's assets in " + (dir / "assets").string() + " or " +
+                  (dir / "empty" / "assets").string() + "; set LOOTLINE_ASSETS or pass --scene");
+}
+
+}  // namespace
+}  // namespace lootline

@@ -1,0 +1,60 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace lootline {
+namespace {
+
+Options With(void (*edit)(Options&)) {
+    Options options;
+    edit(options);
+    return options;
+}
+
+TEST(Options, ReadsEachOption) {
+    const std::pair<std::vector<std::string>, Options> cases[] = {
+        {{}, Options{}},
+        {{"--help"}, With([](Options& o) { o.help = true; })},
+        {{"-h"}, With([](Options& o) { o.help = true; })},
+        {{"--headless", "--scene", "s.json", "--data-dir", "/tmp/d", "--seed", "7", "--script", "play.txt"},
+         With([](Options& o) {
+             o.headless = true;
+             o.scene = "s.json";
+             o.dataDir = "/tmp/d";
+             o.seed = 7;
+             o.script = "play.txt";
+         })},
+        {{"--seed=4294967295", "--scene=a.json", "--scene=b.json"}, With([](Options& o) {
+             o.seed = 4294967295u;
+             o.scene = "b.json";
+         })},
+    };
+    for (const auto& [args, expected] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        EXPECT_EQ(ParseOptions(args), expected);
+    }
+}
+
+TEST(Options, RejectsWhatItCannotRun) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"play.txt"}, "unexpected argument 'play.txt'"},
+        {{"--script"}, "--script needs a value"},
+        {{"--scene="}, "--scene needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 4294967295"},
+        {{"--seed", "4294967296"}, "--seed: '4294967296' is not a whole number from 0 to 4294967295"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        try {
+            ParseOptions(args);
+            ADD_FAILURE() << "parsed";
+        } catch (const UsageError& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lootline

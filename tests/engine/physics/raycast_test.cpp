@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/physics.h"
+#include "support/test_game.h"
+
+namespace lootline::testing {
+namespace {
+
+// The reference canvas of 1080 x 1920 UI units spans 10 world units of height; a root at the
+// origin has its pivot at world (0, 0).
+constexpr float kUnit = 10.0f / 1920;
+
+class RaycastTest : public ::testing::Test {
+protected:
+    RaycastTest() { game.Start(); }
+
+    Collider2D& ColliderOn(engine::Node& node) { return game.world->AddComponent<Collider2D>(node); }
+
+    engine::Node& Box(const std::string& name, Vec2 at, engine::Node* parent = nullptr) {
+        auto& node = game.Add(name, parent);
+        node.rect().anchoredPosition = at;
+        ColliderOn(node);
+        return node;
+    }
+
+    // The backend meets the world in its first step.
+    void Begin() {
+        game.Awaken();
+        game.Frames(1);
+    }
+
+    // A ray straight up the screen from (x, y) in UI units.
+    std::optional<RaycastHit> Up(float x, float y = -500) {
+        return game.platform().physics.Raycast(Vec2{x, y} * kUnit, {0, 1});
+    }
+
+    TestGame game;
+};
+
+TEST_F(RaycastTest, HitsTheNearestOfTwoBoxes) {
+    auto& near = Box("Near", {0, 0});
+    auto& far = Box("Far", {0, 300});
+    Begin();
+
+    const auto up = game.platform().physics.Raycast({0, -1}, {0, 1});
+    ASSERT_TRUE(up);
+    EXPECT_EQ(&up->object(), &near);
+    EXPECT_NEAR(up->distance, 1 - 50 * kUnit, 1e-4);
+    EXPECT_NEAR(up->point.x, 0, 1e-4);
+    EXPECT_NEAR(up->point.y, -50 * kUnit, 1e-4);
+
+    // The direction need not be of unit length.
+    const auto down = game.platform().physics.Raycast({0, 5}, {0, -3});
+    ASSERT_TRUE(down);
+    EXPECT_EQ(&down->object(), &far);
+    EXPECT_NEAR(down->distance, 5 - 350 * kUnit, 1e-4);
+}
+
+// A ray along the edge two items share hits both at the same distance. Whichever collider
+// took part first, the one earlier in tree order wins.
+TEST_F(RaycastTest, ASharedEdgeGoesToTheEarlierInTreeOrder) {
+    for (const bool earlierJoinsFirst : {true, false}) {
+        TestGame fresh;
+        fresh.Start();
+        auto& earlier = fresh.Add("Earlier", &fresh.Add("A"));
+        auto& later = fresh.Add("Later", &fresh.Add("B"));
+        earlier.rect().anchoredPosition = {-50, 0};
+        later.rect().anchoredPosition = {50, 0};
+        fresh.Awaken();
+        fresh.world->AddComponent<Collider2D>(earlierJoinsFirst ? earlier : later);
+        fresh.Frames(1);
+        fresh.world->AddComponent<Collider2D>(earlierJoinsFirst ? later : earlier);
+
+        const auto hit = fresh.platform().physics.Raycast({0, -1}, {0, 1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(&hit->object(), &earlier) << (earlierJoinsFirst ? "earlier joined first" : "later joined first");
+    }
+}
+
+struct Removal {
+    const char* name;
+    std::function<void(engine::Node& box, TestGame& game)> apply;
+};
+
+void PrintTo(const Removal& c, std::ostream* os) { *os << c.name; }
+
+class RaycastRemovalTest : public RaycastTest, public ::testing::WithParamInterface<Removal> {};
+
+TEST_P(RaycastRemovalTest, MissesAColliderThatNoLongerTakesPart) {
+    auto& holder = game.Add("Holder");
+    auto& box = Box("Box", {0, 0}, &holder);
+    Begin();
+    ASSERT_TRUE(Up(0));
+
+    GetParam().apply(box, game);
+    game.Frames(1);
+    EXPECT_FALSE(Up(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaycastRemovalTest,
+    ::testing::Values(
+        Removal{"InactiveObject", [](engine::Node& box, TestGame&) { box.SetActive(false); }},
+        Removal{"InactiveParent", [](engine::Node& box, TestGame&) { box.parent()->SetActive(false); }},
+        Removal{"DisabledCollider",
+                [](engine::Node& box, TestGame&) { box.GetComponent<Collider2D>()->SetEnabled(false); }},
+        Removal{"IgnoreRaycastLayer", [](engine::Node& box, TestGame&) { box.GetComponent<Collider2D>()->layer = 2; }},
+        Removal{"DestroyedObject", [](engine::Node& box, TestGame& game) { game.world->Destroy(box); }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Moves its object in Update and casts the pointer ray at once, as the scrolling strip does.
+class SlideAndCast : public Component {
+public:
+    Vec2 step{};
+    std::vector<std::string> seen;
+
+    void Update() override {
+        gameObject().Translate(step);
+        const auto hit = platform().physics.Raycast({0, -1}, {0, 1});
+        seen.push_back(hit ? hit->object().name() : "");
+    }
+};
+
+TEST_F(RaycastTest, SeesAnObjectWhereItMovedEarlierInTheFrame) {
+    auto& box = Box("Item", {192, 0});  // one world unit right of the ray
+    auto& slider = game.world->AddComponent<SlideAndCast>(box);
+    Begin();
+
+    slider.seen.clear();
+    slider.step = {-1, 0};
+    game.Frames(2);
+    EXPECT_EQ(slider.seen, (std::vector<std::string>{"Item", ""}));
+}
+
+TEST_F(RaycastTest, ClonedTemplateColliderTakesPart) {
+    auto& strip = game.Add("Strip");
+    auto& prefab = game.world->AddPrefab(std::make_unique<engine::Node>(*game.world, "Item"));
+    ColliderOn(prefab).size = {300, 40};
+    Begin();
+    EXPECT_FALSE(Up(120));
+
+    Object& clone = game.world->Instantiate(prefab, strip);
+    const auto hit = Up(120);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->object(), &clone);
+    EXPECT_NEAR(hit->distance, (500 - 20) * kUnit, 1e-4);
+}
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(Collider2D&, engine::Node&)> setup;
+    Vec2 origin;                   // UI units; the ray points straight up
+    std::optional<float> distance;  // UI units; none for a miss
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class RaycastShapeTest : public RaycastTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(RaycastShapeTest, HitsOrMisses) {
+    auto& parent = game.Add("Parent");
+    auto& node = game.Add("Shape", &parent);
+    GetParam().setup(ColliderOn(node), node);
+    Begin();
+
+    const auto hit = Up(GetParam().origin.x, GetParam().origin.y);
+    ASSERT_EQ(hit.has_value(), GetParam().distance.has_value());
+    if (!hit) return;
+    EXPECT_EQ(&hit->object(), &node);
+    EXPECT_NEAR(hit->distance, *GetParam().distance * kUnit, 1e-4);
+}
+
+void Square(Collider2D&, engine::Node&) {}
+
+void Circle(Collider2D& c, engine::Node&) { c.shape = ColliderShape::Circle; }
+
+void Polygon(Collider2D& c, std::vector<Vec2> points) {
+    c.shape = ColliderShape::Polygon;
+    c.points = std::move(points);
+}
+
+std::vector<Vec2> Decagon(float radius) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * 36 * 3.14159265f / 180;
+        points.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaycastShapeTest,
+    ::testing::Values(
+        ShapeCase{"BoxCentre", Square, {0, -500}, 450},
+        ShapeCase{"BoxNearItsEdge", Square, {49, -500}, 450},
+        ShapeCase{"BoxBeside", Square, {51, -500}, std::nullopt},
+        ShapeCase{"BoxOffsetAside", [](Collider2D& c, engine::Node&) { c.offset = {200, 0}; }, {0, -500}, std::nullopt},
+        ShapeCase{"BoxOffsetOntoRay", [](Collider2D& c, engine::Node&) { c.offset = {200, 0}; }, {200, -500}, 450},
+        ShapeCase{"BoxScaledByParent",
+                  [](Collider2D&, engine::Node& n) { n.parent()->rect().scale = {2, 2}; }, {90, -500}, 400},
+        ShapeCase{"BoxTurnedCorner", [](Collider2D&, engine::Node& n) { n.Rotate(45); }, {0, -500},
+                  500 - 50 * std::sqrt(2.0f)},
+        ShapeCase{"BoxTurnedEdge", [](Collider2D&, engine::Node& n) { n.Rotate(45); }, {65, -500},
+                  500 - (50 * std::sqrt(2.0f) - 65)},
+        ShapeCase{"BoxTurnedBeside", [](Collider2D&, engine::Node& n) { n.Rotate(45); }, {75, -500}, std::nullopt},
+        ShapeCase{"BoxWithoutArea", [](Collider2D& c, engine::Node&) { c.size = {0, 100}; }, {0, -500},
+                  std::nullopt},
+        ShapeCase{"RayFromInsideBox", Square, {10, 0}, 0},
+        ShapeCase{"CircleCentre", Circle, {0, -500}, 450},
+        ShapeCase{"CircleOffCentre", Circle, {30, -500}, 460},
+        ShapeCase{"CircleBeside", Circle, {55, -500}, std::nullopt},
+        ShapeCase{"CircleTakesTheLargerScale",
+                  [](Collider2D& c, engine::Node& n) {
+                      Circle(c, n);
+                      n.rect().scale = {2, 1};
+                  },
+                  {90, -500}, 500 - std::sqrt(100.0f * 100 - 90 * 90)},
+        ShapeCase{"TriangleClockwise",
+                  [](Collider2D& c, engine::Node&) { Polygon(c, {{0, 50}, {50, 0}, {-50, 0}}); }, {0, -500}, 500},
+        ShapeCase{"TriangleBeside",
+                  [](Collider2D& c, engine::Node&) { Polygon(c, {{-50, 0}, {50, 0}, {0, 50}}); }, {60, -500},
+                  std::nullopt},
+        // An arch: the ray goes up under it, past where its hull would stop it.
+        ShapeCase{"ArchUnderside",
+                  [](Collider2D& c, engine::Node&) {
+                      Polygon(c, {{-50, 50}, {-50, -50}, {-30, -50}, {-30, 30}, {30, 30}, {30, -50}, {50, -50}, {50, 50}});
+                  },
+                  {0, -500}, 530},
+        ShapeCase{"ArchLeg",
+                  [](Collider2D& c, engine::Node&) {
+                      Polygon(c, {{-50, 50}, {-50, -50}, {-30, -50}, {-30, 30}, {30, 30}, {30, -50}, {50, -50}, {50, 50}});
+                  },
+                  {40, -500}, 450},
+        ShapeCase{"PolygonOfTenPoints", [](Collider2D& c, engine::Node&) { Polygon(c, Decagon(50)); }, {0, -500},
+                  500 - 50 * std::cos(18 * 3.14159265f / 180)}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace lootline::testing

@@ -1,0 +1,112 @@
+#include "engine/services/pugi_xml.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lootline::engine {
+namespace {
+
+XmlElement Element(std::string name, std::vector<std::pair<std::string, std::string>> attributes = {},
+                   std::vector<XmlElement> children = {}, std::string text = {}) {
+    return XmlElement{std::move(name), std::move(attributes), std::move(children), std::move(text)};
+}
+
+XmlElement Entry(const char* id, const char* idItems) {
+    return Element("InventoryDrop", {{"id", id}, {"idItems", idItems}});
+}
+
+// The tree, spelled out, for comparing trees with readable failures.
+std::string Dump(const XmlElement& e) {
+    std::string out = e.name + "[";
+    for (const auto& [k, v] : e.attributes) out += k + "='" + v + "' ";
+    out += "text='" + e.text + "']{";
+    for (const auto& c : e.children) out += Dump(c) + ",";
+    return out + "}";
+}
+
+// pugixml's own indented output of the same tree, the form Serialize promises.
+std::string PugixmlWrites(const XmlElement& root) {
+    pugi::xml_document doc;
+    const auto build = [](const auto& self, const XmlElement& e, pugi::xml_node node) -> void {
+        node.set_name(e.name.c_str());
+        for (const auto& [k, v] : e.attributes) node.append_attribute(k.c_str()).set_value(v.c_str());
+        if (!e.text.empty()) node.append_child(pugi::node_pcdata).set_value(e.text.c_str());
+        for (const auto& c : e.children) self(self, c, node.append_child(pugi::node_element));
+    };
+    build(build, root, doc.append_child(pugi::node_element));
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
+    return out.str();
+}
+
+TEST(PugiXml, WritesTheInventoryFormExactly) {
+    const PugiXml xml;
+    EXPECT_EQ(xml.Serialize(Element("root")), "<root />\n");
+    EXPECT_EQ(xml.Serialize(Element("root", {}, {Entry("2", "5"), Entry("3", "17")})),
+              "<root>\n"
+              "  <InventoryDrop id=\"2\" idItems=\"5\" />\n"
+              "  <InventoryDrop id=\"3\" idItems=\"17\" />\n"
+              "</root>\n");
+}
+
+TEST(PugiXml, WritesWhatPugixmlWritesForTheSameTree) {
+    const std::string controls = "tab\t nl\n cr\r bell\x07 esc\x1b";
+    const std::vector<XmlElement> trees = {
+        Element("root", {{"b", "1"}, {"a", "2"}}),
+        Element("root", {{"q", "<&>\"'"}, {"c", controls}}, {}, "<&>\"' " + controls),
+        Element("root", {}, {}, "only text"),
+        Element("root", {}, {Element("a", {}, {}, "hi"), Element("b")}, "lead"),
+        Element("root", {{"x", "y"}},
+                {Element("a", {}, {Element("b", {}, {Element("c", {{"deep", "3"}})})}), Entry("2", "5")}),
+        Element("корень", {{"имя", "значение ß"}}, {}, "текст"),
+    };
+    const PugiXml xml;
+    for (const XmlElement& tree : trees) EXPECT_EQ(xml.Serialize(tree), PugixmlWrites(tree)) << Dump(tree);
+}
+
+TEST(PugiXml, ParsesAnyWellFormedDocumentAndRoundTrips) {
+    const PugiXml xml;
+    const XmlElement parsed = xml.Parse(
+        "<?xml version=\"1.0\"?>\n<!-- saved -->\n"
+        "<root   z=\"last?\" a=\"x &amp; &lt;y&gt; &#65;\">\n"
+        "\t<InventoryDrop idItems=\"5\" id=\"2\"/><other>a<![CDATA[<b>]]>c<!-- gone -->d</other>\n"
+        "</root>");
+    // Attributes keep the document's order, also when it is not the one the game writes.
+    EXPECT_EQ(Dump(parsed), Dump(Element("root", {{"z", "last?"}, {"a", "x & <y> A"}},
+                                         {Element("InventoryDrop", {{"idItems", "5"}, {"id", "2"}}),
+                                          Element("other", {}, {}, "a<b>cd")})));
+    EXPECT_EQ(Dump(xml.Parse(xml.Serialize(parsed))), Dump(parsed));
+}
+
+TEST(PugiXml, RefusesTextThatIsNotOneWellFormedDocument) {
+    const PugiXml xml;
+    for (const char* text : {"", "  \n\t ", "<!-- only a comment -->", "plain words", "<root>", "<a></b>",
+                             "<root/><second/>", "<root a=1/>"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(xml.Parse(text), XmlError);
+    }
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"<root></roof>", "malformed XML at offset 8: Start-end tags mismatch"},
+          Case{"<root/>\n<second/>", "malformed XML at offset 9: second document element 'second'"},
+          Case{"<root><e a=\"1\" b=\"2\" a=\"3\"/></root>",
+               "malformed XML at offset 7: attribute 'a' repeated"}}) {
+        try {
+            xml.Parse(c.text);
+            ADD_FAILURE() << "parsed " << c.text;
+        } catch (const XmlError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lootline::engine

@@ -1,0 +1,171 @@
+#include "engine/services/sqlite_preference_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../../support/temp_dir.h"
+
+namespace lootline::engine {
+namespace {
+
+using lootline::testing::TempDir;
+
+const std::vector<std::int32_t> kInts = {std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max(), 0, -1, 1};
+const std::vector<float> kFloats = {std::numeric_limits<float>::lowest(),
+                                    std::numeric_limits<float>::max(),
+                                    std::numeric_limits<float>::min(),
+                                    std::numeric_limits<float>::denorm_min(),
+                                    std::numeric_limits<float>::infinity(),
+                                    -0.0f,
+                                    0.1f,
+                                    0.75f};
+const std::vector<std::string> kStrings = {"", "true", "RU", "ПРОМОКОД", std::string("nul\0inside", 10)};
+
+// Every value of the tables under keys "int0", "float3", "string1"...
+void WriteAll(PreferenceStore& prefs) {
+    for (std::size_t i = 0; i < kInts.size(); ++i) prefs.SetInt("int" + std::to_string(i), kInts[i]);
+    for (std::size_t i = 0; i < kFloats.size(); ++i) prefs.SetFloat("float" + std::to_string(i), kFloats[i]);
+    for (std::size_t i = 0; i < kStrings.size(); ++i)
+        prefs.SetString("string" + std::to_string(i), kStrings[i]);
+}
+
+void ExpectAll(PreferenceStore& prefs) {
+    for (std::size_t i = 0; i < kInts.size(); ++i)
+        EXPECT_EQ(prefs.GetInt("int" + std::to_string(i)), kInts[i]);
+    for (std::size_t i = 0; i < kFloats.size(); ++i) {
+        // Bit for bit, so that -0 keeps its sign.
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(prefs.GetFloat("float" + std::to_string(i))),
+                  std::bit_cast<std::uint32_t>(kFloats[i]))
+            << kFloats[i];
+    }
+    for (std::size_t i = 0; i < kStrings.size(); ++i)
+        EXPECT_EQ(prefs.GetString("string" + std::to_string(i)), kStrings[i]);
+}
+
+// Runs one query on the store's file from a connection of its own.
+std::string QueryText(const std::string& file, const char* sql) {
+    sqlite3* raw = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db.get());
+    std::string result;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            result += (c ? "|" : "") + std::string(text ? text : "NULL");
+        }
+        result += "\n";
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+TEST(SqlitePreferenceStore, RoundTripsExtremeValuesInThisRunAndAfterARestart) {
+    TempDir dir;
+    {
+        SqlitePreferenceStore prefs(dir.str());
+        WriteAll(prefs);
+        ExpectAll(prefs);
+    }
+    SqlitePreferenceStore reopened(dir.str());
+    ExpectAll(reopened);
+}
+
+TEST(SqlitePreferenceStore, ReadsOfAbsentKeysOrOtherTypesGiveDefaultsAndHasKeySeesAnyType) {
+    TempDir dir;
+    SqlitePreferenceStore prefs(dir.str());
+    prefs.SetInt("Coins", 5);
+    prefs.SetFloat("sound", 0.5f);
+    prefs.SetString("Name", "Ann");
+
+    for (const char* key : {"Coins", "sound", "Name"}) EXPECT_TRUE(prefs.HasKey(key)) << key;
+    EXPECT_FALSE(prefs.HasKey("coins"));  // case matters
+    EXPECT_FALSE(prefs.HasKey("absent"));
+
+    EXPECT_EQ(prefs.GetFloat("Coins"), 0.0f);
+    EXPECT_EQ(prefs.GetString("Coins"), "");
+    EXPECT_EQ(prefs.GetInt("sound"), 0);
+    EXPECT_EQ(prefs.GetString("sound"), "");
+    EXPECT_EQ(prefs.GetInt("Name"), 0);
+    EXPECT_EQ(prefs.GetFloat("Name"), 0.0f);
+    EXPECT_EQ(prefs.GetInt("absent"), 0);
+    EXPECT_EQ(prefs.GetFloat("absent"), 0.0f);
+    EXPECT_EQ(prefs.GetString("absent"), "");
+
+    // A write with another type replaces the value and its type.
+    prefs.SetString("Coins", "many");
+    EXPECT_EQ(prefs.GetInt("Coins"), 0);
+    EXPECT_EQ(prefs.GetString("Coins"), "many");
+}
+
+TEST(SqlitePreferenceStore, KeysAndValuesAreDataNeverSql) {
+    TempDir dir;
+    SqlitePreferenceStore prefs(dir.str());
+    const std::string hostile = "x'); DROP TABLE prefs;--";
+    const std::string quoted = "it's \"quoted\" ?1 %s";
+    prefs.SetInt("LVL", 3);
+    prefs.SetString(hostile, hostile);
+    prefs.SetString(quoted, "true");
+    prefs.SetString(std::string_view(), "empty key");
+
+    EXPECT_EQ(prefs.GetString(hostile), hostile);
+    EXPECT_EQ(prefs.GetString(quoted), "true");
+    EXPECT_EQ(prefs.GetString(""), "empty key");
+    EXPECT_EQ(prefs.GetInt("LVL"), 3);
+    EXPECT_EQ(QueryText(prefs.path(), "SELECT count(*) FROM prefs"), "4\n");
+}
+
+TEST(SqlitePreferenceStore, FileHasTheDocumentedSchemaInWalModeWithTypedValues) {
+    TempDir dir;
+    SqlitePreferenceStore prefs(dir.str());
+    prefs.SetInt("i", 1);
+    prefs.SetFloat("f", 1.5f);
+    prefs.SetString("s", "7");
+
+    EXPECT_EQ(prefs.path(), dir.str() + "/prefs.sqlite3");
+    EXPECT_EQ(QueryText(prefs.path(), "SELECT sql FROM sqlite_master WHERE type = 'table'"),
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+              "('int','float','string')), value NOT NULL)\n");
+    EXPECT_EQ(QueryText(prefs.path(), "PRAGMA journal_mode"), "wal\n");
+    EXPECT_EQ(QueryText(prefs.path(), "SELECT key, type, typeof(value) FROM prefs ORDER BY key"),
+              "f|float|real\ni|int|integer\ns|string|text\n");
+}
+
+TEST(SqlitePreferenceStore, FailuresNameTheFileOrKey) {
+    TempDir dir;
+    const std::string notADatabase = dir.str() + "/garbage";
+    std::filesystem::create_directories(notADatabase);
+    std::ofstream(notADatabase + "/prefs.sqlite3")
+        << "this is not an SQLite file, only some text in its place";
+    try {
+        SqlitePreferenceStore prefs(notADatabase);
+        FAIL() << "opened a file that is not a database";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(notADatabase + "/prefs.sqlite3"), std::string::npos) << e.what();
+    }
+
+    SqlitePreferenceStore prefs(dir.str());
+    try {
+        prefs.SetFloat("sound", std::numeric_limits<float>::quiet_NaN());
+        FAIL() << "stored NaN";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("'sound'"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(prefs.HasKey("sound"));
+}
+
+}  // namespace
+}  // namespace lootline::engine

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/services/log_level.h"
+#include "platform/preferences.h"
+#include "player_data/inventory.h"
+#include "player_data_fixture.h"
+
+namespace lootline::testing {
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;  // (id, idItems)
+
+const SceneFile& InventoryScene() {
+    static const SceneFile scene(R"({"objects": [{"name": "Camera", "components": [{"type": "Inventory"}]}]})");
+    return scene;
+}
+
+class InventoryFile : public ::testing::Test {
+protected:
+    void SetUp() override { Launch(); }
+
+    void Launch() {
+        game.Start(InventoryScene().path());
+        game.Awaken();
+    }
+
+    Inventory& inventory() { return *game.world->Find("Camera")->GetComponent<Inventory>(); }
+    std::string path() { return game.dataDir() + "/Date.xml"; }
+    std::int32_t lastId() { return game.platform().prefs.GetInt("id"); }
+
+    void Keep(std::int32_t idItems) { inventory().SaveInventory(inventory().NewInventoryEntry(idItems)); }
+
+    // The entries as another reader sees the file; an attribute order other than id, then
+    // idItems, shows up as a mismatch.
+    Entries FileEntries() {
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_file(path().c_str())) << path();
+        Entries entries;
+        for (pugi::xml_node e : doc.child("root").children("InventoryDrop")) {
+            EXPECT_STREQ(e.first_attribute().name(), "id");
+            EXPECT_STREQ(e.first_attribute().next_attribute().name(), "idItems");
+            entries.emplace_back(e.attribute("id").value(), e.attribute("idItems").value());
+        }
+        return entries;
+    }
+
+    Entries Scan() {
+        Entries seen;
+        inventory().ScanEntries([&](std::int32_t id, std::int32_t idItems) {
+            seen.emplace_back(std::to_string(id), std::to_string(idItems));
+        });
+        return seen;
+    }
+
+    TestGame game;
+};
+
+TEST_F(InventoryFile, FreshInstallIssuesSaveIdsFromTwo) {
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_EQ(lastId(), 1);
+
+    Keep(5);
+    EXPECT_EQ(lastId(), 2);
+    EXPECT_EQ(FileEntries(), (Entries{{"2", "5"}}));
+
+    Keep(0);
+    Keep(61);
+    EXPECT_EQ(ReadText(path()),
+              "<root>\n"
+              "  <InventoryDrop id=\"2\" idItems=\"5\" />\n"
+              "  <InventoryDrop id=\"3\" idItems=\"0\" />\n"
+              "  <InventoryDrop id=\"4\" idItems=\"61\" />\n"
+              "</root>\n");
+    EXPECT_TRUE(game.log().Contains(engine::LogLevel::Info, ReadText(path())));
+}
+
+TEST_F(InventoryFile, SaveIdsAndEntriesSurviveARestart) {
+    Keep(5);
+    Keep(6);
+    game.Restart();
+    EXPECT_EQ(lastId(), 3);
+    EXPECT_EQ(Scan(), (Entries{{"2", "5"}, {"3", "6"}}));
+    Keep(7);
+    EXPECT_EQ(FileEntries(), (Entries{{"2", "5"}, {"3", "6"}, {"4", "7"}}));
+}
+
+TEST_F(InventoryFile, CreationKeepsAnExistingCounter) {
+    game.platform().prefs.SetInt("id", 41);
+    game.Restart();
+    EXPECT_EQ(lastId(), 41);
+    EXPECT_EQ(*inventory().NewInventoryEntry(9).Attribute("id"), "42");
+}
+
+TEST_F(InventoryFile, DeleteRemovesOneEntryAndWritesBackEvenWhenNoneMatches) {
+    Keep(10);
+    Keep(11);
+    Keep(12);
+    inventory().CraftingDropDellit(3);
+    EXPECT_EQ(FileEntries(), (Entries{{"2", "10"}, {"4", "12"}}));
+    const std::string afterFirst = ReadText(path());
+
+    inventory().CraftingDropDellit(3);
+    EXPECT_EQ(ReadText(path()), afterFirst);
+
+    std::filesystem::remove(path());
+    inventory().CraftingDropDellit(3);  // works on the root loaded before and writes it back
+    EXPECT_EQ(ReadText(path()), afterFirst);
+}
+
+TEST_F(InventoryFile, DeletingTheOnlyEntryLeavesAnEmptyRoot) {
+    Keep(1);
+    inventory().CraftingDropDellit(2);
+    EXPECT_EQ(ReadText(path()), "<root />\n");
+    EXPECT_EQ(Scan(), Entries{});
+}
+
+TEST_F(InventoryFile, DeleteKeepsForeignContentThatAnAppendDrops) {
+    WriteText(path(), R"(<root version="7"><Note text="hi" /><InventoryDrop id="2" idItems="1" /><InventoryDrop id="3" idItems="2" /></root>)");
+    inventory().CraftingDropDellit(2);
+    EXPECT_EQ(ReadText(path()),
+              "<root version=\"7\">\n"
+              "  <Note text=\"hi\" />\n"
+              "  <InventoryDrop id=\"3\" idItems=\"2\" />\n"
+              "</root>\n");
+
+    XmlElement drop = inventory().NewInventoryEntry(4);
+    inventory().SaveInventory(std::move(drop));
+    EXPECT_EQ(ReadText(path()),
+              "<root>\n"
+              "  <InventoryDrop id=\"3\" idItems=\"2\" />\n"
+              "  <InventoryDrop id=\"2\" idItems=\"4\" />\n"
+              "</root>\n");
+    // The kept root still holds the file before the append.
+    ASSERT_TRUE(inventory().globalRoot);
+    EXPECT_EQ(inventory().globalRoot->children.size(), 2u);
+}
+
+TEST_F(InventoryFile, DuplicateSaveIdsLoseOnlyTheFirst) {
+    WriteText(path(), R"(<root><InventoryDrop id="7" idItems="1"/><InventoryDrop id="7" idItems="2"/></root>)");
+    inventory().CraftingDropDellit(7);
+    EXPECT_EQ(FileEntries(), (Entries{{"7", "2"}}));
+}
+
+TEST_F(InventoryFile, UnreadableFilesAreNeverWrittenOver) {
+    for (const std::string broken : {"", "   \n\t ", "<root>", "<root><InventoryDrop id=\"2\"></root>", "not xml"}) {
+        WriteText(path(), broken);
+        game.log().Clear();
+        const std::int32_t idBefore = lastId();
+
+        EXPECT_THROW(Keep(1), InventoryError);
+        EXPECT_EQ(lastId(), idBefore + 1) << "the failed append has used its save id";
+        EXPECT_THROW(inventory().CraftingDropDellit(2), InventoryError);
+        EXPECT_THROW(Scan(), InventoryError);
+
+        EXPECT_EQ(ReadText(path()), broken);
+        EXPECT_TRUE(game.log().Contains(engine::LogLevel::Error, path())) << '"' << broken << '"';
+    }
+}
+
+TEST_F(InventoryFile, ARootLoadedEarlierIsNotWrittenOverAFileBrokenSince) {
+    Keep(1);
+    EXPECT_EQ(Scan().size(), 1u);
+    WriteText(path(), "  ");
+
+    EXPECT_THROW(inventory().CraftingDropDellit(2), InventoryError);
+    EXPECT_FALSE(inventory().globalRoot);
+    EXPECT_THROW(inventory().WriteBack(), InventoryError);
+    EXPECT_EQ(ReadText(path()), "  ");
+}
+
+TEST_F(InventoryFile, AnotherDocumentElementIsNoInventory) {
+    const std::string other = R"(<inventory><InventoryDrop id="2" idItems="1" /></inventory>)";
+    WriteText(path(), other);
+    EXPECT_EQ(Scan(), Entries{});
+    EXPECT_THROW(Keep(1), InventoryError);
+    EXPECT_THROW(inventory().CraftingDropDellit(2), InventoryError);
+    EXPECT_EQ(ReadText(path()), other);
+}
+
+TEST_F(InventoryFile, DeleteWithoutFileOrEarlierRootFails) {
+    EXPECT_THROW(inventory().CraftingDropDellit(2), InventoryError);
+    EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+TEST_F(InventoryFile, BadNumbersStopAScanAndADeleteThatReachesThem) {
+    const struct {
+        std::string attributes;
+        bool badSaveId;
+    } cases[] = {{R"(idItems="3")", true},          {R"(id="x" idItems="3")", true},
+                 {R"(id="2147483648" idItems="3")", true}, {R"(id=" 3" idItems="3")", true},
+                 {R"(id="3")", false},               {R"(id="3" idItems="3.5")", false}};
+    for (const auto& c : cases) {
+        const std::string file = "<root><InventoryDrop id=\"2\" idItems=\"1\"/><InventoryDrop " + c.attributes +
+                                 "/><InventoryDrop id=\"4\" idItems=\"2\"/></root>";
+        WriteText(path(), file);
+
+        Entries seen;
+        EXPECT_THROW(inventory().ScanEntries([&](std::int32_t id, std::int32_t idItems) {
+            seen.emplace_back(std::to_string(id), std::to_string(idItems));
+        }),
+                     InventoryError)
+            << c.attributes;
+        EXPECT_EQ(seen, (Entries{{"2", "1"}})) << c.attributes;
+
+        if (c.badSaveId) {
+            EXPECT_THROW(inventory().CraftingDropDellit(4), InventoryError) << c.attributes;
+            EXPECT_EQ(ReadText(path()), file);
+        } else {
+            inventory().CraftingDropDellit(4);
+            EXPECT_EQ(ReadText(path()).find(R"(id="4")"), std::string::npos) << c.attributes;
+        }
+    }
+}
+
+TEST_F(InventoryFile, EntriesBeforeABadOneCanStillBeDeletedAndAppendsCopyItUnread) {
+    WriteText(path(), R"(<root><InventoryDrop id="2" idItems="1"/><InventoryDrop id="x"/></root>)");
+    inventory().CraftingDropDellit(2);
+    EXPECT_EQ(ReadText(path()), "<root>\n  <InventoryDrop id=\"x\" />\n</root>\n");
+
+    Keep(8);
+    EXPECT_EQ(ReadText(path()), "<root>\n  <InventoryDrop id=\"x\" />\n  <InventoryDrop id=\"2\" idItems=\"8\" />\n</root>\n");
+}
+
+}  // namespace
+}  // namespace lootline::testing
