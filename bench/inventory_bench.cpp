@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <pugixml.hpp>
-
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <pugixml.hpp>
+#include <sstream>
 #include <string>
 #include <string_view>
 

@@ -397,14 +397,14 @@ def gauntlet(canvas, rng, look):
     pen = Pen(canvas, rotation(rng.uniform(-12, 12), C, C))
     metal = look.metal
     pen.part([(C - 54, 176), (C + 54, 176), (C + 70, 240), (C - 70, 240)], shade(metal, 0.9), axis="x")
+    for seg, (p0, p1) in enumerate((((C - 40, 172), (C - 74, 140)), ((C - 74, 140), (C - 86, 104)))):
+        pen.part(ribbon([p0, p1], [30 - seg * 4, 26 - seg * 4]), shade(metal, 1.0 - seg * 0.08), axis="x")
+        pen.part(circle(p1[0], p1[1], 13 - seg * 2), shade(metal, 1.0 - seg * 0.08))
     pen.part(rrect(C - 56, 96, 112, 92, 20), metal, axis="x")
     for k, (h, dx) in enumerate(((70, -40), (86, -13), (80, 14), (62, 40))):
         for seg in range(3):
             y0 = 100 - h + seg * h / 3
             pen.part(rrect(C + dx - 12, y0, 24, h / 3 + 4, 8), shade(metal, 1.05 - seg * 0.06), axis="x")
-    thumb = Pen(canvas, rotation(-40, C - 56, 150))
-    for seg in range(2):
-        thumb.part(rrect(C - 68, 70 + seg * 30, 26, 36, 10), shade(metal, 1.0 - seg * 0.08), axis="x")
     pen.fill(stroke([(C - 52, 136), (C + 52, 136)], 4), alpha(shade(metal, 0.5), 0.8))
     rivets(pen, [(C - 40, 160), (C, 160), (C + 40, 160)], 4, look.trim)
     if look.ornate:
@@ -523,13 +523,21 @@ def heart(canvas, rng, look):
 def scale(canvas, rng, look):
     pen = Pen(canvas, rotation(rng.uniform(-15, 15), C, C))
     colour = look.accent
-    shape = arc(C, 90, 84, 64, 180, 360, 30) + bezier((C + 84, 90), (C + 70, 170), (C, 236), steps=14)[1:] + \
-        bezier((C, 236), (C - 70, 170), (C - 84, 90), steps=14)[1:-1]
+
+    def one(cx, cy, r):
+        return arc(cx, cy, r, r * 0.8, 180, 360, 24) + bezier((cx + r, cy), (cx + r * 0.85, cy + r), (cx, cy + r * 1.7), steps=12)[1:] + \
+            bezier((cx, cy + r * 1.7), (cx - r * 0.85, cy + r), (cx - r, cy), steps=12)[1:-1]
+
+    for cx, cy in ((C - 62, 70), (C + 62, 70)):
+        pen.part(one(cx, cy, 46), shade(colour, 0.6), axis="diag")
+    shape = one(C, 92, 78)
     pen.part(shape, colour, axis="diag", outline=3)
-    for k in range(-2, 3):
-        pen.fill(stroke(bezier((C + k * 26, 50 + abs(k) * 6), (C + k * 30, 140), (C, 226)), 4), alpha(shade(colour, 0.5), 0.7))
-    pen.fill(ellipse(C - 30, 80, 34, 18), (1, 1, 1, 0.3))
-    sparkle(canvas, C + 30, 70, 14)
+    for k in (0.78, 0.56):
+        inner = [(C + (x - C) * k, 92 + 30 * (1 - k) + (y - 92) * k) for x, y in shape]
+        pen.fill(stroke(inner, 4, closed=True), alpha(shade(colour, 1.45), 0.55))
+    pen.fill(stroke([(C, 40), (C, 204)], 5), alpha(shade(colour, 0.45), 0.6))
+    pen.fill(ellipse(C - 30, 70, 30, 14), (1, 1, 1, 0.3))
+    sparkle(canvas, C + 30, 64, 14)
 
 
 def idol(canvas, rng, look):

@@ -507,6 +507,7 @@ def helmet(canvas, rng, look):
             for k in range(3):
                 feather = bezier((C + s * 56, 110 - k * 6), (C + s * (90 + k * 8), 80 - k * 18), (C + s * (100 - k * 6), 20 + k * 14), steps=10)
                 pen.part(ribbon(feather, [20 - k * 3 - 16 * i / 10 for i in range(11)]), shade(METALS["silver"], 1 - k * 0.1))
+    pen.fill(rrect(C - 26, 120, 52, 104, 10), hexc("12101a"))
     dome = arc(C, 124, 72, 92, 180, 360, 40) + [(C + 72, 190), (C + 50, 222), (C + 20, 214), (C + 20, 156),
                                                (C - 20, 156), (C - 20, 214), (C - 50, 222), (C - 72, 190)]
     pen.part(dome, metal, axis="diag")
@@ -615,28 +616,3 @@ def potion(canvas, rng, look):
     if look.ornate:
         pen.part(rrect(C - 34, level + 26, 68, 40, 6), hexc("efe2c0"), axis="y", outline=1.5)
         pen.fill(star(C, level + 46, 14, 6, 6), shade(look.accent2, 0.8))
-
-
-FAMILIES = {
-    "sword": sword, "dagger": dagger, "axe": axe, "hammer": hammer, "staff": staff, "bow": bow,
-    "key": key, "gem": gem, "ring": ring, "crown": crown, "amulet": amulet, "chalice": chalice,
-    "tome": tome, "helmet": helmet, "shield": shield, "potion": potion,
-}
-
-# A name that says what the item is gets that shape; other names get one by hash.
-KEYWORDS = {
-    "sword": "sword", "blade": "sword", "sabre": "sword", "dagger": "dagger", "knife": "dagger",
-    "axe": "axe", "hammer": "hammer", "mace": "hammer", "staff": "staff", "wand": "staff",
-    "bow": "bow", "key": "key", "gem": "gem", "crystal": "gem", "jewel": "gem", "ring": "ring",
-    "crown": "crown", "tiara": "crown", "amulet": "amulet", "pendant": "amulet", "cup": "chalice",
-    "chalice": "chalice", "goblet": "chalice", "book": "tome", "tome": "tome", "helm": "helmet",
-    "shield": "shield", "potion": "potion", "flask": "potion", "elixir": "potion",
-}
-
-
-def family_for(name, rng):
-    low = name.lower()
-    for word in sorted(KEYWORDS, key=len, reverse=True):
-        if word in low:
-            return KEYWORDS[word]
-    return rng.choice(sorted(FAMILIES))

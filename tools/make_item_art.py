@@ -16,6 +16,7 @@ import re
 import sys
 import time
 
+sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import item_curios as cur  # noqa: E402
@@ -96,11 +97,17 @@ def make_look(rng, rarity, words):
     return look
 
 
-def _draw(family, sprite, rarity, words, frame):
+def _draw(family, sprite, rarity, words, frame, size=SIZE):
     rng = Rng(sprite + "/shape")
-    art = Canvas(SIZE, SIZE, frame)
+    art = Canvas(size, size, frame)
     family(art, rng, make_look(rng, rarity, words))
     return art
+
+
+def _draft_bounds(family, sprite, rarity, words, shrink=4):
+    """Where the drawing lands, from a quick quarter-size draft."""
+    box = _draw(family, sprite, rarity, words, (1.0 / shrink, 0.0, 0.0), SIZE // shrink).bounds()
+    return box and tuple(v * shrink for v in box)
 
 
 def _fit(box, margin=16, slack=6):
@@ -121,10 +128,7 @@ def draw_item(sprite, rarity):
     rng = Rng(sprite)
     words = words_of(sprite)
     family = next((NOUNS[w] for w in reversed(words) if w in NOUNS), None) or rng.choice(FALLBACK)
-    art = _draw(family, sprite, rarity, words, (1.0, 0.0, 0.0))
-    frame = _fit(art.bounds())
-    if frame != (1.0, 0.0, 0.0):
-        art = _draw(family, sprite, rarity, words, frame)
+    art = _draw(family, sprite, rarity, words, _fit(_draft_bounds(family, sprite, rarity, words)))
     colour = GLOW[rarity]
     out = art.glow(colour, 8 + 2 * rarity, 1.1 + 0.25 * rarity)
     # Halo and backdrop share one colour, so their order does not matter.
@@ -163,6 +167,8 @@ def read_catalogue(path):
         rarity = RARITIES.get(colour, colour) if isinstance(colour, str) else colour
         if e.get("items") and rarity in GLOW:
             out.append((e["items"], rarity))
+        else:
+            print("%s: skipped entry %r: no sprite or no known rarity" % (path, e), file=sys.stderr)
     return out
 
 

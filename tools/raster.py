@@ -15,26 +15,9 @@ SUBSAMPLES = 5
 
 # ---------------------------------------------------------------- colours and randomness
 
-def rgb(r, g, b, a=1.0):
-    return (r, g, b, a)
-
-
 def hexc(code, a=1.0):
     code = code.lstrip("#")
     return (int(code[0:2], 16) / 255, int(code[2:4], 16) / 255, int(code[4:6], 16) / 255, a)
-
-
-def hsv(h, s, v, a=1.0):
-    h = (h % 1.0) * 6.0
-    i = int(h)
-    f = h - i
-    p, q, t = v * (1 - s), v * (1 - s * f), v * (1 - s * (1 - f))
-    r, g, b = ((v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q))[i % 6]
-    return (r, g, b, a)
-
-
-def mix(c1, c2, t):
-    return tuple(a + (b - a) * t for a, b in zip(c1, c2))
 
 
 def shade(c, f):
@@ -395,11 +378,6 @@ class Canvas:
         for ch in range(4):
             px[ch::4] = [t * opacity + p * k for t, p, k in zip(tp[ch::4], px[ch::4], keep)]
 
-    def clip_to(self, mask):
-        """Keep this canvas only where `mask` is opaque (source-in)."""
-        m = mask.px[3::4]
-        for ch in range(4):
-            self.px[ch::4] = [p * a for p, a in zip(self.px[ch::4], m)]
 
     def glow(self, colour, radius, strength=1.0, scale=4):
         """A soft halo from this canvas's alpha, tinted `colour`, as a new canvas.
@@ -423,7 +401,8 @@ class Canvas:
         mask = []
         for y in range(h):
             j0, j1, t = _tap((y + 0.5) / scale - 0.5, sh)
-            mask.extend(min(1.0, (a + (b - a) * t) * strength) for a, b in zip(wide[j0], wide[j1]))
+            line = [(a + (b - a) * t) * strength for a, b in zip(wide[j0], wide[j1])]
+            mask.extend([v if v < 1.0 else 1.0 for v in line])
         out = Canvas(w, h)
         out.px[3::4] = mask
         for ch in range(3):
@@ -432,21 +411,19 @@ class Canvas:
 
     def pixels(self, channels=4):
         """8-bit straight-alpha bytes; fully transparent pixels are zeroed so they
-        compress to nothing."""
+        compress to nothing. Premultiplied colour never exceeds its alpha, so only alpha
+        needs clamping."""
         px = self.px
         out = bytearray(self.w * self.h * channels)
         if channels == 3:
             for ch in range(3):
-                vals = [int(v * 255 + 0.5) for v in px[ch::4]]
-                out[ch::3] = bytes(v if v < 255 else 255 for v in vals)
+                out[ch::3] = bytes([int(v * 255 + 0.5) for v in px[ch::4]])
             return out
-        alphas = px[3::4]
-        ab = [int(a * 255 + 0.5) for a in alphas]
+        ab = [int(a * 255 + 0.5) for a in px[3::4]]
         ab = [v if v < 255 else 255 for v in ab]
-        inv = [255.0 / a if b else 0.0 for a, b in zip(alphas, ab)]
+        inv = [255.0 / a if b else 0.0 for a, b in zip(px[3::4], ab)]
         for ch in range(3):
-            vals = [int(v * k + 0.5) for v, k in zip(px[ch::4], inv)]
-            out[ch::4] = bytes(v if v < 255 else 255 for v in vals)
+            out[ch::4] = bytes([int(v * k + 0.5) for v, k in zip(px[ch::4], inv)])
         out[3::4] = bytes(ab)
         return out
 

@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "app/run_headless.h"
+#include "app/run_window.h"
 
 int main(int argc, char** argv) {
     lootline::Options options;
@@ -17,6 +18,6 @@ int main(int argc, char** argv) {
         std::cout << lootline::HelpText();
         return lootline::kExitOk;
     }
-    // The window backend is still being built; until it is, every run is headless.
-    return lootline::RunHeadless(options, std::cout, std::cerr);
+    if (options.headless) return lootline::RunHeadless(options, std::cout, std::cerr);
+    return lootline::RunWindow(options, std::cout, std::cerr);
 }

@@ -47,6 +47,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.seed = ParseSeed(value());
         else if (name == "--script")
             options.script = value();
+        else if (name == "--screenshot-dir")
+            options.screenshotDir = value();
         else if (name.starts_with("-"))
             throw UsageError("unknown option '" + name + "'");
         else
@@ -57,9 +59,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
     return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
+                [--screenshot-dir DIR]
 
 Options:
-  --headless        run without a window (for now every run is headless)
+  --headless        run without a window or renderer (without a display and
+                    without --headless, the script, by default the shipped
+                    assets/scripts/demo.txt, runs offscreen instead)
   --scene FILE      the scene to load (default: assets/scenes/main.json, the assets
                     found through LOOTLINE_ASSETS, else beside the executable at
                     ../assets, else ./assets)
@@ -68,6 +73,9 @@ Options:
   --seed N          the random seed, 0 to 4294967295 (default in headless runs: 1)
   --script FILE     play the steps of a script, then stop; without one the scene
                     runs until it quits, or for 10 s of game time
+  --screenshot-dir DIR
+                    where `screenshot NAME` saves NAME.png (default:
+                    lootline-screenshots in the temporary folder)
   --help, -h        show this text
 
 Script commands, one per line (# starts a comment line):

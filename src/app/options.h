@@ -20,11 +20,12 @@ struct UsageError : std::runtime_error {
 
 struct Options {
     bool help = false;
-    bool headless = false;               // no window; for now every run is headless
+    bool headless = false;               // no window, no renderer
     std::string scene;                   // empty: assets/scenes/main.json
     std::optional<std::string> dataDir;  // none: LOOTLINE_DATA_DIR, else the user's app folder
     std::optional<std::uint32_t> seed;   // none: the mode's default
     std::string script;                  // empty: run the scene unattended
+    std::string screenshotDir;           // empty: lootline-screenshots in the temporary folder
 
     bool operator==(const Options&) const = default;
 };

@@ -25,9 +25,8 @@ void CaseBttn::Start() {
 }
 
 void CaseBttn::OnEnable() {
-    PreferenceStore& prefs = platform().prefs;
-    const bool russian = IsRussian(prefs);
-    ComponentOn<Text>(ChildAt(gameObject(), "NameCase")).text = CaseName();
+    const bool russian = IsRussian(platform().prefs);
+    ComponentOn<Text>(ChildAt(gameObject(), "NameCase")).text = russian ? nameCaseRU : nameCaseEN;
     ComponentOn<Text>(ChildAt(gameObject(), "Pricent")).text =
         (russian ? "ЦЕНА КЕЙСА: " : "PRICE CASE: ") + std::to_string(pricentCase) + " p";
 
@@ -37,9 +36,9 @@ void CaseBttn::OnEnable() {
     if (unlocked) {
         ChildAt(gameObject(), "PanelLvl").SetActive(false);
     } else {
-        ComponentOn<Text>(ChildAt(gameObject(), "PanelLvl/Text")).text = (russian ? "требуется " : "needs ") +
-                                                                          std::to_string(lvlOpenCase) +
-                                                                          (russian ? " уровень" : " level");
+        const std::string needs = (russian ? "требуется " : "needs ") + std::to_string(lvlOpenCase);
+        ComponentOn<Text>(ChildAt(gameObject(), "PanelLvl/Text")).text =
+            needs + (russian ? " уровень" : " level");
     }
 }
 
@@ -47,7 +46,8 @@ void CaseBttn::OpenCase() {
     Object& panel = Required(panelOpenCase, "CaseBttn.panelOpenCase");
     Object& content = ChildAt(panel, "ContentCase/Viewport/Content");
     ComponentOn<Image>(ChildAt(panel, "Case/ImageCase")).sprite = iconCase;
-    ComponentOn<Text>(ChildAt(panel, "Case/NameCase")).text = CaseName();
+    ComponentOn<Text>(ChildAt(panel, "Case/NameCase")).text =
+        ByLanguage(platform().prefs, nameCaseRU, nameCaseEN);
     auto& draw = ComponentOn<lootline::OpenCase>(panel);
     draw.pricentCase = pricentCase;
 
@@ -57,7 +57,8 @@ void CaseBttn::OpenCase() {
         const ItemsParanetrs& entry = catalogue.At(idx);
         const std::string rarity = RarityName(entry.color);
         if (std::vector<std::int32_t>* pool = draw.PoolOf(rarity)) {
-            Object& picture = platform().scene.Instantiate(Required(templateDrop, "CaseBttn.templateDrop"), content);
+            Object& picture =
+                platform().scene.Instantiate(Required(templateDrop, "CaseBttn.templateDrop"), content);
             ComponentOn<Image>(picture).sprite = entry.items;
             pool->push_back(idx);
             platform().log.Info(rarity);
@@ -66,8 +67,6 @@ void CaseBttn::OpenCase() {
         if (i % kPicturesPerRow == 0) SetContentHeight(content, ContentHeight(content) + kContentRowHeight);
     }
 }
-
-const std::string& CaseBttn::CaseName() { return ByLanguage(platform().prefs, nameCaseRU, nameCaseEN); }
 
 bool CaseBttn::Unlocked() {
     PreferenceStore& prefs = platform().prefs;

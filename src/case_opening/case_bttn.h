@@ -33,7 +33,6 @@ public:
     void OpenCase();
 
 private:
-    const std::string& CaseName();
     bool Unlocked();
 };
 

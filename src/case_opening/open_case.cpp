@@ -33,8 +33,8 @@ struct Rarity {
 };
 
 constexpr Rarity kRarities[] = {
-    {"Blue", &OpenCase::idItemsBlue, 550},     {"VioletBlue", &OpenCase::idItemsVioletBlue, 750},
-    {"Purple", &OpenCase::idItemsPurple, 870}, {"Red", &OpenCase::idItemsRed, 970},
+    {"Blue", &OpenCase::idItemsBlue, 550},          {"VioletBlue", &OpenCase::idItemsVioletBlue, 750},
+    {"Purple", &OpenCase::idItemsPurple, 870},      {"Red", &OpenCase::idItemsRed, 970},
     {"Amber", &OpenCase::idItemsAmber, kRolls - 1},
 };
 
@@ -65,13 +65,15 @@ void OpenCase::simulateCases() {
     Object& strip = Required(sp, "OpenCase.sp");
     Object& lenta = ChildAt(strip, "Lenta");
     Object& opener = Required(caseOpner, "OpenCase.caseOpner");
+    const Object& templ = Required(templateDrop, "OpenCase.templateDrop");
+    const Items& catalogue = FindCatalogue(platform());
 
     coins.SubtractionCoins(pricentCase);
     open = true;
     strip.SetActive(true);
     opener.SetActive(false);
     BttnActive(false);
-    FillStrip(lenta);
+    FillStrip(templ, catalogue, lenta);
 }
 
 void OpenCase::Win(Object& y) {
@@ -81,8 +83,8 @@ void OpenCase::Win(Object& y) {
         Required(contentObj[i], "OpenCase.contentObj").SetActive(false);
     }
     for (const ObjectRef& entry : winObj) Required(entry, "OpenCase.winObj").SetActive(true);
-    ComponentOn<Image>(ChildAt(Required(winObj.at(0), "OpenCase.winObj"), "Viewport/Content/Drop/Drop")).sprite =
-        ComponentOn<Image>(y).sprite;
+    ComponentOn<Image>(ChildAt(Required(winObj.at(0), "OpenCase.winObj"), "Viewport/Content/Drop/Drop"))
+        .sprite = ComponentOn<Image>(y).sprite;
     ComponentOn<Text>(ChildAt(Required(winObj.at(2), "OpenCase.winObj"), "Text")).text =
         ByLanguage(platform().prefs, "продать за ", "sell for ") + std::to_string(SalePrice(y)) + " p";
 }
@@ -125,9 +127,7 @@ void OpenCase::BttnActive(bool x) {
     }
 }
 
-void OpenCase::FillStrip(Object& lenta) {
-    const Object& templ = Required(templateDrop, "OpenCase.templateDrop");
-    const Items& catalogue = FindCatalogue(platform());
+void OpenCase::FillStrip(const Object& templ, const Items& catalogue, Object& lenta) {
     for (int i = 0; i < kStripLength; ++i) {
         const std::int32_t idx = DrawItem();
         Object& item = platform().scene.Instantiate(templ, lenta);

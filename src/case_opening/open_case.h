@@ -10,6 +10,8 @@
 
 namespace lootline {
 
+class Items;
+
 // The case panel: pays for an opening, fills the strip by the rarity odds, shows the won item
 // and sells or keeps it. Closing the panel forgets the case.
 class OpenCase : public Component {
@@ -53,8 +55,8 @@ public:
 
 private:
     void BttnActive(bool x);
-    // 70 items drawn by the odds, cloned under the strip.
-    void FillStrip(Object& lenta);
+    // 70 clones of `templ` under the strip, each an item drawn by the odds.
+    void FillStrip(const Object& templ, const Items& catalogue, Object& lenta);
     // The names of the rarities whose pools are empty, joined by ", "; empty when none is.
     std::string EmptyPools();
     Object& Won();

@@ -20,7 +20,8 @@ namespace {
 // The pointer: a ray from below the strip, straight up across it at world x = 0.
 constexpr Vec2 kPointerOrigin{0, -1};
 constexpr Vec2 kPointerDirection{0, 1};
-// Where the strip's first items lie under the pointer.
+// Where every draw but the game's first starts its travel; the scene lays the row out so that
+// its first items lie under the pointer there.
 constexpr Vec2 kStripStart{7505.8f, 0};
 // The speed a strip stopped between two items creeps on toward, never beyond.
 constexpr float kCreepSpeed = -5;
@@ -33,12 +34,17 @@ struct PointerColour {
 };
 
 constexpr PointerColour kPointerColours[] = {
-    {"Blue", {0, 0, 1, 1}},
-    {"VioletBlue", {0.8f, 0, 1, 1}},  // hue 0.8 at full saturation and value
-    {"Purple", {1, 0, 1, 1}},
-    {"Red", {1, 0, 0, 1}},
-    {"Amber", {1, 235.0f / 255, 4.0f / 255, 1}},
+    {"Blue", {0, 0, 1, 1}},   {"VioletBlue", {0.8f, 0, 1, 1}},  // hue 0.8 at full saturation and value
+    {"Purple", {1, 0, 1, 1}}, {"Red", {1, 0, 0, 1}},           {"Amber", {1, 235.0f / 255, 4.0f / 255, 1}},
 };
+
+// None for a rarity outside the table: the pointer keeps its colour.
+const Color* PointerColourOf(std::string_view rarity) {
+    for (const PointerColour& entry : kPointerColours) {
+        if (entry.rarity == rarity) return &entry.colour;
+    }
+    return nullptr;
+}
 
 bool RareTag(const std::string& tag) { return tag == "Red" || tag == "Yellow"; }
 
@@ -80,7 +86,8 @@ void ScrollScript::Update() {
 }
 
 void ScrollScript::OnDisable() {
-    for (std::size_t i = 0; i < gameObject().childCount(); ++i) platform().scene.Destroy(gameObject().child(i));
+    for (std::size_t i = 0; i < gameObject().childCount(); ++i)
+        platform().scene.Destroy(gameObject().child(i));
     DrawSpeed();
     wasPlayed = false;
     wasPlayedDrop = false;
@@ -96,19 +103,24 @@ void ScrollScript::DrawSpeed() {
 void ScrollScript::Stop(OpenCase& draw, Object& item) {
     draw.Win(item);
     if (wasPlayedDrop) return;
-    _as->PlayOneShot(ac.at(RareTag(item.tag()) ? kRareStop : kStop));
+    Play(RareTag(item.tag()) ? kRareStop : kStop);
     wasPlayedDrop = true;
 }
 
 void ScrollScript::Tick(const Object& item) {
-    _as->PlayOneShot(ac.at(kTick));
-    const std::string rarity = RarityName(FindCatalogue(platform()).At(ComponentOn<Drop>(item).idItems).color);
-    for (const PointerColour& entry : kPointerColours) {
-        if (entry.rarity != rarity) continue;
-        for (std::size_t i = 0; i < 2; ++i) Required(arrow.at(i), "ScrollScript.arrow").color = entry.colour;
+    Play(kTick);
+    const ItemsParanetrs& entry = FindCatalogue(platform()).At(ComponentOn<Drop>(item).idItems);
+    if (const Color* colour = PointerColourOf(RarityName(entry.color))) {
+        for (std::size_t i = 0; i < 2; ++i) Required(arrow.at(i), "ScrollScript.arrow").color = *colour;
     }
     Index = item.name();
     wasPlayed = true;
+}
+
+void ScrollScript::Play(std::size_t clip) {
+    // A scene error, logged, rather than a crash of the whole game.
+    if (!_as) throw SceneError("'" + gameObject().name() + "' carries no AudioSource");
+    _as->PlayOneShot(ac.at(clip));
 }
 
 }  // namespace lootline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ private:
     void DrawSpeed();
     void Stop(OpenCase& draw, Object& item);
     void Tick(const Object& item);
+    // One of `ac` once, on the strip's own source.
+    void Play(std::size_t clip);
 };
 
 }  // namespace lootline

@@ -29,6 +29,9 @@ struct TriggerContact {
 // The engine's side of physics: keeps bodies in step with the tree and reports contacts.
 class PhysicsBackend : public Physics {
 public:
+    // The world whose tree the bodies follow; called once, when the world is made, so that a
+    // ray cast in the very first frame already sees the colliders.
+    virtual void Attach(const World& world) = 0;
     // Brings the bodies in line with the objects active in hierarchy, steps the world by `dt`
     // and appends the trigger contacts that began.
     virtual void Step(World& world, float dt, std::vector<TriggerContact>& began) = 0;

@@ -59,7 +59,9 @@ World::World(const Registry& registry, Services services)
                 *services_.language,
                 *services_.textCase,
                 *services_.ads,
-                *services_.urls} {}
+                *services_.urls} {
+    services_.physics->Attach(*this);
+}
 
 // Teardown runs no lifecycle call; members go in reverse order, the tree before the services.
 World::~World() = default;

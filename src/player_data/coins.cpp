@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "player_data/language.h"
+#include "player_data/scene_lookup.h"
 
 namespace lootline {
 namespace {
@@ -42,7 +43,7 @@ void Coins::SubtractionCoins(std::int32_t amount) {
 void Coins::CoinsSave(std::int32_t coins) { platform().prefs.SetInt("Coins", WrappingAdd(coins, sum)); }
 
 void Coins::ShowBalance() {
-    coinsText->text =
+    Required(coinsText, "coinsText").text =
         ByLanguage(platform().prefs, "БАЛАНС: ", "BALANCE: ") + std::to_string(CoinsLoad()) + " p";
 }
 

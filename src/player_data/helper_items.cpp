@@ -2,12 +2,16 @@
 
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "player_data/scene_lookup.h"
 
 namespace lootline {
 
 void HelperItems::IncreaseArray() {
-    if (size <= 0) platform().log.Error("size < 0");
-    else itemsScript->BuildObject(size);
+    if (size <= 0) {
+        platform().log.Error("size < 0");
+    } else {
+        Required(itemsScript, "itemsScript").BuildObject(size);
+    }
     // Back to one, so that a second press without a new size adds a single entry.
     size = 1;
 }

@@ -87,11 +87,15 @@ void Inventory::Load() {
         // Forgetting the earlier root means no later write-back can put it over a file that
         // the player may still get repaired.
         globalRoot.reset();
-        platform().log.Error("inventory file '" + path + "' cannot be read; it is left as it is: " + e.what());
+        platform().log.Error("inventory file '" + path +
+                             "' cannot be read; it is left as it is: " + e.what());
         throw InventoryError(path + ": " + e.what());
     }
-    if (document.name == "root") globalRoot = std::move(document);
-    else globalRoot.reset();
+    if (document.name == "root") {
+        globalRoot = std::move(document);
+    } else {
+        globalRoot.reset();
+    }
 }
 
 void Inventory::SaveInventory(XmlElement drop) {
@@ -137,7 +141,8 @@ bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
 
 void Inventory::WriteBack() { platform().files.WriteAllText(path, platform().xml.Serialize(KeptRoot())); }
 
-void Inventory::ScanEntries(const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit) {
+void Inventory::ScanEntries(
+    const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit) {
     Load();
     if (!globalRoot) return;
     for (const XmlElement& entry : globalRoot->children) {
@@ -151,7 +156,8 @@ XmlElement& Inventory::KeptRoot() {
 }
 
 void Inventory::LoadInventory() {
-    BuildInventoryList(platform(), *this, Required(bttnInv, "bttnInv"), Required(conteinerDrop, "conteinerDrop"),
+    BuildInventoryList(platform(), *this, Required(bttnInv, "bttnInv"),
+                       Required(conteinerDrop, "conteinerDrop"),
                        [this](std::int32_t count) { platform().log.Info(std::to_string(count)); });
 }
 

@@ -2,18 +2,23 @@
 
 #include <stdexcept>
 
-#include "platform/platform.h"
+#include "player_data/scene_lookup.h"
 
 namespace lootline {
 
 std::string RarityName(ItemsParanetrs::ComponentType color) {
     using enum ItemsParanetrs::ComponentType;
     switch (color) {
-        case Blue: return "Blue";
-        case VioletBlue: return "VioletBlue";
-        case Purple: return "Purple";
-        case Red: return "Red";
-        case Amber: return "Amber";
+        case Blue:
+            return "Blue";
+        case VioletBlue:
+            return "VioletBlue";
+        case Purple:
+            return "Purple";
+        case Red:
+            return "Red";
+        case Amber:
+            return "Amber";
     }
     return std::to_string(static_cast<std::int32_t>(color));
 }
@@ -25,11 +30,6 @@ const ItemsParanetrs& Items::At(std::int32_t idItems) const {
 
 void Items::BuildObject(std::int32_t x) { item.resize(item.size() + static_cast<std::size_t>(x)); }
 
-Items& FindCatalogue(Platform& platform) {
-    Object* list = platform.scene.Find("ItemsList");
-    Items* catalogue = list ? list->GetComponent<Items>() : nullptr;
-    if (!catalogue) throw std::runtime_error("no item catalogue on \"ItemsList\"");
-    return *catalogue;
-}
+Items& FindCatalogue(Platform& platform) { return WellKnown<Items>(platform, "ItemsList"); }
 
 }  // namespace lootline

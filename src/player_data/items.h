@@ -36,8 +36,8 @@ public:
     void BuildObject(std::int32_t x);
 };
 
-// The catalogue on the well-known object "ItemsList"; throws std::runtime_error when the
-// scene has none.
+// The catalogue on the well-known object "ItemsList"; throws SceneError when the scene has
+// none.
 Items& FindCatalogue(Platform& platform);
 
 }  // namespace lootline

@@ -4,12 +4,14 @@
 #include "platform/preferences.h"
 #include "platform/system_language.h"
 #include "platform/widgets.h"
+#include "player_data/scene_lookup.h"
 
 namespace lootline {
 
 bool IsRussian(PreferenceStore& prefs) { return prefs.GetString("Language") == "RU"; }
 
-const std::string& ByLanguage(PreferenceStore& prefs, const std::string& russian, const std::string& english) {
+const std::string& ByLanguage(PreferenceStore& prefs, const std::string& russian,
+                              const std::string& english) {
     return IsRussian(prefs) ? russian : english;
 }
 
@@ -26,6 +28,8 @@ void StoreFirstRunLanguage(Platform& platform) {
     platform.prefs.SetString("Language", "EN");
 }
 
-void Language::OnEnable() { GetComponent<Text>()->text = ByLanguage(platform().prefs, textRU, textEN); }
+void Language::OnEnable() {
+    ComponentOn<Text>(gameObject()).text = ByLanguage(platform().prefs, textRU, textEN);
+}
 
 }  // namespace lootline

@@ -27,7 +27,8 @@ std::string TypeName() {
     if (start == std::string_view::npos) return std::string(signature);
     std::string_view name = signature.substr(start + 4);
     name = name.substr(0, name.find_first_of(";]"));
-    if (const std::size_t scope = name.rfind("::"); scope != std::string_view::npos) name.remove_prefix(scope + 2);
+    if (const std::size_t scope = name.rfind("::"); scope != std::string_view::npos)
+        name.remove_prefix(scope + 2);
     return std::string(name);
 }
 

@@ -14,7 +14,8 @@ void AwardExperience(Platform& platform) {
     // An absent "xp" reads 0, so the first award is stored as it is. Experience only grows, so
     // it stops at the largest number the store holds instead of wrapping round.
     const std::int64_t xp = std::int64_t{platform.prefs.GetInt("xp")} + award;
-    platform.prefs.SetInt("xp", static_cast<std::int32_t>(std::min<std::int64_t>(xp, std::numeric_limits<std::int32_t>::max())));
+    platform.prefs.SetInt("xp", static_cast<std::int32_t>(
+                                    std::min<std::int64_t>(xp, std::numeric_limits<std::int32_t>::max())));
 }
 
 }  // namespace lootline

@@ -4,8 +4,8 @@
 
 namespace lootline {
 
-// The loading screen is the first thing created, so the language is settled before any
-// other text is chosen on a first run.
+// Settled at creation rather than at start, and the scene puts the loader first, so that on a
+// first run every text is chosen in the settled language.
 void LoadApp::Awake() { StoreFirstRunLanguage(platform()); }
 
 }  // namespace lootline

@@ -12,6 +12,9 @@ namespace lootline {
 namespace {
 
 constexpr const char* kNoName = "No Name";
+// The first level spans 0 to 100 points whatever the thresholds; the bar shows it, and the
+// maximum level, on that scale.
+constexpr std::int32_t kFirstLevelXp = 100;
 // What "LVL" holds once the experience is past the last threshold.
 constexpr std::int32_t kMaxLevel = 99;
 
@@ -27,20 +30,20 @@ void ProfilEndGps::SaveName(Object* name) {
     field.text.clear();
 }
 
-// Experience from 100 up to the first threshold belongs to no level, and a profile without
+// Experience from kFirstLevelXp up to the first threshold belongs to no level, and a profile without
 // thresholds has none to give: then the bar, its line and "LVL" keep what they showed before.
 void ProfilEndGps::LoadLvl() {
     PreferenceStore& prefs = platform().prefs;
-    if (!prefs.HasKey("xp")) return ShowLevel(0, 100, 0, 1, "1");
+    if (!prefs.HasKey("xp")) return ShowLevel(0, kFirstLevelXp, 0, 1, "1");
     if (lvlXp.empty()) return;
     const std::int32_t xp = prefs.GetInt("xp");
-    if (xp < 100) return ShowLevel(0, 100, static_cast<float>(xp), 1, "1");
-    if (xp > lvlXp.back()) return ShowLevel(0, 100, 100, kMaxLevel, "MAX");
+    if (xp < kFirstLevelXp) return ShowLevel(0, kFirstLevelXp, static_cast<float>(xp), 1, "1");
+    if (xp > lvlXp.back()) return ShowLevel(0, kFirstLevelXp, kFirstLevelXp, kMaxLevel, "MAX");
     for (std::size_t i = 0; i + 1 < lvlXp.size(); ++i) {
         if (lvlXp[i] < xp && xp <= lvlXp[i + 1]) {
             const auto level = static_cast<std::int32_t>(i + 2);
-            return ShowLevel(static_cast<float>(lvlXp[i]), static_cast<float>(lvlXp[i + 1]), static_cast<float>(xp),
-                             level, std::to_string(level));
+            return ShowLevel(static_cast<float>(lvlXp[i]), static_cast<float>(lvlXp[i + 1]),
+                             static_cast<float>(xp), level, std::to_string(level));
         }
     }
 }

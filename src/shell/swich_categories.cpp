@@ -37,7 +37,9 @@ void SwichCategories::LastCategories() {
     ShowPage(backToStart ? 0 : static_cast<std::size_t>(lastCategories));
 }
 
-void SwichCategories::CloseMenu() { ComponentOn<Animator>(Required(panelMenu, "panelMenu")).Play("CloseMenu"); }
+void SwichCategories::CloseMenu() {
+    ComponentOn<Animator>(Required(panelMenu, "panelMenu")).Play("CloseMenu");
+}
 
 Object& SwichCategories::Page(std::size_t index) const {
     return Required(categories.at(index), "categories[" + std::to_string(index) + "]");

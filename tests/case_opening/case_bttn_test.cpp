@@ -14,7 +14,8 @@ using Pool = std::vector<std::int32_t>;
 
 std::vector<std::string> Pictures(Object& content) {
     std::vector<std::string> sprites;
-    for (std::size_t i = 0; i < content.childCount(); ++i) sprites.push_back(content.child(i).GetComponent<Image>()->sprite.name);
+    for (std::size_t i = 0; i < content.childCount(); ++i)
+        sprites.push_back(content.child(i).GetComponent<Image>()->sprite.name);
     return sprites;
 }
 
@@ -48,6 +49,7 @@ TEST(CaseBttn, TheLevelLockFollowsTheStoredLevel) {
         scene.prefs().SetString("Language", c.language);
         if (c.storedLvl) scene.prefs().SetInt("LVL", *c.storedLvl);
         scene.caseBttn().lvlOpenCase = c.lvlOpenCase;
+        scene.Get("Canvas/CaseList/Starter/PanelLvl").SetActive(true);  // as a scene shows it at first
         Reactivate(scene.button());
 
         EXPECT_EQ(scene.Interactable("Canvas/CaseList/Starter"), c.unlocked);
@@ -68,7 +70,8 @@ TEST(CaseBttn, ALockNeverShowsTheOverlayOnceHidden) {
 
 TEST(CaseBttn, ShowsItsPictureNameAndPriceInTheStoredLanguage) {
     CaseScene scene;
-    EXPECT_EQ(scene.Get("Canvas/CaseList/Starter/ImageCase").GetComponent<Image>()->sprite.name, "cases/starter");
+    EXPECT_EQ(scene.Get("Canvas/CaseList/Starter/ImageCase").GetComponent<Image>()->sprite.name,
+              "cases/starter");
     EXPECT_EQ(scene.Label("Canvas/CaseList/Starter/NameCase"), "Starter");
     EXPECT_EQ(scene.Label("Canvas/CaseList/Starter/Pricent"), "PRICE CASE: 500 p");
 
@@ -84,7 +87,8 @@ TEST(CaseBttn, ATapFillsThePanelAndSortsTheContentsIntoPools) {
     scene.prefs().SetString("Language", "RU");
     scene.Tap("Canvas/CaseList/Starter");
 
-    EXPECT_EQ(scene.Get("Canvas/PanelOpenCase/Case/ImageCase").GetComponent<Image>()->sprite.name, "cases/starter");
+    EXPECT_EQ(scene.Get("Canvas/PanelOpenCase/Case/ImageCase").GetComponent<Image>()->sprite.name,
+              "cases/starter");
     EXPECT_EQ(scene.Label("Canvas/PanelOpenCase/Case/NameCase"), "Новичок");
     OpenCase& draw = scene.draw();
     EXPECT_EQ(draw.pricentCase, 500);
@@ -93,9 +97,9 @@ TEST(CaseBttn, ATapFillsThePanelAndSortsTheContentsIntoPools) {
     EXPECT_EQ(draw.idItemsPurple, Pool{kPurple});
     EXPECT_EQ(draw.idItemsRed, Pool{kRed});
     EXPECT_EQ(draw.idItemsAmber, Pool{kAmber});
-    EXPECT_EQ(Pictures(scene.content()), (std::vector<std::string>{"items/blue_knife", "items/violet_glove",
-                                                                   "items/purple_rifle", "items/red_pistol",
-                                                                   "items/amber_blade"}));
+    EXPECT_EQ(Pictures(scene.content()),
+              (std::vector<std::string>{"items/blue_knife", "items/violet_glove", "items/purple_rifle",
+                                        "items/red_pistol", "items/amber_blade"}));
     EXPECT_EQ(scene.content().rect().sizeDelta, (Vec2{0, 10 + 2 * 195}));
     for (const char* rarity : {"Blue", "VioletBlue", "Purple", "Red", "Amber"}) {
         EXPECT_TRUE(scene.game.log().Contains(engine::LogLevel::Info, rarity)) << rarity;
@@ -129,10 +133,11 @@ TEST(CaseBttn, TheContentsGrowOneRowForEveryFourPositions) {
 TEST(CaseBttn, AnItemOfNoRarityJoinsNoPoolAndIsNotLogged) {
     CaseScene scene;
     scene.caseBttn().itemsCase = {kNoRarity};
+    scene.game.log().Clear();
     scene.caseBttn().OpenCase();
     OpenCase& draw = scene.draw();
-    for (const Pool* pool : {&draw.idItemsBlue, &draw.idItemsVioletBlue, &draw.idItemsPurple, &draw.idItemsRed,
-                             &draw.idItemsAmber}) {
+    for (const Pool* pool : {&draw.idItemsBlue, &draw.idItemsVioletBlue, &draw.idItemsPurple,
+                             &draw.idItemsRed, &draw.idItemsAmber}) {
         EXPECT_TRUE(pool->empty());
     }
     EXPECT_EQ(scene.game.log().Count(engine::LogLevel::Info), 0u);
@@ -144,8 +149,8 @@ TEST(CaseBttn, AnItemListedTwiceGoesTwiceIntoItsPool) {
     scene.caseBttn().OpenCase();
     EXPECT_EQ(scene.draw().idItemsBlue, (Pool{kBlue, kBlueCap, kBlue}));
     EXPECT_EQ(scene.draw().idItemsRed, Pool{kRed});
-    EXPECT_EQ(Pictures(scene.content()),
-              (std::vector<std::string>{"items/blue_knife", "items/blue_cap", "items/blue_knife", "items/red_pistol"}));
+    EXPECT_EQ(Pictures(scene.content()), (std::vector<std::string>{"items/blue_knife", "items/blue_cap",
+                                                                   "items/blue_knife", "items/red_pistol"}));
 }
 
 TEST(CaseBttn, TappingTwiceWithoutClosingThePanelAppendsAgain) {

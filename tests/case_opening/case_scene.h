@@ -22,7 +22,15 @@
 namespace lootline::testing {
 
 // Catalogue indices of the fixture, one item per rarity and two odd ones.
-enum FixtureItem : std::int32_t { kBlue = 0, kVioletBlue = 1, kPurple = 2, kRed = 3, kAmber = 4, kBlueCap = 5, kNoRarity = 6 };
+enum FixtureItem : std::int32_t {
+    kBlue = 0,
+    kVioletBlue = 1,
+    kPurple = 2,
+    kRed = 3,
+    kAmber = 4,
+    kBlueCap = 5,
+    kNoRarity = 6
+};
 
 constexpr int kStripItems = 70;
 constexpr float kFrame = 1.0f / 60;
@@ -83,10 +91,18 @@ public:
 
     // Every pool holds just `idItems`, so every strip item is that one.
     void OnlyItem(std::int32_t idItems) {
-        for (auto* pool : {&draw().idItemsBlue, &draw().idItemsVioletBlue, &draw().idItemsPurple, &draw().idItemsRed,
-                           &draw().idItemsAmber}) {
+        for (auto* pool : {&draw().idItemsBlue, &draw().idItemsVioletBlue, &draw().idItemsPurple,
+                           &draw().idItemsRed, &draw().idItemsAmber}) {
             *pool = {idItems};
         }
+    }
+
+    // Lets a draw that has just been paid for come to rest within a few frames, for the tests
+    // of what follows the stop rather than of the travel.
+    void Hurry() {
+        game.Frames(1);
+        strip().scrollSpeed = -2;
+        strip().velocity = 20;
     }
 
     // Runs frames while the draw runs; the number of frames it took, or -1 past `limit`.
@@ -107,6 +123,14 @@ inline std::unique_ptr<engine::ScriptedRandom> Scripted(engine::ScriptedRandom*&
     random->SetFallback(std::make_unique<engine::SeededRandom>(7));
     keep = random.get();
     return random;
+}
+
+// The draws of a first opening whose pools hold one item each: the experience award, a roll
+// and a pick for each strip position, then the strip's speed and deceleration when it starts.
+inline void ScriptFirstOpening(engine::ScriptedRandom& random, float speed, float velocity) {
+    random.PushInt(1);
+    for (int i = 0; i < kStripItems; ++i) random.PushInt(0).PushInt(0);
+    random.PushReal(speed).PushReal(velocity);
 }
 
 }  // namespace lootline::testing

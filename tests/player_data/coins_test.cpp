@@ -1,3 +1,5 @@
+#include "player_data/coins.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 
 #include "platform/preferences.h"
 #include "platform/widgets.h"
-#include "player_data/coins.h"
 #include "player_data_fixture.h"
 
 namespace lootline::testing {
@@ -18,7 +19,7 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 std::string WalletScene(std::int32_t startCoins) {
     return R"({"objects": [
         {"name": "Camera", "components": [{"type": "Coins", "coinsText": "Balance", "startCoins": )" +
-                     std::to_string(startCoins) + R"(}]},
+           std::to_string(startCoins) + R"(}]},
         {"name": "Balance", "components": [{"type": "Text"}]}]})";
 }
 
@@ -84,7 +85,8 @@ TEST_F(Wallet, StartRepairsOnlyANegativeBalance) {
         run.Awaken();
         run.Frames(1);
         EXPECT_EQ(run.world->Find("Camera")->GetComponent<Coins>()->CoinsLoad(), c.after) << c.stored;
-        EXPECT_EQ(run.world->Find("Balance")->GetComponent<Text>()->text, "BALANCE: " + std::to_string(c.after) + " p");
+        EXPECT_EQ(run.world->Find("Balance")->GetComponent<Text>()->text,
+                  "BALANCE: " + std::to_string(c.after) + " p");
     }
 }
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -41,8 +40,8 @@ TEST_P(CrashDuringAppend, LeavesTheOldFileOrTheNewOneWhole) {
     inventory.SaveInventory(inventory.NewInventoryEntry(1));
     inventory.SaveInventory(inventory.NewInventoryEntry(2));
     const std::string before = ReadText(path);
-    const std::string after = before.substr(0, before.rfind("</root>")) +
-                              "  <InventoryDrop id=\"4\" idItems=\"3\" />\n</root>\n";
+    const std::string after =
+        before.substr(0, before.rfind("</root>")) + "  <InventoryDrop id=\"4\" idItems=\"3\" />\n</root>\n";
 
     armed = true;
     EXPECT_ANY_THROW(inventory.SaveInventory(inventory.NewInventoryEntry(3)));
@@ -55,8 +54,8 @@ TEST_P(CrashDuringAppend, LeavesTheOldFileOrTheNewOneWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, CrashDuringAppend,
-                         ::testing::Values(WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Close,
-                                           WriteStep::Rename, WriteStep::SyncDir));
+                         ::testing::Values(WriteStep::Open, WriteStep::Write, WriteStep::Sync,
+                                           WriteStep::Close, WriteStep::Rename, WriteStep::SyncDir));
 
 }  // namespace
 }  // namespace lootline::testing

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <cstdint>
 #include <memory>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -30,7 +29,8 @@ constexpr float kSceneHeight = 300;
 std::string InventoryText(const Entries& entries) {
     std::string text = "<root>\n";
     for (const auto& [id, idItems] : entries) {
-        text += "  <InventoryDrop id=\"" + std::to_string(id) + "\" idItems=\"" + std::to_string(idItems) + "\" />\n";
+        text += "  <InventoryDrop id=\"" + std::to_string(id) + "\" idItems=\"" + std::to_string(idItems) +
+                "\" />\n";
     }
     return text + "</root>\n";
 }
@@ -60,7 +60,9 @@ public:
         game.Frames(1);
     }
     void Tap(std::size_t button) { game.world->Press(*content().child(button).GetComponent<Button>()); }
-    void ConfirmSale() { game.world->Press(*Find("Canvas/Inventory/List/ToSellDrop/Image/Sell").GetComponent<Button>()); }
+    void ConfirmSale() {
+        game.world->Press(*Find("Canvas/Inventory/List/ToSellDrop/Image/Sell").GetComponent<Button>());
+    }
 
     Object& content() { return Find("Canvas/Inventory/List/Content"); }
     Object& window() { return Find("Canvas/Inventory/List/ToSellDrop"); }
@@ -170,6 +172,7 @@ TEST(InventoryPanel, SellingPaysThePriceAndRemovesTheEntryAndItsButton) {
     EXPECT_EQ(panel.Buttons(), (Entries{{2, 0}, {4, 2}}));
 
     panel.game.Restart();
+    panel.game.Frames(1);
     EXPECT_EQ(panel.balance(), "BALANCE: 1250 p");
 }
 
@@ -211,7 +214,8 @@ TEST(InventoryPanel, SaleOfAnEntryNoLongerInTheFilePaysNothingYetWritesBackAndCl
     panel.Open();
     panel.Tap(1);
     // Meanwhile the entry went another road, in a file laid out by another hand.
-    WriteText(panel.path(), R"(<root><InventoryDrop idItems="0" id="2"/><InventoryDrop id="4" idItems="2"/></root>)");
+    WriteText(panel.path(),
+              R"(<root><InventoryDrop idItems="0" id="2"/><InventoryDrop id="4" idItems="2"/></root>)");
 
     panel.ConfirmSale();
     panel.game.Frames(1);

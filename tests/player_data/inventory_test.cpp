@@ -1,15 +1,15 @@
+#include "player_data/inventory.h"
+
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <filesystem>
+#include <pugixml.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/services/log_level.h"
 #include "platform/preferences.h"
-#include "player_data/inventory.h"
 #include "player_data_fixture.h"
 
 namespace lootline::testing {
@@ -18,7 +18,8 @@ namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;  // (id, idItems)
 
 const SceneFile& InventoryScene() {
-    static const SceneFile scene(R"({"objects": [{"name": "Camera", "components": [{"type": "Inventory"}]}]})");
+    static const SceneFile scene(
+        R"({"objects": [{"name": "Camera", "components": [{"type": "Inventory"}]}]})");
     return scene;
 }
 
@@ -122,7 +123,9 @@ TEST_F(InventoryFile, DeletingTheOnlyEntryLeavesAnEmptyRoot) {
 }
 
 TEST_F(InventoryFile, DeleteKeepsForeignContentThatAnAppendDrops) {
-    WriteText(path(), R"(<root version="7"><Note text="hi" /><InventoryDrop id="2" idItems="1" /><InventoryDrop id="3" idItems="2" /></root>)");
+    WriteText(
+        path(),
+        R"(<root version="7"><Note text="hi" /><InventoryDrop id="2" idItems="1" /><InventoryDrop id="3" idItems="2" /></root>)");
     inventory().CraftingDropDellit(2);
     EXPECT_EQ(ReadText(path()),
               "<root version=\"7\">\n"
@@ -143,13 +146,15 @@ TEST_F(InventoryFile, DeleteKeepsForeignContentThatAnAppendDrops) {
 }
 
 TEST_F(InventoryFile, DuplicateSaveIdsLoseOnlyTheFirst) {
-    WriteText(path(), R"(<root><InventoryDrop id="7" idItems="1"/><InventoryDrop id="7" idItems="2"/></root>)");
+    WriteText(path(),
+              R"(<root><InventoryDrop id="7" idItems="1"/><InventoryDrop id="7" idItems="2"/></root>)");
     inventory().CraftingDropDellit(7);
     EXPECT_EQ(FileEntries(), (Entries{{"7", "2"}}));
 }
 
 TEST_F(InventoryFile, UnreadableFilesAreNeverWrittenOver) {
-    for (const std::string broken : {"", "   \n\t ", "<root>", "<root><InventoryDrop id=\"2\"></root>", "not xml"}) {
+    for (const std::string broken :
+         {"", "   \n\t ", "<root>", "<root><InventoryDrop id=\"2\"></root>", "not xml"}) {
         WriteText(path(), broken);
         game.log().Clear();
         const std::int32_t idBefore = lastId();
@@ -193,12 +198,15 @@ TEST_F(InventoryFile, BadNumbersStopAScanAndADeleteThatReachesThem) {
     const struct {
         std::string attributes;
         bool badSaveId;
-    } cases[] = {{R"(idItems="3")", true},          {R"(id="x" idItems="3")", true},
-                 {R"(id="2147483648" idItems="3")", true}, {R"(id=" 3" idItems="3")", true},
-                 {R"(id="3")", false},               {R"(id="3" idItems="3.5")", false}};
+    } cases[] = {{R"(idItems="3")", true},
+                 {R"(id="x" idItems="3")", true},
+                 {R"(id="2147483648" idItems="3")", true},
+                 {R"(id=" 3" idItems="3")", true},
+                 {R"(id="3")", false},
+                 {R"(id="3" idItems="3.5")", false}};
     for (const auto& c : cases) {
-        const std::string file = "<root><InventoryDrop id=\"2\" idItems=\"1\"/><InventoryDrop " + c.attributes +
-                                 "/><InventoryDrop id=\"4\" idItems=\"2\"/></root>";
+        const std::string file = "<root><InventoryDrop id=\"2\" idItems=\"1\"/><InventoryDrop " +
+                                 c.attributes + "/><InventoryDrop id=\"4\" idItems=\"2\"/></root>";
         WriteText(path(), file);
 
         Entries seen;
@@ -225,7 +233,8 @@ TEST_F(InventoryFile, EntriesBeforeABadOneCanStillBeDeletedAndAppendsCopyItUnrea
     EXPECT_EQ(ReadText(path()), "<root>\n  <InventoryDrop id=\"x\" />\n</root>\n");
 
     Keep(8);
-    EXPECT_EQ(ReadText(path()), "<root>\n  <InventoryDrop id=\"x\" />\n  <InventoryDrop id=\"2\" idItems=\"8\" />\n</root>\n");
+    EXPECT_EQ(ReadText(path()),
+              "<root>\n  <InventoryDrop id=\"x\" />\n  <InventoryDrop id=\"2\" idItems=\"8\" />\n</root>\n");
 }
 
 }  // namespace

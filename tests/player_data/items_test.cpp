@@ -1,10 +1,11 @@
+#include "player_data/items.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/services/log_level.h"
 #include "player_data/helper_items.h"
-#include "player_data/items.h"
 #include "player_data_fixture.h"
 
 namespace lootline::testing {
@@ -16,8 +17,8 @@ TEST(RarityName, IsTheEnumeratorNameOrTheNumber) {
     const struct {
         std::int32_t value;
         const char* name;
-    } cases[] = {{1, "Blue"}, {2, "VioletBlue"}, {3, "Purple"}, {4, "Red"}, {5, "Amber"},
-                 {0, "0"},    {6, "6"},          {-3, "-3"}};
+    } cases[] = {{1, "Blue"},  {2, "VioletBlue"}, {3, "Purple"}, {4, "Red"},
+                 {5, "Amber"}, {0, "0"},          {6, "6"},      {-3, "-3"}};
     for (const auto& c : cases) EXPECT_EQ(RarityName(static_cast<ComponentType>(c.value)), c.name) << c.value;
 }
 
@@ -52,14 +53,16 @@ protected:
         game.Start();
         auto& list = game.Add("ItemsList");
         items = &game.world->AddComponent<Items>(list);
-        for (std::int32_t i = 0; i < 10; ++i) items->item.push_back({Sprite{"items/" + std::to_string(i)}, i, ComponentType::Red});
+        for (std::int32_t i = 0; i < 10; ++i)
+            items->item.push_back({Sprite{"items/" + std::to_string(i)}, i, ComponentType::Red});
         helper = &game.world->AddComponent<HelperItems>(list);
         helper->itemsScript = RefOf(*items);
         game.Awaken();
     }
 
     void ExpectFirstTenKept() {
-        for (std::int32_t i = 0; i < 10; ++i) EXPECT_EQ(items->At(i).items.name, "items/" + std::to_string(i));
+        for (std::int32_t i = 0; i < 10; ++i)
+            EXPECT_EQ(items->At(i).items.name, "items/" + std::to_string(i));
     }
 
     TestGame game;

@@ -1,3 +1,5 @@
+#include "player_data/language.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "platform/preferences.h"
 #include "platform/widgets.h"
-#include "player_data/language.h"
 #include "player_data_fixture.h"
 #include "shell/load_app.h"
 
@@ -42,16 +43,15 @@ TEST_P(FirstRunLanguage, SettlesTheLanguageOnceFromTheDevice) {
     EXPECT_EQ(game.world->Find("Title")->GetComponent<Text>()->text, c.expected == "RU" ? "КЕЙСЫ" : "CASES");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, FirstRunLanguage,
-    ::testing::Values(FirstRunCase{std::nullopt, SystemLanguageKind::Russian, "RU"},
-                      FirstRunCase{std::nullopt, SystemLanguageKind::Ukrainian, "RU"},
-                      FirstRunCase{std::nullopt, SystemLanguageKind::Belarusian, "RU"},
-                      FirstRunCase{std::nullopt, SystemLanguageKind::Other, "EN"},
-                      FirstRunCase{"EN", SystemLanguageKind::Russian, "EN"},
-                      FirstRunCase{"RU", SystemLanguageKind::Other, "RU"},
-                      // Present though empty: the rule only ever fills an absent key.
-                      FirstRunCase{"", SystemLanguageKind::Russian, ""}));
+INSTANTIATE_TEST_SUITE_P(Devices, FirstRunLanguage,
+                         ::testing::Values(FirstRunCase{std::nullopt, SystemLanguageKind::Russian, "RU"},
+                                           FirstRunCase{std::nullopt, SystemLanguageKind::Ukrainian, "RU"},
+                                           FirstRunCase{std::nullopt, SystemLanguageKind::Belarusian, "RU"},
+                                           FirstRunCase{std::nullopt, SystemLanguageKind::Other, "EN"},
+                                           FirstRunCase{"EN", SystemLanguageKind::Russian, "EN"},
+                                           FirstRunCase{"RU", SystemLanguageKind::Other, "RU"},
+                                           // Present though empty: the rule only ever fills an absent key.
+                                           FirstRunCase{"", SystemLanguageKind::Russian, ""}));
 
 TEST(FirstRunLanguageAcrossRuns, StoredLanguageSurvivesARestart) {
     TestGame game;
@@ -97,7 +97,8 @@ TEST_F(LanguageLabel, ChoosesByTheExactCode) {
     const struct {
         std::optional<std::string> stored;
         std::string shown;
-    } cases[] = {{std::nullopt, "CASES"}, {"RU", "КЕЙСЫ"}, {"EN", "CASES"}, {"ru", "CASES"}, {"Ru", "CASES"}, {"DE", "CASES"}};
+    } cases[] = {{std::nullopt, "CASES"}, {"RU", "КЕЙСЫ"}, {"EN", "CASES"},
+                 {"ru", "CASES"},         {"Ru", "CASES"}, {"DE", "CASES"}};
     for (const auto& c : cases) {
         if (c.stored) Store(*c.stored);
         title->SetActive(true);

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "../support/temp_dir.h"
-#include "../support/test_game.h"
 #include "platform/system_language.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
 
 namespace lootline::testing {
 

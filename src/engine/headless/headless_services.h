@@ -13,7 +13,8 @@ struct BackendOptions {
 };
 
 // The renderer-free backend: real preference store, files, XML, text case and system
-// language; a fixed 1/60 s frame; audio that only records; no physics, adverts or browser.
+// language and Box2D physics; a fixed 1/60 s frame; audio that only records; no adverts or
+// browser.
 Services MakeHeadlessServices(const BackendOptions& options);
 
 }  // namespace lootline::engine

@@ -137,7 +137,6 @@ std::optional<RaycastHit> Box2dPhysics::Raycast(Vec2 origin, Vec2 direction) {
 }
 
 void Box2dPhysics::Step(World& world, float dt, std::vector<TriggerContact>& began) {
-    world_ = &world;
     state_->bodies.Sync(world);
     state_->contacts.began.clear();
     state_->world.Step(dt, 8, 3);

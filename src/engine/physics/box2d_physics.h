@@ -15,8 +15,7 @@ namespace lootline::engine {
 // report the nearest collider. A ray that starts inside a collider hits it at its origin, at
 // distance 0 (the first such collider in tree order, if several hold the origin). A ray with
 // no direction hits nothing. Each ray sees the tree as it is at the call, so an object moved
-// earlier in the same frame is hit where it now is. The backend meets the world in its first
-// step: until then there are no bodies, and rays hit nothing.
+// earlier in the same frame is hit where it now is.
 //
 // A trigger contact begins when a collider starts to overlap another and at least one of
 // the two is a trigger and at least one is dynamic; it is reported once per pair of
@@ -33,6 +32,7 @@ public:
     Box2dPhysics();
     ~Box2dPhysics() override;
 
+    void Attach(const World& world) override { world_ = &world; }
     std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction) override;
     void Step(World& world, float dt, std::vector<TriggerContact>& began) override;
 

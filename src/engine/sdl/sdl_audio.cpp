@@ -28,7 +28,8 @@ void CollectLive(Node& node, std::vector<AudioSource*>& out) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::string soundsDir, Log& log) : soundsDir_(std::move(soundsDir)), log_(log) {
+SdlAudio::SdlAudio(std::string soundsDir, Log& log, bool audible) : soundsDir_(std::move(soundsDir)), log_(log) {
+    if (!audible) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Info(std::string("no audio device, the game runs silent: ") + SDL_GetError());
         return;

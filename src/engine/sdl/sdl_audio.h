@@ -20,7 +20,8 @@ class World;
 // Without an audio device every call still works and nothing is heard.
 class SdlAudio final : public Audio {
 public:
-    SdlAudio(std::string soundsDir, Log& log);
+    // `audible` false: SDL's silent dummy driver, unless SDL_AUDIODRIVER names another.
+    SdlAudio(std::string soundsDir, Log& log, bool audible);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

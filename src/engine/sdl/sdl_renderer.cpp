@@ -113,8 +113,17 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
         DrawText(command, view);
         return;
     }
-    SDL_Texture* texture = command.kind == DrawCommand::Kind::Sprite ? sprites_->Get(command.sprite) : white_.get();
     Vec2 size = command.quad.size * view.scale();
+    const Vec2 center = view.ToPixel(command.quad.center);
+    if (command.kind == DrawCommand::Kind::Fill && command.quad.rotation == 0) {
+        // A plain fill, far cheaper than stretching a texture in the software renderer.
+        const SDL_FRect rect{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+        SDL_SetRenderDrawColor(window_->renderer(), Channel(command.color.r), Channel(command.color.g),
+                               Channel(command.color.b), Channel(command.color.a));
+        SDL_RenderFillRectF(window_->renderer(), &rect);
+        return;
+    }
+    SDL_Texture* texture = command.kind == DrawCommand::Kind::Sprite ? sprites_->Get(command.sprite) : white_.get();
     if (command.preserveAspect && command.kind == DrawCommand::Kind::Sprite) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -123,7 +132,6 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
             size = {w * fit, h * fit};
         }
     }
-    const Vec2 center = view.ToPixel(command.quad.center);
     Blit(texture, command.color, {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y},
          command.quad.rotation, size * 0.5f);
 }

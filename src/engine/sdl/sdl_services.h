@@ -15,6 +15,8 @@ struct SdlOptions {
     // Wall-clock frame times; otherwise the fixed 1/60 s of headless runs, so that an
     // offscreen run and its screenshots repeat exactly.
     bool realTime = true;
+    // False for runs nobody listens to: the mixer then plays into SDL's silent driver.
+    bool audible = true;
 };
 
 // The services of a run in a window, and the parts of them the window host drives. The

@@ -5,7 +5,12 @@
 namespace lootline::engine {
 
 SdlWindow::SdlWindow(const WindowOptions& options) : offscreen_(options.offscreen) {
-    if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (offscreen_) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // The window's pixels stay in plain memory; SDL would otherwise back them with a GL
+        // texture that a software GL uploads on every present.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     // Scaled sprites are filtered; text is drawn at its own pixel size and stays sharp.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError(std::string("cannot start SDL video: ") + SDL_GetError());

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/services/log_level.h"
+#include "offscreen_game.h"
+
+namespace lootline::testing {
+namespace {
+
+using Rgba = engine::Pixels::Rgba;
+
+bool Near(Rgba a, Rgba b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+const Rgba kBackground{51, 64, 77, 255};  // the scene's (0.2, 0.25, 0.3)
+const Rgba kItemBlue{51, 102, 255, 255};
+
+// Pixels in a canvas rectangle brighter than the background on every channel: glyph ink.
+int InkIn(const engine::Pixels& shot, const engine::CanvasView& view, Rect canvas) {
+    const Vec2 a = view.ToPixel({canvas.x, canvas.y + canvas.height});
+    const Vec2 b = view.ToPixel({canvas.x + canvas.width, canvas.y});
+    int ink = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y) {
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+            const Rgba p = shot.At(x, y);
+            if (p.r > 200 && p.g > 200 && p.b > 200) ++ink;
+        }
+    }
+    return ink;
+}
+
+TEST(OffscreenRendering, ColouredImageFillsItsLaidOutRectangle) {
+    OffscreenGame game;
+    // Red is 200 units square, centred at (-350, 620).
+    EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(game.PixelAt({-350 + 95, 620 + 95}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(game.PixelAt({-350 + 110, 620}), kBackground));
+    EXPECT_TRUE(Near(game.PixelAt({-350, 620 - 110}), kBackground));
+}
+
+TEST(OffscreenRendering, CyrillicLabelShowsGlyphs) {
+    OffscreenGame game;
+    game.renderer->Draw(*game.world);
+    const engine::Pixels shot = game.renderer->Capture();
+    const engine::CanvasView view = game.renderer->View(*game.world);
+    // "Привет, мир!" in white at 72 units: plenty of ink in its box, none in an empty box beside it.
+    EXPECT_GT(InkIn(shot, view, {-500, 760, 1000, 120}), 500);
+    EXPECT_EQ(InkIn(shot, view, {-500, 700, 1000, 50}), 0);
+}
+
+TEST(OffscreenRendering, ScrollViewClipsWhatLiesOutsideItsViewport) {
+    OffscreenGame game;
+    // Rows 0 and 1 of the grid show; row 2 (Item6) lies below the 600-unit viewport.
+    EXPECT_TRUE(Near(game.PixelAt(game.CenterOf("Canvas/List/Viewport/Content/Item3")), kItemBlue));
+    const Vec2 hidden = game.CenterOf("Canvas/List/Viewport/Content/Item6");
+    EXPECT_LT(hidden.y, engine::CanvasRect(game.Node("Canvas/List/Viewport")).y);
+    EXPECT_FALSE(Near(game.PixelAt(hidden), kItemBlue));
+}
+
+TEST(OffscreenRendering, InactiveObjectIsNotDrawn) {
+    OffscreenGame game;
+    EXPECT_TRUE(Near(game.PixelAt({350, 620}), kBackground));
+    game.Node("Canvas/Hidden").SetActive(true);
+    EXPECT_TRUE(Near(game.PixelAt({350, 620}), {0, 255, 0, 255}));
+}
+
+TEST(OffscreenRendering, MissingSpriteDrawsAPlaceholderAndWarnsOnce) {
+    OffscreenGame game;
+    game.Frames(3);
+    const Rgba p = game.PixelAt({-30, 650});
+    EXPECT_TRUE(Near(p, {255, 0, 255, 255}) || Near(p, {0, 0, 0, 255}));
+    std::size_t warnings = 0;
+    for (const auto& entry : game.log->entries()) warnings += entry.message.find("no_such_sprite") != std::string::npos;
+    EXPECT_EQ(warnings, 1u);
+}
+
+TEST(OffscreenRendering, ScreenshotSavesWhatTheWindowShows) {
+    OffscreenGame game;
+    game.host->Screenshot(*game.world, "fixture");
+    ASSERT_EQ(game.host->screenshots().size(), 1u);
+    const engine::Pixels saved = engine::LoadPng(game.host->screenshots()[0]);
+    game.renderer->Draw(*game.world);
+    const engine::Pixels shown = game.renderer->Capture();
+    EXPECT_EQ(saved.width, 540);
+    EXPECT_EQ(saved.height, 960);
+    EXPECT_EQ(saved.rgba, shown.rgba);
+}
+
+// A window of another shape shows the whole canvas, centred, with black bars on the sides
+// left over; the scene keeps its place on the canvas.
+TEST(OffscreenRendering, OtherWindowShapesAreLetterboxed) {
+    struct Case {
+        int width, height;
+        Vec2 bar;  // a pixel in a bar
+    };
+    for (const Case& c : {Case{900, 960, {10, 480}}, Case{540, 1400, {270, 10}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        OffscreenGame game(c.width, c.height);
+        game.renderer->Draw(*game.world);
+        const engine::Pixels shot = game.renderer->Capture();
+        EXPECT_EQ(shot.width, c.width);
+        EXPECT_TRUE(Near(shot.At(static_cast<int>(c.bar.x), static_cast<int>(c.bar.y)), {0, 0, 0, 255}));
+        EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {255, 0, 0, 255}));
+        EXPECT_TRUE(Near(game.PixelAt({500, -900}), kBackground));
+    }
+}
+
+TEST(OffscreenRendering, UnchangedLabelsAreNotRebuilt) {
+    OffscreenGame game;
+    game.Frames(2);
+    const long built = game.renderer->textBuilds();
+    game.Frames(5);
+    EXPECT_EQ(game.renderer->textBuilds(), built);
+    game.Node("Canvas/Title").GetComponent<Text>()->color = {1, 0, 0, 1};
+    game.Frames(1);
+    EXPECT_EQ(game.renderer->textBuilds(), built);
+    game.Node("Canvas/Title").GetComponent<Text>()->text = "Пока";
+    game.Frames(1);
+    EXPECT_EQ(game.renderer->textBuilds(), built + 1);
+}
+
+}  // namespace
+}  // namespace lootline::testing
