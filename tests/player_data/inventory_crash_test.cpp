@@ -53,9 +53,15 @@ TEST_P(CrashDuringAppend, LeavesTheOldFileOrTheNewOneWhole) {
     EXPECT_EQ(left, renamed ? after : before);
 }
 
+std::string StepName(const ::testing::TestParamInfo<WriteStep>& info) {
+    static const char* const kSteps[] = {"Open", "Write", "Sync", "Close", "Rename", "SyncDir"};
+    return kSteps[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStep, CrashDuringAppend,
                          ::testing::Values(WriteStep::Open, WriteStep::Write, WriteStep::Sync,
-                                           WriteStep::Close, WriteStep::Rename, WriteStep::SyncDir));
+                                           WriteStep::Close, WriteStep::Rename, WriteStep::SyncDir),
+                         StepName);
 
 }  // namespace
 }  // namespace lootline::testing

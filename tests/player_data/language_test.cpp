@@ -30,6 +30,13 @@ struct FirstRunCase {
 
 class FirstRunLanguage : public ::testing::TestWithParam<FirstRunCase> {};
 
+std::string CaseName(const ::testing::TestParamInfo<FirstRunCase>& info) {
+    static const char* const kDevices[] = {"Russian", "Ukrainian", "Belarusian", "Other"};
+    const FirstRunCase& c = info.param;
+    const std::string stored = !c.stored ? "Absent" : c.stored->empty() ? "Empty" : *c.stored;
+    return "Stored" + stored + "On" + kDevices[static_cast<int>(c.device)];
+}
+
 TEST_P(FirstRunLanguage, SettlesTheLanguageOnceFromTheDevice) {
     const FirstRunCase& c = GetParam();
     TestGame game;
@@ -51,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, FirstRunLanguage,
                                            FirstRunCase{"EN", SystemLanguageKind::Russian, "EN"},
                                            FirstRunCase{"RU", SystemLanguageKind::Other, "RU"},
                                            // Present though empty: the rule only ever fills an absent key.
-                                           FirstRunCase{"", SystemLanguageKind::Russian, ""}));
+                                           FirstRunCase{"", SystemLanguageKind::Russian, ""}),
+                         CaseName);
 
 TEST(FirstRunLanguageAcrossRuns, StoredLanguageSurvivesARestart) {
     TestGame game;
