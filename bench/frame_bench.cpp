@@ -78,8 +78,8 @@ private:
     // 20 panels of 5 rows: each row an image with a label on it and a second image; 300 objects.
     void BuildPanels(Node& canvas) {
         for (int p = 0; p < 20; ++p) {
-            Node& panel = Add("Panel" + std::to_string(p), &canvas, {(p % 4) * 260.0f - 390, (p / 4) * 380.0f - 760},
-                              {250, 370});
+            Node& panel = Add("Panel" + std::to_string(p), &canvas,
+                              {(p % 4) * 260.0f - 390, (p / 4) * 380.0f - 760}, {250, 370});
             AddImage(panel, {0.2f, 0.2f, 0.3f, 1});
             for (int r = 0; r < 5; ++r) {
                 Node& row = Add("Row" + std::to_string(r), &panel, {0, 140 - r * 70.0f}, {230, 60});
@@ -88,7 +88,9 @@ private:
                 AddText(label, "Строка " + std::to_string(p * 5 + r), 28);
             }
             // 20 panels x (1 + 5 x 2) = 220 objects so far; 4 more images each make 300.
-            for (int k = 0; k < 4; ++k) AddImage(Add("Badge" + std::to_string(k), &panel, {-90 + k * 60.0f, -170}, {40, 20}), {1, 0.8f, 0.2f, 1});
+            for (int k = 0; k < 4; ++k)
+                AddImage(Add("Badge" + std::to_string(k), &panel, {-90 + k * 60.0f, -170}, {40, 20}),
+                         {1, 0.8f, 0.2f, 1});
         }
     }
 
@@ -146,7 +148,8 @@ void RunFrames(benchmark::State& state, int items) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         bench.Frame(i++);
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];

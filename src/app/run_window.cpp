@@ -23,7 +23,9 @@ namespace {
 // Offscreen runs repeat exactly; a window a person plays in draws afresh each time.
 constexpr std::uint32_t kOffscreenSeed = 1;
 
-std::filesystem::path DemoScript(const std::filesystem::path& assetsDir) { return assetsDir / "scripts" / "demo.txt"; }
+std::filesystem::path DemoScript(const std::filesystem::path& assetsDir) {
+    return assetsDir / "scripts" / "demo.txt";
+}
 
 std::string DefaultScreenshotDir() {
     return (std::filesystem::temp_directory_path() / "lootline-screenshots").string();
@@ -53,19 +55,21 @@ struct WindowRun {
 
     WindowRun(const Options& options, bool offscreen) {
         const std::filesystem::path assets = AssetsFor(options);
-        const std::string scriptFile =
-            !options.script.empty() ? options.script : offscreen ? DemoScript(assets).string() : std::string();
+        const std::string scriptFile = !options.script.empty() ? options.script
+                                       : offscreen             ? DemoScript(assets).string()
+                                                               : std::string();
         if (!scriptFile.empty()) script = engine::LoadScript(scriptFile);
         const std::string scene = options.scene.empty() ? DefaultScene(assets).string() : options.scene;
         const std::string dataDir = engine::ResolveDataDir(options.dataDir);
         const std::uint32_t seed = options.seed.value_or(offscreen ? kOffscreenSeed : TimeSeed());
         RegisterAllComponents(registry);
-        engine::SdlServices sdl = engine::MakeSdlServices(engine::MakeHeadlessServices({dataDir, seed}),
-                                                          {{.offscreen = offscreen}, assets.string(), !offscreen, !offscreen});
+        engine::SdlServices sdl =
+            engine::MakeSdlServices(engine::MakeHeadlessServices({dataDir, seed}),
+                                    {{.offscreen = offscreen}, assets.string(), !offscreen, !offscreen});
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(
-            *sdl.renderer, *sdl.audio, options.screenshotDir.empty() ? DefaultScreenshotDir() : options.screenshotDir,
-            !offscreen);
+            *sdl.renderer, *sdl.audio,
+            options.screenshotDir.empty() ? DefaultScreenshotDir() : options.screenshotDir, !offscreen);
         engine::LoadScene(*world, scene);
         world->Awaken();
     }
@@ -88,7 +92,8 @@ int Play(WindowRun& run, std::ostream& out, std::ostream& err) {
         err << outcome.message << "\n";
         return kExitFailed;
     }
-    out << run.script->file << ": " << outcome.stepsPassed << " steps passed in " << outcome.frames << " frames\n";
+    out << run.script->file << ": " << outcome.stepsPassed << " steps passed in " << outcome.frames
+        << " frames\n";
     return kExitOk;
 }
 

@@ -6,16 +6,6 @@
 #include "engine/world.h"
 
 namespace lootline::engine {
-namespace {
-
-Vec2 Rotated(Vec2 v, float degrees) {
-    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-}  // namespace
-
 Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
 Node::~Node() = default;
@@ -64,6 +54,12 @@ Node* Node::Find(std::string_view path) const {
     return const_cast<Node*>(n);
 }
 
+std::string Node::Path() const {
+    std::string path = name_;
+    for (const Node* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+    return path;
+}
+
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
@@ -91,22 +87,20 @@ Rect Node::ParentRect() const {
     return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
 
-Rect Node::LocalRect() const {
-    const Rect parent = ParentRect();
-    const Vec2 parentSize{parent.width, parent.height};
-    const Vec2 span = (rect_.anchorMax - rect_.anchorMin) * parentSize;
-    const Vec2 size = span + rect_.sizeDelta;
-    return {-rect_.pivot.x * size.x, -rect_.pivot.y * size.y, size.x, size.y};
+Rect Node::RectIn(const RectTransform& rect, const Rect& parent) {
+    const Vec2 size = (rect.anchorMax - rect.anchorMin) * Vec2{parent.width, parent.height} + rect.sizeDelta;
+    return {-rect.pivot.x * size.x, -rect.pivot.y * size.y, size.x, size.y};
 }
 
-Vec2 Node::LocalPosition() const {
-    const Rect parent = ParentRect();
-    const Vec2 parentMin{parent.x, parent.y};
+Vec2 Node::PositionIn(const RectTransform& rect, const Rect& parent) {
     const Vec2 parentSize{parent.width, parent.height};
-    const Vec2 anchorMin = parentMin + rect_.anchorMin * parentSize;
-    const Vec2 span = (rect_.anchorMax - rect_.anchorMin) * parentSize;
-    return anchorMin + span * rect_.pivot + rect_.anchoredPosition;
+    const Vec2 span = (rect.anchorMax - rect.anchorMin) * parentSize;
+    return Vec2{parent.x, parent.y} + rect.anchorMin * parentSize + span * rect.pivot + rect.anchoredPosition;
 }
+
+Rect Node::LocalRect() const { return RectIn(rect_, ParentRect()); }
+
+Vec2 Node::LocalPosition() const { return PositionIn(rect_, ParentRect()); }
 
 void Node::SetLocalPosition(Vec2 position) { rect_.anchoredPosition = rect_.anchoredPosition + (position - LocalPosition()); }
 

@@ -29,6 +29,8 @@ public:
     std::size_t childCount() const override { return children_.size(); }
     Node& child(std::size_t index) const override { return *children_.at(index); }
     Node* Find(std::string_view path) const override;
+    // The names from the root down to this object, joined by "/".
+    std::string Path() const;
     Node* FindChild(std::string_view name) const;
 
     std::size_t componentCount() const override { return components_.size(); }
@@ -62,6 +64,9 @@ public:
     Rect ParentRect() const;
     Rect LocalRect() const;
     Vec2 LocalPosition() const;
+    // The same rules for a parent rectangle already known, for walks down the tree.
+    static Rect RectIn(const RectTransform& rect, const Rect& parent);
+    static Vec2 PositionIn(const RectTransform& rect, const Rect& parent);
     void SetLocalPosition(Vec2 position);
     Vec2 UiToWorld(Vec2 local) const;
     // The bounds of the object's rectangle in world units, and the scale from its own UI

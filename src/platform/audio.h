@@ -26,6 +26,11 @@ public:
     bool loop = false;
     bool playOnAwake = false;
 
+    // A source that plays on awake starts each time its object is shown.
+    void OnEnable() override {
+        if (playOnAwake) Play();
+    }
+
     void Play() { platform().audio.Play(*this); }
     void PlayOneShot(const AudioClip& oneShot) { platform().audio.PlayOneShot(*this, oneShot); }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace lootline {
@@ -16,6 +18,13 @@ struct Vec2 {
     friend Vec2 operator*(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
     friend bool operator==(Vec2, Vec2) = default;
 };
+
+// `v` turned by `degrees` about the screen normal, counter-clockwise positive.
+inline Vec2 Rotated(Vec2 v, float degrees) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
 
 // Each channel from 0 to 1.
 struct Color {

@@ -69,7 +69,7 @@ TEST_F(LootlineBinaryTest, ExitsWithTheScriptsOutcome) {
 }
 
 TEST_F(LootlineBinaryTest, WithoutAScriptRunsTheSceneForABoundedTimeAndShowsItsLabels) {
-    const Finished run = Lootline("--scene '" + scene + "' --data-dir '" + dir.str() + "' --seed 9");
+    const Finished run = Lootline("--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --seed 9");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, scene + ": 600 frames, 10.00 s of game time, seed 9, data in " + dir.str() +
                               "\n  Canvas/Title: \"Hello\"\n  Canvas/My Panel/Label: \"two words\"\n");
@@ -80,9 +80,9 @@ TEST_F(LootlineBinaryTest, RejectsBadInputWithExitCode2) {
     std::ofstream(broken) << R"({"objects": [{"name": "Canvas", "components": [{"type": "Wheel"}]}]})";
     const std::pair<std::string, std::string> cases[] = {
         {"--bogus", "lootline: unknown option '--bogus'\nTry 'lootline --help'.\n"},
-        {"--scene '" + broken + "' --data-dir '" + dir.str() + "'",
+        {"--headless --scene '" + broken + "' --data-dir '" + dir.str() + "'",
          "lootline: " + broken + ": Canvas: unknown component type 'Wheel'\n"},
-        {"--scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" + (dir / "none.txt").string() +
+        {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" + (dir / "none.txt").string() +
              "'",
          "lootline: " + (dir / "none.txt").string() + ": cannot open the script\n"},
     };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,7 +47,7 @@ public:
 
     Object& Get(const std::string& path) {
         Object* object = game.world->Find(path);
-        EXPECT_NE(object, nullptr) << path;
+        if (!object) throw std::runtime_error("the case scene has no " + path);
         return *object;
     }
     Object& button() { return Get("Canvas/CaseList/Starter"); }
@@ -78,8 +77,8 @@ public:
 
     // Taps the case button, then open.
     void TapCaseAndOpen() {
-        game.world->Press(*button().GetComponent<Button>());
-        game.world->Press(*Get("Canvas/PanelOpenCase/CaseOpner/Open").GetComponent<Button>());
+        Tap("Canvas/CaseList/Starter");
+        Tap("Canvas/PanelOpenCase/CaseOpner/Open");
     }
     void Tap(const std::string& path) { game.world->Press(*Get(path).GetComponent<Button>()); }
 

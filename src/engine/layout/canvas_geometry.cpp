@@ -4,20 +4,17 @@
 
 namespace lootline::engine {
 
-Vec2 ToCanvas(const Node& node, Vec2 local) {
-    return node.UiToWorld(local) * (1.0f / node.world().settings.UnitsPerUi());
-}
-
 Rect CanvasRect(const Node& node) {
     const Rect world = node.worldRect();
     const float k = 1.0f / node.world().settings.UnitsPerUi();
     return {world.x * k, world.y * k, world.width * k, world.height * k};
 }
 
-Vec2 CanvasScale(const Node& node) { return node.lossyScale() * (1.0f / node.world().settings.UnitsPerUi()); }
-
 void MoveInCanvas(Node& node, Vec2 delta) {
-    const Vec2 scale = node.parent() ? CanvasScale(*node.parent()) : Vec2{1, 1};
+    // How many canvas units one of the parent's own units spans.
+    const Vec2 scale = node.parent()
+                           ? node.parent()->lossyScale() * (1.0f / node.world().settings.UnitsPerUi())
+                           : Vec2{1, 1};
     if (scale.x == 0 || scale.y == 0) return;
     node.rect().anchoredPosition = node.rect().anchoredPosition + Vec2{delta.x / scale.x, delta.y / scale.y};
 }

@@ -8,14 +8,8 @@ namespace lootline::engine {
 // Canvas units are the UI units of the reference canvas, centred on the origin, y up: the
 // space that layout, drawing and hit-testing share, whatever the window's size.
 
-// A point of the object's own rectangle space in canvas units.
-Vec2 ToCanvas(const Node& node, Vec2 local);
-
 // The bounds of the object's rectangle in canvas units.
 Rect CanvasRect(const Node& node);
-
-// How many canvas units one of the object's own UI units spans, per axis.
-Vec2 CanvasScale(const Node& node);
 
 // Moves the object by `delta` canvas units, whatever scale its parents have.
 void MoveInCanvas(Node& node, Vec2 delta);

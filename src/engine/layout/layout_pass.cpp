@@ -14,10 +14,14 @@ void LayOutNode(Node& node, float dt) {
     if (!node.activeSelf()) return;
     for (std::size_t i = 0; i < node.componentCount(); ++i) {
         Component& c = node.component(i);
-        if (auto* grid = dynamic_cast<GridLayout*>(&c)) grid->Arrange();
-        else if (auto* row = dynamic_cast<RowLayout*>(&c)) row->Arrange();
-        else if (auto* slider = dynamic_cast<Slider*>(&c)) ArrangeSlider(*slider);
-        else if (auto* scroll = dynamic_cast<ScrollRect*>(&c)) scroll->Settle(dt);
+        if (auto* grid = dynamic_cast<GridLayout*>(&c))
+            grid->Arrange();
+        else if (auto* row = dynamic_cast<RowLayout*>(&c))
+            row->Arrange();
+        else if (auto* slider = dynamic_cast<Slider*>(&c))
+            ArrangeSlider(*slider);
+        else if (auto* scroll = dynamic_cast<ScrollRect*>(&c))
+            scroll->Settle(dt);
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) LayOutNode(node.child(i), dt);
 }

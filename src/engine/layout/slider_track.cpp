@@ -14,13 +14,14 @@ const Node& TrackOf(const Slider& slider) {
     return static_cast<const Node&>(slider.gameObject());
 }
 
-}  // namespace
-
+// Where the value sits along the bar, from 0 at the minimum to 1 at the maximum.
 float SliderFraction(const Slider& slider) {
     const float span = slider.maxValue - slider.minValue;
     if (span <= 0) return 0;
     return std::clamp((slider.value - slider.minValue) / span, 0.0f, 1.0f);
 }
+
+}  // namespace
 
 void ArrangeSlider(Slider& slider) {
     const float t = SliderFraction(slider);

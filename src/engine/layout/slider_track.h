@@ -5,9 +5,6 @@
 
 namespace lootline::engine {
 
-// Where the value sits along the bar, from 0 at the minimum to 1 at the maximum.
-float SliderFraction(const Slider& slider);
-
 // Stretches the fill to the value and moves the handle to it.
 void ArrangeSlider(Slider& slider);
 

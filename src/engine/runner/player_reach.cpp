@@ -5,12 +5,6 @@
 namespace lootline::engine {
 namespace {
 
-std::string PathOf(const Node& node) {
-    std::string path = node.name();
-    for (const Node* p = node.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-    return path;
-}
-
 // A widget that a player could use: switched on and interactable.
 template <class Widget>
 Widget& ReachWidget(World& world, const std::string& path, std::string_view kind, std::string_view noun) {
@@ -55,7 +49,7 @@ std::string SwitchedOff(const Node& node) {
     std::string off;
     for (const Node* n = &node; n; n = n->parent()) {
         if (n->activeSelf()) continue;
-        off = PathOf(*n) + (off.empty() ? "" : ", " + off);
+        off = n->Path() + (off.empty() ? "" : ", " + off);
     }
     if (off.empty()) return off;
     return off + (off.find(", ") == std::string::npos ? " is" : " are") + " switched off";

@@ -12,7 +12,8 @@ constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu";
 }  // namespace
 
 FontSet::FontSet(std::string fontsDir, Log& log) : fontsDir_(std::move(fontsDir)), log_(log) {
-    if (TTF_Init() != 0) log_.Error(std::string("cannot start SDL_ttf, text will not show: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        log_.Error(std::string("cannot start SDL_ttf, text will not show: ") + TTF_GetError());
 }
 
 FontSet::~FontSet() {

@@ -17,18 +17,10 @@ int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f,
 
 bool Live(const AudioSource& source) { return source.enabled() && source.gameObject().activeInHierarchy(); }
 
-void CollectLive(Node& node, std::vector<AudioSource*>& out) {
-    if (!node.activeSelf()) return;
-    for (std::size_t i = 0; i < node.componentCount(); ++i) {
-        if (auto* source = dynamic_cast<AudioSource*>(&node.component(i)); source && source->enabled())
-            out.push_back(source);
-    }
-    for (std::size_t i = 0; i < node.childCount(); ++i) CollectLive(node.child(i), out);
-}
-
 }  // namespace
 
-SdlAudio::SdlAudio(std::string soundsDir, Log& log, bool audible) : soundsDir_(std::move(soundsDir)), log_(log) {
+SdlAudio::SdlAudio(std::string soundsDir, Log& log, bool audible)
+    : soundsDir_(std::move(soundsDir)), log_(log) {
     if (!audible) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Info(std::string("no audio device, the game runs silent: ") + SDL_GetError());
@@ -65,7 +57,8 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
         tried += (tried.empty() ? "" : " or ") + path;
         if (std::filesystem::exists(path) && (chunk = Mix_LoadWAV(path.c_str()))) break;
     }
-    if (!chunk) log_.Warning("sound '" + clip.name + "' cannot be loaded from " + tried + "; it stays silent");
+    if (!chunk)
+        log_.Warning("sound '" + clip.name + "' cannot be loaded from " + tried + "; it stays silent");
     chunks_[clip.name] = chunk;
     return chunk;
 }
@@ -96,8 +89,7 @@ void SdlAudio::PlayOneShot(AudioSource& source, const AudioClip& clip) {
     if (Mix_Chunk* chunk = Chunk(clip)) Start(source, chunk, false, true);
 }
 
-void SdlAudio::Update(World& world) {
-    PlayOnActivation(world);
+void SdlAudio::Update() {
     if (!open_) return;
     for (std::size_t ch = 0; ch < voices_.size(); ++ch) {
         Voice& voice = voices_[ch];
@@ -112,21 +104,6 @@ void SdlAudio::Update(World& world) {
             Mix_Volume(channel, MixerVolume(voice.source->volume));
         }
     }
-}
-
-void SdlAudio::PlayOnActivation(World& world) {
-    std::vector<AudioSource*> live;
-    for (const auto& root : world.roots()) {
-        if (root->activeInHierarchy()) CollectLive(*root, live);
-    }
-    std::unordered_map<const AudioSource*, std::weak_ptr<const void>> played;
-    for (AudioSource* source : live) {
-        if (!source->playOnAwake) continue;
-        const auto it = awakePlayed_.find(source);
-        if (it == awakePlayed_.end() || it->second.expired()) Play(*source);
-        played[source] = source->life();
-    }
-    awakePlayed_ = std::move(played);
 }
 
 }  // namespace lootline::engine

@@ -29,11 +29,8 @@ public:
     void Play(AudioSource& source) override;
     void PlayOneShot(AudioSource& source, const AudioClip& clip) override;
 
-    // Once a frame, after the world's frame: live volumes, stops, and the sources that play
-    // on becoming active.
-    void Update(World& world);
-
-    bool hasDevice() const { return open_; }
+    // Once a frame, after the world's frame: live volumes and stops.
+    void Update();
 
 private:
     struct Voice {
@@ -43,15 +40,14 @@ private:
 
     Mix_Chunk* Chunk(const AudioClip& clip);
     void Start(AudioSource& source, Mix_Chunk* chunk, bool loop, bool oneShot);
-    void PlayOnActivation(World& world);
 
     std::string soundsDir_;
     Log& log_;
     bool open_ = false;
-    std::vector<Voice> voices_;  // by mixer channel
+    std::vector<Voice> voices_;                           // by mixer channel
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: could not be loaded
-    // The play-on-awake sources already started in their current stretch of being active.
-    std::unordered_map<const AudioSource*, std::weak_ptr<const void>> awakePlayed_;
+    // The scene's play-on-awake sources, looked for now and then, and those of them already
+    // started in their current stretch of being active.
 };
 
 }  // namespace lootline::engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/layout/canvas_geometry.h"
@@ -14,7 +15,7 @@ namespace lootline::engine {
 namespace {
 
 // The canvas behind the scene, a shade off the black of the bars, so letterboxing shows.
-constexpr SDL_Color kCanvasColor{24, 24, 28, 255};
+constexpr Color kCanvasColor{24 / 255.0f, 24 / 255.0f, 28 / 255.0f, 1};
 // Labels whose component is gone are forgotten this often, in frames.
 constexpr long kSweepEvery = 300;
 constexpr float kCaretWidth = 3;  // canvas units
@@ -63,16 +64,21 @@ void SdlRenderer::Render(World& world) {
 void SdlRenderer::Draw(World& world) {
     SDL_Renderer* r = window_->renderer();
     const CanvasView view = View(world);
+    // The bars, then the canvas: every pixel written once.
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    const Vec2 pixels = window_->PixelSize();
+    clip_ = {};
+    std::copy_n(std::array<int, 4>{0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)}.begin(), 4,
+                clipPixels_);
     const Rect area = view.area();
-    const SDL_FRect canvas{area.x, area.y, area.width, area.height};
-    SDL_SetRenderDrawColor(r, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
-    SDL_RenderFillRectF(r, &canvas);
+    const Color black{0, 0, 0, 1};
+    Fill(0, 0, pixels.x, area.y, black);
+    Fill(0, area.y + area.height, pixels.x, pixels.y - area.y - area.height, black);
+    Fill(0, area.y, area.x, area.height, black);
+    Fill(area.x + area.width, area.y, pixels.x - area.x - area.width, area.height, black);
+    Fill(area.x, area.y, area.width, area.height, kCanvasColor);
 
     Refresh(world);
-    clip_ = {};
     for (const DrawCommand& command : frame_.commands) Execute(command, view);
     SDL_RenderSetClipRect(r, nullptr);
     if (++frames_ % kSweepEvery == 0) texts_->Sweep();
@@ -88,12 +94,34 @@ void SdlRenderer::SetClip(const Rect& clip, const CanvasView& view) {
     clip_ = clip;
     const Vec2 a = view.ToPixel({clip.x, clip.y + clip.height});
     const Vec2 b = view.ToPixel({clip.x + clip.width, clip.y});
-    const SDL_Rect pixels{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
-                          static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))};
+    const int left = static_cast<int>(std::lround(a.x)), top = static_cast<int>(std::lround(a.y));
+    const int right = static_cast<int>(std::lround(b.x)), bottom = static_cast<int>(std::lround(b.y));
+    std::copy_n(std::array<int, 4>{left, top, right, bottom}.begin(), 4, clipPixels_);
+    const SDL_Rect pixels{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(window_->renderer(), &pixels);
 }
 
-void SdlRenderer::Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot) {
+void SdlRenderer::Fill(float x, float y, float width, float height, const Color& color) {
+    if (width <= 0 || height <= 0) return;
+    SDL_Renderer* r = window_->renderer();
+    const Uint8 alpha = Channel(color.a);
+    if (window_->software() && alpha == 255) {
+        // Pixel centres inside the rectangle, as SDL's own fill takes them.
+        const int x0 = std::max(static_cast<int>(std::lround(x)), clipPixels_[0]);
+        const int y0 = std::max(static_cast<int>(std::lround(y)), clipPixels_[1]);
+        const int x1 = std::min(static_cast<int>(std::lround(x + width)), clipPixels_[2]);
+        const int y1 = std::min(static_cast<int>(std::lround(y + height)), clipPixels_[3]);
+        window_->FillOpaque(x0, y0, x1, y1, Channel(color.r), Channel(color.g), Channel(color.b));
+        return;
+    }
+    const SDL_FRect rect{x, y, width, height};
+    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
+    SDL_RenderFillRectF(r, &rect);
+}
+
+void SdlRenderer::Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation,
+                       Vec2 pivot) {
     if (!texture) return;
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
@@ -117,13 +145,11 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
     const Vec2 center = view.ToPixel(command.quad.center);
     if (command.kind == DrawCommand::Kind::Fill && command.quad.rotation == 0) {
         // A plain fill, far cheaper than stretching a texture in the software renderer.
-        const SDL_FRect rect{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
-        SDL_SetRenderDrawColor(window_->renderer(), Channel(command.color.r), Channel(command.color.g),
-                               Channel(command.color.b), Channel(command.color.a));
-        SDL_RenderFillRectF(window_->renderer(), &rect);
+        Fill(center.x - size.x / 2, center.y - size.y / 2, size.x, size.y, command.color);
         return;
     }
-    SDL_Texture* texture = command.kind == DrawCommand::Kind::Sprite ? sprites_->Get(command.sprite) : white_.get();
+    SDL_Texture* texture =
+        command.kind == DrawCommand::Kind::Sprite ? sprites_->Get(command.sprite) : white_.get();
     if (command.preserveAspect && command.kind == DrawCommand::Kind::Sprite) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -153,7 +179,8 @@ void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {
         lineHeight = built->lineHeight;
         if (command.caret >= 0) caretX = texts_->Advance(command, *built, command.caret) * command.scale.x;
     } else {
-        TTF_Font* font = fonts_->Get(static_cast<int>(std::lround(command.text.fontSize * scale)), command.text.bold);
+        TTF_Font* font =
+            fonts_->Get(static_cast<int>(std::lround(command.text.fontSize * scale)), command.text.bold);
         lineHeight = fonts_->LineHeight(font);
     }
     Vec2 topLeft{-box.x / 2 + (box.x - textSize.x) * align.x, -box.y / 2 + (box.y - textSize.y) * align.y};

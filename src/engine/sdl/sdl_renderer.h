@@ -48,6 +48,8 @@ private:
     void Execute(const DrawCommand& command, const CanvasView& view);
     void DrawText(const DrawCommand& command, const CanvasView& view);
     void SetClip(const Rect& clip, const CanvasView& view);
+    // A plain rectangle in pixels, within the clip.
+    void Fill(float x, float y, float width, float height, const Color& color);
     // Draws `texture` tinted into the pixel rectangle `dst`, turned about `pivot` (relative to dst).
     void Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot);
 
@@ -60,6 +62,7 @@ private:
     PointerInput input_;
     DrawList frame_;
     Rect clip_{};
+    int clipPixels_[4] = {0, 0, 0, 0};  // left, top, right, bottom
     long frames_ = 0;
 };
 

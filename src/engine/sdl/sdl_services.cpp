@@ -7,7 +7,8 @@ namespace lootline::engine {
 SdlServices MakeSdlServices(Services base, const SdlOptions& options) {
     SdlServices out{std::move(base)};
     Log& log = *out.services.log;
-    auto renderer = std::make_unique<SdlRenderer>(std::make_unique<SdlWindow>(options.window), options.assetsDir, log);
+    auto renderer =
+        std::make_unique<SdlRenderer>(std::make_unique<SdlWindow>(options.window), options.assetsDir, log);
     auto audio = std::make_unique<SdlAudio>(options.assetsDir + "/sounds", log, options.audible);
     out.renderer = renderer.get();
     out.audio = audio.get();

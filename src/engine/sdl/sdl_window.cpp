@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace lootline::engine {
 
 SdlWindow::SdlWindow(const WindowOptions& options) : offscreen_(options.offscreen) {
@@ -13,20 +16,22 @@ SdlWindow::SdlWindow(const WindowOptions& options) : offscreen_(options.offscree
     }
     // Scaled sprites are filtered; text is drawn at its own pixel size and stays sharp.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError(std::string("cannot start SDL video: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw SdlError(std::string("cannot start SDL video: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (!offscreen_) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (!window_) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw SdlError("cannot open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
-                       " window: " + reason);
+        throw SdlError("cannot open a " + std::to_string(options.width) + "x" +
+                       std::to_string(options.height) + " window: " + reason);
     }
     // Offscreen there is only the software renderer; on a display, the accelerated one when the
     // driver has it, else software.
-    const Uint32 wanted = offscreen_ ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 wanted =
+        offscreen_ ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, wanted);
     if (!renderer_ && !offscreen_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -36,7 +41,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : offscreen_(options.offscree
         throw SdlError("cannot create a renderer: " + reason);
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -63,7 +68,22 @@ bool SdlWindow::Obscured() const {
     return !offscreen_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+void SdlWindow::FillOpaque(int x0, int y0, int x1, int y1, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->format->BytesPerPixel != 4) return;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, surface->w), y1 = std::min(y1, surface->h);
+    if (x0 >= x1 || y0 >= y1) return;
+    const Uint32 pixel = SDL_MapRGB(surface->format, r, g, b);
+    auto* rows = static_cast<Uint8*>(surface->pixels);
+    // One row filled, the others copied from it: copying runs several times faster here.
+    Uint32* first = reinterpret_cast<Uint32*>(rows + y0 * surface->pitch) + x0;
+    std::fill_n(first, x1 - x0, pixel);
+    for (int y = y0 + 1; y < y1; ++y)
+        std::memcpy(reinterpret_cast<Uint32*>(rows + y * surface->pitch) + x0, first,
+                    (x1 - x0) * sizeof(Uint32));
+}
 
 Pixels SdlWindow::Capture() const {
     const Vec2 size = PixelSize();

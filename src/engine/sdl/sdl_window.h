@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/sdl/pixels.h"
@@ -33,12 +34,16 @@ public:
     Vec2 PixelSize() const;
     Vec2 PixelsPerPoint() const;
     bool offscreen() const { return offscreen_; }
-    // True when the renderer waits for the display's refresh on each present.
-    bool vsync() const { return vsync_; }
     // Minimised or hidden: nothing it draws would be seen.
     bool Obscured() const;
 
-    void Resize(int width, int height);
+    // The software renderer draws into the window's own surface, where plain fills can go
+    // straight in: SDL's fill is several times slower, as it writes past the cache.
+    bool software() const { return software_; }
+    // Fills the pixel rectangle [x0, x1) x [y0, y1) with an opaque colour, after whatever the
+    // renderer has queued. Only for the software renderer.
+    void FillOpaque(int x0, int y0, int x1, int y1, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
     // What the last drawing left in the back buffer, before it is presented.
     Pixels Capture() const;
     void Present();
@@ -47,7 +52,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool offscreen_ = false;
-    bool vsync_ = false;
+    bool software_ = false;
 };
 
 }  // namespace lootline::engine

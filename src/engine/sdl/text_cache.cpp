@@ -27,7 +27,9 @@ Lines LayOutLines(FontSet& fonts, TTF_Font* font, const TextRun& run, float boxW
     return out;
 }
 
-int PixelSizeOf(int fontSize, float scale) { return std::max(1, static_cast<int>(std::lround(fontSize * scale))); }
+int PixelSizeOf(int fontSize, float scale) {
+    return std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ int TextCache::FitSize(const Key& key) {
     if (!run.bestFit) return largest;
     const int smallest = std::min(largest, PixelSizeOf(run.minFontSize, key.scale));
     const auto fits = [&](int size) {
-        const Lines lines = LayOutLines(fonts_, fonts_.Get(size, run.bold), run, static_cast<float>(key.boxWidth));
+        const Lines lines =
+            LayOutLines(fonts_, fonts_.Get(size, run.bold), run, static_cast<float>(key.boxWidth));
         return lines.width <= key.boxWidth && lines.height <= key.boxHeight;
     };
     // The largest size that fits; the smallest when none does.
@@ -84,17 +87,20 @@ TextTexture TextCache::Build(const Key& key) {
     out.width = static_cast<int>(std::ceil(lines.width));
     out.height = lines.height;
     if (out.width <= 0 || out.height <= 0) return out;
-    const SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SurfacePtr canvas(
+        SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return out;
     SDL_FillRect(canvas.get(), nullptr, 0);
     const float alignX = AlignmentFactors(key.run.alignment).x;
     int y = 0;
     for (std::string_view line : lines.lines) {
         if (!line.empty()) {
-            const SurfacePtr rendered(TTF_RenderUTF8_Blended(font, std::string(line).c_str(), SDL_Color{255, 255, 255, 255}));
+            const SurfacePtr rendered(
+                TTF_RenderUTF8_Blended(font, std::string(line).c_str(), SDL_Color{255, 255, 255, 255}));
             if (rendered) {
                 SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_NONE);
-                SDL_Rect at{static_cast<int>(std::lround((out.width - rendered->w) * alignX)), y, rendered->w, rendered->h};
+                SDL_Rect at{static_cast<int>(std::lround((out.width - rendered->w) * alignX)), y, rendered->w,
+                            rendered->h};
                 SDL_BlitSurface(rendered.get(), nullptr, canvas.get(), &at);
             }
         }

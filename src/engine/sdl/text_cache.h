@@ -14,7 +14,7 @@ struct TextTexture {
     TexturePtr texture;  // null for a text with nothing to show
     int width = 0;       // pixels
     int height = 0;
-    int pixelSize = 0;   // the font size chosen, after best fit
+    int pixelSize = 0;  // the font size chosen, after best fit
     int lineHeight = 0;
 };
 

@@ -13,23 +13,25 @@ namespace {
 
 constexpr auto kFrameLength = std::chrono::microseconds(16667);
 
-std::string PathOf(const Node& node) {
-    std::string path = node.name();
-    for (const Node* p = node.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-    return path;
-}
-
 std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE: return EditKey::Backspace;
-        case SDLK_DELETE: return EditKey::Delete;
-        case SDLK_LEFT: return EditKey::Left;
-        case SDLK_RIGHT: return EditKey::Right;
-        case SDLK_HOME: return EditKey::Home;
-        case SDLK_END: return EditKey::End;
+        case SDLK_BACKSPACE:
+            return EditKey::Backspace;
+        case SDLK_DELETE:
+            return EditKey::Delete;
+        case SDLK_LEFT:
+            return EditKey::Left;
+        case SDLK_RIGHT:
+            return EditKey::Right;
+        case SDLK_HOME:
+            return EditKey::Home;
+        case SDLK_END:
+            return EditKey::End;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return EditKey::Enter;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return EditKey::Enter;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -43,17 +45,19 @@ Vec2 WindowHost::TapPoint(World& world, const std::string& path) {
     // The frame as drawn, less what was destroyed since.
     DrawList& frame = renderer_.Refresh(world);
     const HitTarget* target = frame.TargetOf(node);
-    if (!target || IsEmpty(target->quad.Bounds())) throw ScriptFailure("the button has no area on the screen");
+    if (!target || IsEmpty(target->quad.Bounds()))
+        throw ScriptFailure("the button has no area on the screen");
     const Rect visible = Intersect(target->quad.Bounds(), target->clip);
     if (IsEmpty(visible)) {
-        throw ScriptFailure(target->mask ? "the button lies outside the viewport " + PathOf(*target->mask)
+        throw ScriptFailure(target->mask ? "the button lies outside the viewport " + target->mask->Path()
                                          : std::string("the button lies outside the screen"));
     }
     Vec2 point{visible.x + visible.width / 2, visible.y + visible.height / 2};
     if (!target->quad.Contains(point)) point = target->quad.center;
     Node* top = frame.TopAt(point);
     if (PressHandler(top) != &node) {
-        throw ScriptFailure("the button is covered by " + (top ? PathOf(*top) : std::string("nothing that takes taps")));
+        throw ScriptFailure("the button is covered by " +
+                            (top ? top->Path() : std::string("nothing that takes taps")));
     }
     return point;
 }
@@ -84,7 +88,7 @@ void WindowHost::Frame(World& world) {
     HandleEvents(world);
     renderer_.input().EndFrame(world.platform().time.DeltaTime());
     world.Frame();
-    audio_.Update(world);
+    audio_.Update();
     if (paced_) Pace();
 }
 
@@ -108,12 +112,16 @@ void WindowHost::HandleEvents(World& world) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: closed_ = true; break;
+            case SDL_QUIT:
+                closed_ = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) input.Down(world, frame(), canvasAt(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.Down(world, frame(), canvasAt(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) input.Up(world, frame(), canvasAt(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.Up(world, frame(), canvasAt(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 mouse_ = canvasAt(event.motion.x, event.motion.y);
@@ -124,11 +132,14 @@ void WindowHost::HandleEvents(World& world) {
                 input.Wheel(frame(), mouse_, Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip);
                 break;
             }
-            case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
+            case SDL_TEXTINPUT:
+                input.TypeText(event.text.text);
+                break;
             case SDL_KEYDOWN:
                 if (const auto key = EditKeyOf(event.key.keysym.sym)) input.Key(*key);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     // The on-screen keyboard and the text events follow the focus.
@@ -137,14 +148,13 @@ void WindowHost::HandleEvents(World& world) {
 }
 
 void WindowHost::Pace() {
-    // A display with vsync already holds each present to its refresh; a minimised window does not.
-    if (renderer_.window().vsync() && !renderer_.window().Obscured()) {
-        lastFrame_ = std::chrono::steady_clock::now();
-        return;
-    }
+    // Held to 60 a second even with vsync: a driver may claim it and not wait, a minimised
+    // window presents nothing, and a fast display would run the game faster than designed.
     const auto now = std::chrono::steady_clock::now();
-    if (lastFrame_ && now < *lastFrame_ + kFrameLength) std::this_thread::sleep_until(*lastFrame_ + kFrameLength);
-    lastFrame_ = std::max(now, lastFrame_ ? *lastFrame_ + kFrameLength : now);
+    if (lastFrame_ && now < *lastFrame_ + kFrameLength)
+        std::this_thread::sleep_until(*lastFrame_ + kFrameLength);
+    // A late frame starts the count afresh rather than rushing to catch up.
+    lastFrame_ = lastFrame_ && now < *lastFrame_ + 2 * kFrameLength ? *lastFrame_ + kFrameLength : now;
 }
 
 }  // namespace lootline::engine

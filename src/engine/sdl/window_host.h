@@ -17,8 +17,8 @@ namespace lootline::engine {
 // The renderer and audio belong to the world's services; the host must not outlive the world.
 class WindowHost final : public ScriptHost {
 public:
-    // `paced`: frames are held to 60 a second when the display does not do it (a window a
-    // person watches); unpaced frames run back to back (offscreen runs).
+    // `paced`: frames are held to 60 a second (a window a person watches); unpaced frames run
+    // back to back (offscreen runs).
     WindowHost(SdlRenderer& renderer, SdlAudio& audio, std::string screenshotDir, bool paced);
 
     void Tap(World& world, const std::string& path) override;
@@ -28,15 +28,13 @@ public:
     // Runs frames until the window is closed or the game quits.
     void Run(World& world);
 
-    bool closed() const { return closed_; }
     // The files Screenshot() wrote, in order.
     const std::vector<std::string>& screenshots() const { return screenshots_; }
 
+private:
     // Where a tap on the button at `path` lands, in canvas units, or ScriptFailure saying why
     // a player could not tap it.
     Vec2 TapPoint(World& world, const std::string& path);
-
-private:
     void HandleEvents(World& world);
     void Pace();
 

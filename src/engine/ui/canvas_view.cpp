@@ -14,7 +14,8 @@ CanvasView::CanvasView(Vec2 referenceSize, Vec2 pixels) : reference_(referenceSi
 }
 
 Vec2 CanvasView::ToPixel(Vec2 canvas) const {
-    return {area_.x + (canvas.x + reference_.x / 2) * scale_, area_.y + (reference_.y / 2 - canvas.y) * scale_};
+    return {area_.x + (canvas.x + reference_.x / 2) * scale_,
+            area_.y + (reference_.y / 2 - canvas.y) * scale_};
 }
 
 Vec2 CanvasView::ToCanvas(Vec2 pixel) const {

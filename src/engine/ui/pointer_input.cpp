@@ -62,7 +62,8 @@ void PointerInput::Down(World& world, const DrawList& frame, Vec2 point) {
         focused_ = {};
     }
     if (!handler) return;
-    if (auto* button = handler->GetComponent<Button>(); button && button->interactable) pressed_ = RefOf(*button);
+    if (auto* button = handler->GetComponent<Button>(); button && button->interactable)
+        pressed_ = RefOf(*button);
     if (auto* slider = handler->GetComponent<Slider>(); slider && slider->interactable) {
         slider_ = RefOf(*slider);
         scroll_ = {};
@@ -124,7 +125,8 @@ void PointerInput::TypeText(std::string_view utf8) {
     std::size_t at = caret();
     if (field->characterLimit > 0) {
         const std::size_t have = CharacterCount(field->text);
-        const std::size_t room = have < static_cast<std::size_t>(field->characterLimit) ? field->characterLimit - have : 0;
+        const std::size_t room =
+            have < static_cast<std::size_t>(field->characterLimit) ? field->characterLimit - have : 0;
         utf8 = FirstCharacters(utf8, room);
     }
     field->text.insert(at, utf8);
@@ -143,12 +145,24 @@ void PointerInput::Key(EditKey key) {
             caret_ = from;
             break;
         }
-        case EditKey::Delete: text.erase(at, NextCharacter(text, at) - at); break;
-        case EditKey::Left: caret_ = PreviousCharacter(text, at); break;
-        case EditKey::Right: caret_ = NextCharacter(text, at); break;
-        case EditKey::Home: caret_ = 0; break;
-        case EditKey::End: caret_ = text.size(); break;
-        case EditKey::Enter: focused_ = {}; break;
+        case EditKey::Delete:
+            text.erase(at, NextCharacter(text, at) - at);
+            break;
+        case EditKey::Left:
+            caret_ = PreviousCharacter(text, at);
+            break;
+        case EditKey::Right:
+            caret_ = NextCharacter(text, at);
+            break;
+        case EditKey::Home:
+            caret_ = 0;
+            break;
+        case EditKey::End:
+            caret_ = text.size();
+            break;
+        case EditKey::Enter:
+            focused_ = {};
+            break;
     }
 }
 

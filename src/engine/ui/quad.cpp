@@ -5,25 +5,15 @@
 #include <numbers>
 
 namespace lootline::engine {
-namespace {
-
-Vec2 Turned(Vec2 v, float degrees) {
-    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-}  // namespace
-
 bool Quad::Contains(Vec2 p) const {
-    const Vec2 local = rotation == 0 ? p - center : Turned(p - center, -rotation);
+    const Vec2 local = rotation == 0 ? p - center : Rotated(p - center, -rotation);
     return std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
 }
 
 Rect Quad::Bounds() const {
     if (rotation == 0) return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
-    const Vec2 a = Turned({size.x / 2, size.y / 2}, rotation);
-    const Vec2 b = Turned({size.x / 2, -size.y / 2}, rotation);
+    const Vec2 a = Rotated({size.x / 2, size.y / 2}, rotation);
+    const Vec2 b = Rotated({size.x / 2, -size.y / 2}, rotation);
     const float hx = std::max(std::abs(a.x), std::abs(b.x));
     const float hy = std::max(std::abs(a.y), std::abs(b.y));
     return {center.x - hx, center.y - hy, 2 * hx, 2 * hy};

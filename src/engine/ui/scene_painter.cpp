@@ -1,6 +1,7 @@
 #include "engine/ui/scene_painter.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/layout/rect_mask.h"
@@ -11,28 +12,63 @@ namespace {
 
 Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-bool TakesTaps(const Node& node) {
+// What the walk needs to know of an object's components, found in one pass over them.
+struct Parts {
+    const Button* button = nullptr;
+    bool takesTaps = false;
+    bool masks = false;
+};
+
+Parts PartsOf(const Node& node) {
+    Parts parts;
     for (std::size_t i = 0; i < node.componentCount(); ++i) {
         const Component& c = node.component(i);
         if (const auto* image = dynamic_cast<const Image*>(&c)) {
-            if (image->raycastTarget) return true;
+            parts.takesTaps |= image->raycastTarget;
         } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
-            if (text->raycastTarget) return true;
-        } else if (dynamic_cast<const Button*>(&c) || dynamic_cast<const Slider*>(&c) ||
-                   dynamic_cast<const InputField*>(&c) || dynamic_cast<const ScrollRect*>(&c)) {
-            return true;
+            parts.takesTaps |= text->raycastTarget;
+        } else if (const auto* button = dynamic_cast<const Button*>(&c)) {
+            if (!parts.button) parts.button = button;
+            parts.takesTaps = true;
+        } else if (dynamic_cast<const Slider*>(&c) || dynamic_cast<const InputField*>(&c) ||
+                   dynamic_cast<const ScrollRect*>(&c)) {
+            parts.takesTaps = true;
+        } else if (dynamic_cast<const RectMask*>(&c)) {
+            parts.masks = true;
         }
     }
-    return false;
+    return parts;
+}
+
+Vec2 Turned(Vec2 v, float degrees) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
 }
 
 }  // namespace
 
-Quad QuadOf(const Node& node) {
-    const Rect local = node.LocalRect();
-    const Vec2 scale = CanvasScale(node);
-    return {ToCanvas(node, {local.x + local.width / 2, local.y + local.height / 2}),
-            {std::abs(local.width * scale.x), std::abs(local.height * scale.y)}, node.worldRotation()};
+ScenePainter::Placement ScenePainter::Placement::Child(const RectTransform& t) const {
+    Placement out;
+    out.rect = Node::RectIn(t, rect);
+    const Vec2 position = Node::PositionIn(t, rect);
+    // This map, then the child's turn and scale about its position in this rectangle.
+    const Vec2 x = Turned({t.scale.x, 0}, t.rotation), y = Turned({0, t.scale.y}, t.rotation);
+    out.a = a * x.x + c * x.y;
+    out.b = b * x.x + d * x.y;
+    out.c = a * y.x + c * y.y;
+    out.d = b * y.x + d * y.y;
+    out.offset = Map(position);
+    out.rotation = rotation + t.rotation;
+    return out;
+}
+
+Vec2 ScenePainter::Placement::scale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
+
+Quad ScenePainter::Placement::quad() const {
+    const Vec2 s = scale();
+    return {Map({rect.x + rect.width / 2, rect.y + rect.height / 2}),
+            {rect.width * s.x, rect.height * s.y},
+            rotation};
 }
 
 void ScenePainter::Paint(World& world, const PointerInput& input, DrawList& out) {
@@ -41,45 +77,52 @@ void ScenePainter::Paint(World& world, const PointerInput& input, DrawList& out)
     caretOn_ = std::fmod(world.timeSinceStart(), kCaretPeriod) < kCaretPeriod / 2;
     out.Clear();
     const Vec2 size = world.settings.referenceSize;
-    const Rect canvas{-size.x / 2, -size.y / 2, size.x, size.y};
+    Placement canvas;
+    canvas.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
     for (const auto& root : world.roots()) {
-        if (root->activeInHierarchy()) Visit(*root, canvas, nullptr);
+        if (root->activeInHierarchy()) Visit(*root, canvas, canvas.rect, nullptr);
     }
 }
 
-void ScenePainter::Visit(Node& node, Rect clip, const Node* mask) {
+void ScenePainter::Visit(Node& node, const Placement& parent, Rect clip, const Node* mask) {
     if (!node.activeSelf()) return;
-    const Quad quad = QuadOf(node);
+    const Placement placement = parent.Child(node.rect());
+    const Quad quad = placement.quad();
+    const Parts parts = PartsOf(node);
     // Drawing is skipped outside the clip; the hit target stays, so a tap can say why it missed.
-    const bool visible = !IsEmpty(Intersect(quad.Bounds(), clip));
-    if (visible) {
-        const auto* button = node.GetComponent<Button>();
-        const Vec2 canvasScale = CanvasScale(node);
-        const Vec2 scale{std::abs(canvasScale.x), std::abs(canvasScale.y)};
+    if (!IsEmpty(Intersect(quad.Bounds(), clip))) {
+        const Vec2 scale = placement.scale();
         for (std::size_t i = 0; i < node.componentCount(); ++i) {
             const Component& c = node.component(i);
             if (!c.enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(&c)) AddImage(*image, quad, clip, button);
-            else if (const auto* text = dynamic_cast<const Text*>(&c)) AddText(*text, quad, scale, clip);
-            else if (const auto* field = dynamic_cast<const InputField*>(&c)) AddField(*field, quad, scale, clip);
+            if (const auto* image = dynamic_cast<const Image*>(&c))
+                AddImage(*image, quad, clip, parts.button);
+            else if (const auto* text = dynamic_cast<const Text*>(&c))
+                AddText(*text, quad, scale, clip);
+            else if (const auto* field = dynamic_cast<const InputField*>(&c))
+                AddField(*field, quad, scale, clip);
         }
     }
-    if (TakesTaps(node)) out_->hits.push_back({&node, quad, clip, mask});
-    if (node.GetComponent<RectMask>()) {
+    if (parts.takesTaps) out_->hits.push_back({&node, quad, clip, mask});
+    if (parts.masks) {
         clip = Intersect(clip, quad.Bounds());
         mask = &node;
     }
-    for (std::size_t i = 0; i < node.childCount(); ++i) Visit(node.child(i), clip, mask);
+    for (std::size_t i = 0; i < node.childCount(); ++i) Visit(node.child(i), placement, clip, mask);
 }
 
 void ScenePainter::AddImage(const Image& image, const Quad& quad, const Rect& clip, const Button* button) {
     Color tint{1, 1, 1, 1};
     if (button && button->enabled()) {
         const bool over = input_->hovered() == button;
-        if (!button->interactable) tint = button->disabledColor;
-        else if (input_->pressed() == button && over) tint = button->pressedColor;
-        else if (over) tint = button->highlightedColor;
-        else tint = button->normalColor;
+        if (!button->interactable)
+            tint = button->disabledColor;
+        else if (input_->pressed() == button && over)
+            tint = button->pressedColor;
+        else if (over)
+            tint = button->highlightedColor;
+        else
+            tint = button->normalColor;
     }
     DrawCommand command;
     command.kind = image.sprite ? DrawCommand::Kind::Sprite : DrawCommand::Kind::Fill;
@@ -100,7 +143,8 @@ void ScenePainter::AddText(const Text& text, const Quad& quad, Vec2 scale, const
     command.color = text.color;
     command.owner = &text;
     command.scale = scale;
-    command.text = {text.text, text.fontSize, text.alignment, text.wrap, text.bestFit, text.minFontSize, text.bold};
+    command.text = {text.text,    text.fontSize,    text.alignment, text.wrap,
+                    text.bestFit, text.minFontSize, text.bold};
     out_->commands.push_back(std::move(command));
 }
 
@@ -114,8 +158,13 @@ void ScenePainter::AddField(const InputField& field, const Quad& quad, Vec2 scal
     command.clip = Intersect(clip, quad.Bounds());
     command.owner = &field;
     command.scale = scale;
-    command.text = {empty ? field.placeholder : field.text, field.fontSize, TextAlign::MiddleLeft, false, false,
-                    field.fontSize, false};
+    command.text = {empty ? field.placeholder : field.text,
+                    field.fontSize,
+                    TextAlign::MiddleLeft,
+                    false,
+                    false,
+                    field.fontSize,
+                    false};
     command.color = empty ? field.placeholderColor : field.textColor;
     const bool focused = input_->focused() == &field;
     if (focused) {

@@ -19,8 +19,22 @@ public:
 
     void Paint(World& world, const PointerInput& input, DrawList& out);
 
+    // Where an object lies: its own rectangle, and the map from its own UI units to canvas
+    // units. Worked out from the parent's as the walk goes down, not from the root each time.
+    struct Placement {
+        Rect rect;
+        float a = 1, b = 0, c = 0, d = 1;  // the linear part, columns (a, b) and (c, d)
+        Vec2 offset{};
+        float rotation = 0;
+
+        Vec2 Map(Vec2 p) const { return {a * p.x + c * p.y + offset.x, b * p.x + d * p.y + offset.y}; }
+        Placement Child(const RectTransform& child) const;
+        Quad quad() const;
+        Vec2 scale() const;  // canvas units per own unit, along each own axis
+    };
+
 private:
-    void Visit(Node& node, Rect clip, const Node* mask);
+    void Visit(Node& node, const Placement& parent, Rect clip, const Node* mask);
     void AddImage(const Image& image, const Quad& quad, const Rect& clip, const Button* button);
     void AddText(const Text& text, const Quad& quad, Vec2 scale, const Rect& clip);
     void AddField(const InputField& field, const Quad& quad, Vec2 scale, const Rect& clip);
@@ -29,8 +43,5 @@ private:
     DrawList* out_ = nullptr;
     bool caretOn_ = false;
 };
-
-// The quad of an object's own rectangle in canvas units.
-Quad QuadOf(const Node& node);
 
 }  // namespace lootline::engine

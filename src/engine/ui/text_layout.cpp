@@ -1,8 +1,8 @@
 #include "engine/ui/text_layout.h"
 
-#include "engine/ui/utf8.h"
-
 #include <algorithm>
+
+#include "engine/ui/utf8.h"
 
 namespace lootline::engine {
 namespace {
@@ -24,7 +24,8 @@ void BreakParagraph(std::string_view paragraph, float maxWidth, const MeasureTex
         }
         // The longest run of whole words that fits.
         std::size_t end = 0;
-        for (std::size_t space = rest.find(' '); space != std::string_view::npos; space = rest.find(' ', space + 1)) {
+        for (std::size_t space = rest.find(' '); space != std::string_view::npos;
+             space = rest.find(' ', space + 1)) {
             if (measure(TrimEnd(rest.substr(0, space))) > maxWidth) break;
             end = space;
         }
@@ -32,7 +33,8 @@ void BreakParagraph(std::string_view paragraph, float maxWidth, const MeasureTex
             // Not even the first word fits: as many of its characters as do, at least one.
             const std::size_t wordEnd = std::min(rest.find(' '), rest.size());
             end = NextCharacter(rest, 0);
-            for (std::size_t next = NextCharacter(rest, end); end < wordEnd && measure(rest.substr(0, next)) <= maxWidth;
+            for (std::size_t next = NextCharacter(rest, end);
+                 end < wordEnd && measure(rest.substr(0, next)) <= maxWidth;
                  next = NextCharacter(rest, next)) {
                 end = next;
             }
@@ -51,8 +53,9 @@ std::vector<std::string_view> BreakLines(std::string_view text, float maxWidth, 
     std::size_t start = 0;
     while (true) {
         const std::size_t newline = text.find('\n', start);
-        BreakParagraph(text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start),
-                       maxWidth, measure, lines);
+        BreakParagraph(
+            text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start),
+            maxWidth, measure, lines);
         if (newline == std::string_view::npos) return lines;
         start = newline + 1;
     }

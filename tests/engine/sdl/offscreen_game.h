@@ -9,6 +9,7 @@
 
 #include "engine/builtin_components.h"
 #include "engine/headless/headless_services.h"
+#include "engine/layout/canvas_geometry.h"
 #include "engine/registry.h"
 #include "engine/scene_loader.h"
 #include "engine/sdl/pixels.h"
@@ -16,7 +17,6 @@
 #include "engine/sdl/window_host.h"
 #include "engine/services/capturing_log.h"
 #include "engine/world.h"
-#include "engine/layout/canvas_geometry.h"
 #include "support/temp_dir.h"
 
 namespace lootline::testing {
@@ -29,7 +29,8 @@ public:
 };
 
 // A solid square PNG, for sprites the tests draw.
-inline void WriteSquarePng(const std::filesystem::path& file, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+inline void WriteSquarePng(const std::filesystem::path& file, std::uint8_t r, std::uint8_t g,
+                           std::uint8_t b) {
     engine::Pixels square{16, 16, {}};
     for (int i = 0; i < 16 * 16; ++i) square.rgba.insert(square.rgba.end(), {r, g, b, 255});
     std::filesystem::create_directories(file.parent_path());
@@ -53,7 +54,8 @@ public:
         base.log = std::move(capturing);
         std::filesystem::create_directories(dir / "data");
         engine::SdlServices sdl = engine::MakeSdlServices(
-            std::move(base), {{.offscreen = true, .width = width, .height = height}, (dir / "assets").string(), false, false});
+            std::move(base),
+            {{.offscreen = true, .width = width, .height = height}, (dir / "assets").string(), false, false});
         renderer = sdl.renderer;
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(*renderer, *sdl.audio, (dir / "shots").string(), false);

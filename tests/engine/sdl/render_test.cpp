@@ -9,7 +9,8 @@ namespace {
 using Rgba = engine::Pixels::Rgba;
 
 bool Near(Rgba a, Rgba b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 const Rgba kBackground{51, 64, 77, 255};  // the scene's (0.2, 0.25, 0.3)
@@ -70,7 +71,8 @@ TEST(OffscreenRendering, MissingSpriteDrawsAPlaceholderAndWarnsOnce) {
     const Rgba p = game.PixelAt({-30, 650});
     EXPECT_TRUE(Near(p, {255, 0, 255, 255}) || Near(p, {0, 0, 0, 255}));
     std::size_t warnings = 0;
-    for (const auto& entry : game.log->entries()) warnings += entry.message.find("no_such_sprite") != std::string::npos;
+    for (const auto& entry : game.log->entries())
+        warnings += entry.message.find("no_such_sprite") != std::string::npos;
     EXPECT_EQ(warnings, 1u);
 }
 
