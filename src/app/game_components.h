@@ -10,10 +10,13 @@ namespace lootline {
 // the engine's own widgets.
 void RegisterAllComponents(engine::Registry& registry);
 
-// The inventory panel's helpers, navigation, and the profile with its menu.
-void RegisterShellAndPanels(engine::Registry& registry);
+// The language label, the wallet, the catalogue, the inventory and its panel.
+void RegisterPlayerData(engine::Registry& registry);
 
 // The case list, the case panel and its strip.
 void RegisterCaseOpening(engine::Registry& registry);
+
+// The loading screen, navigation, and the profile with its menu.
+void RegisterShell(engine::Registry& registry);
 
 }  // namespace lootline

@@ -1,7 +1,6 @@
 #include "app/game_components.h"
 #include "engine/registry.h"
-#include "player_data/child_destroy.h"
-#include "player_data/inv_activ.h"
+#include "shell/load_app.h"
 #include "shell/menu.h"
 #include "shell/name_categories.h"
 #include "shell/obj_deactive.h"
@@ -10,9 +9,8 @@
 
 namespace lootline {
 
-void RegisterShellAndPanels(engine::Registry& r) {
-    r.Add<InvActiv>("InvActiv");
-    r.Add<ChildDestroy>("ChildDestroy");
+void RegisterShell(engine::Registry& r) {
+    r.Add<LoadApp>("LoadApp");
 
     r.Record<NameCategories>("NameCategories")
         .Field("nameCategoriesRU", &NameCategories::nameCategoriesRU)
