@@ -1,0 +1,155 @@
+// The case road of the shipped scene: one whole opening, from the tap on open to the frame in
+// which the win view shows, at 1/60 s frames, headless and drawn offscreen; and the inventory
+// page opening on 1,000 items, the tap and the one frame that lays them out.
+//
+// Goals: an opening's whole simulation under 50 ms of CPU headless; the inventory of 1,000
+// items built within one frame of 16 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "../tests/support/temp_dir.h"
+#include "app/game_components.h"
+#include "engine/headless/headless_host.h"
+#include "engine/headless/headless_services.h"
+#include "engine/registry.h"
+#include "engine/scene_loader.h"
+#include "engine/sdl/sdl_services.h"
+#include "engine/sdl/window_host.h"
+#include "engine/world.h"
+#include "platform/log.h"
+#include "player_data/coins.h"
+
+namespace lootline {
+namespace {
+
+const std::string kAssets = LOOTLINE_SOURCE_DIR "/assets";
+const std::string kScene = kAssets + "/scenes/main.json";
+const std::string kOpen = "Canvas/Pages/PanelOpenCase/CaseOpner/Open";
+const std::string kWinView = "Canvas/Pages/PanelOpenCase/WinDrop";
+const std::string kSell = "Canvas/Pages/PanelOpenCase/Sell";
+
+// Every keep and every list growth logs; the figures are about the game, not the log.
+class DiscardingLog : public Log {
+public:
+    void Info(std::string_view) override {}
+    void Warning(std::string_view) override {}
+    void Error(std::string_view) override {}
+};
+
+// The shipped scene in a fresh data directory, headless or in SDL's offscreen window with the
+// software renderer (540 x 960, as the demo draws it).
+class Game {
+public:
+    explicit Game(bool drawn) {
+        RegisterAllComponents(registry_);
+        engine::Services base = engine::MakeHeadlessServices({dir_.str(), 1});
+        base.log = std::make_unique<DiscardingLog>();
+        if (drawn) {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            engine::SdlServices sdl =
+                engine::MakeSdlServices(std::move(base), {{.offscreen = true}, kAssets, false, false});
+            world = std::make_unique<engine::World>(registry_, std::move(sdl.services));
+            window_ = std::make_unique<engine::WindowHost>(*sdl.renderer, *sdl.audio, dir_.str(), false);
+            host = window_.get();
+        } else {
+            world = std::make_unique<engine::World>(registry_, std::move(base));
+            host = &headless_;
+        }
+        engine::LoadScene(*world, kScene);
+        world->Awaken();
+        host->Frame(*world);
+    }
+
+    void Tap(const std::string& path) { host->Tap(*world, path); }
+    void Frame() { host->Frame(*world); }
+    bool Shown(const std::string& path) {
+        Object* object = world->Find(path);
+        return object && object->activeInHierarchy();
+    }
+    Coins& coins() { return *world->Find("Camera")->GetComponent<Coins>(); }
+    std::string dataDir() const { return dir_.str(); }
+
+    std::unique_ptr<engine::World> world;
+    engine::ScriptHost* host = nullptr;
+
+private:
+    testing::TempDir dir_;
+    engine::Registry registry_;
+    engine::HeadlessHost headless_;
+    std::unique_ptr<engine::WindowHost> window_;
+};
+
+// Taps open on the Dock Crate and runs frames until the win view shows; the sale that
+// returns the panel to its ready state is not counted.
+void Openings(benchmark::State& state, bool drawn) {
+    Game game(drawn);
+    game.Tap("Canvas/Pages/Cases/List/Case1");
+    game.Frame();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        game.Tap(kOpen);
+        while (!game.Shown(kWinView)) {
+            game.Frame();
+            ++frames;
+        }
+        state.PauseTiming();
+        game.Tap(kSell);
+        game.Frame();
+        if (game.coins().CoinsLoad() < 1000) game.coins().AddCoins(100000);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
+void BM_OpeningHeadless(benchmark::State& state) { Openings(state, false); }
+void BM_OpeningOffscreen(benchmark::State& state) { Openings(state, true); }
+
+// An inventory file of `entries` items, as the game writes it.
+void WriteInventory(const std::string& dataDir, int entries) {
+    std::ofstream out(dataDir + "/Date.xml", std::ios::binary | std::ios::trunc);
+    out << "<root>\n";
+    for (int i = 0; i < entries; ++i)
+        out << "  <InventoryDrop id=\"" << i + 2 << "\" idItems=\"" << i % 62 << "\" />\n";
+    out << "</root>\n";
+}
+
+// The tap on the inventory button, which builds the list, and the frame that lays it out (and
+// draws it, offscreen). Leaving the page again is not counted.
+void InventoryPage(benchmark::State& state, bool drawn) {
+    Game game(drawn);
+    WriteInventory(game.dataDir(), static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game.Tap("Canvas/NavBar/Inventory");
+        game.Frame();
+        state.PauseTiming();
+        game.Tap("Canvas/NavBar/Cases");
+        game.Frame();
+        state.ResumeTiming();
+    }
+}
+
+void BM_InventoryPageHeadless(benchmark::State& state) { InventoryPage(state, false); }
+void BM_InventoryPageOffscreen(benchmark::State& state) { InventoryPage(state, true); }
+
+// For scale: one frame of the case list as the software renderer draws it, the least that any
+// drawn frame costs on a machine without a graphics card.
+void BM_CaseListFrameOffscreen(benchmark::State& state) {
+    Game game(true);
+    for (auto _ : state) game.Frame();
+}
+
+BENCHMARK(BM_OpeningHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpeningOffscreen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InventoryPageHeadless)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventoryPageOffscreen)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaseListFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lootline
