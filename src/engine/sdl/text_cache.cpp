@@ -62,10 +62,13 @@ int TextCache::FitSize(const Key& key) {
     const int largest = PixelSizeOf(run.fontSize, key.scale);
     if (!run.bestFit) return largest;
     const int smallest = std::min(largest, PixelSizeOf(run.minFontSize, key.scale));
+    // A size fits when the text fits the box without splitting a word.
     const auto fits = [&](int size) {
-        const Lines lines =
-            LayOutLines(fonts_, fonts_.Get(size, run.bold), run, static_cast<float>(key.boxWidth));
-        return lines.width <= key.boxWidth && lines.height <= key.boxHeight;
+        TTF_Font* font = fonts_.Get(size, run.bold);
+        const Lines lines = LayOutLines(fonts_, font, run, static_cast<float>(key.boxWidth));
+        const auto measure = [&](std::string_view s) { return fonts_.Width(font, s); };
+        return lines.width <= key.boxWidth && lines.height <= key.boxHeight &&
+               WidestWord(run.text, measure) <= key.boxWidth;
     };
     // The largest size that fits; the smallest when none does.
     int lo = smallest, hi = largest;

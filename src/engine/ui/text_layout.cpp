@@ -61,4 +61,15 @@ std::vector<std::string_view> BreakLines(std::string_view text, float maxWidth, 
     }
 }
 
+float WidestWord(std::string_view text, const MeasureText& measure) {
+    float widest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (end > start) widest = std::max(widest, measure(TrimEnd(text.substr(start, end - start))));
+        start = end + 1;
+    }
+    return widest;
+}
+
 }  // namespace lootline::engine

@@ -14,4 +14,7 @@ using MeasureText = std::function<float(std::string_view)>;
 // characters. The lines point into `text` and carry no trailing blanks.
 std::vector<std::string_view> BreakLines(std::string_view text, float maxWidth, const MeasureText& measure);
 
+// The width of the widest word: a line narrower than that has to split a word.
+float WidestWord(std::string_view text, const MeasureText& measure);
+
 }  // namespace lootline::engine

@@ -32,6 +32,12 @@ TEST(BreakLines, WrapsAtWordsAndBreaks) {
     }
 }
 
+TEST(WidestWord, MeasuresWholeWordsAcrossSpacesAndBreaks) {
+    EXPECT_EQ(WidestWord("", Measure), 0);
+    EXPECT_EQ(WidestWord("СОХРАНИТЬ", Measure), 90);
+    EXPECT_EQ(WidestWord("a bcd\nef  ghij\r\nk", Measure), 40);
+}
+
 TEST(Utf8, StepsOverWholeCharacters) {
     const std::string text = "aЖ€b";  // 1, 2, 3 and 1 bytes
     EXPECT_EQ(NextCharacter(text, 0), 1u);
