@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,17 @@
 #include "engine/services/disk_files.h"
 #include "player_data/inventory.h"
 #include "player_data_fixture.h"
+
+namespace lootline::engine {
+
+const char* StepName(WriteStep step) {
+    static const char* const kSteps[] = {"Open", "Write", "Sync", "Close", "Rename", "SyncDir"};
+    return kSteps[static_cast<int>(step)];
+}
+
+void PrintTo(WriteStep step, std::ostream* os) { *os << StepName(step); }
+
+}  // namespace lootline::engine
 
 namespace lootline::testing {
 namespace {
@@ -53,15 +65,10 @@ TEST_P(CrashDuringAppend, LeavesTheOldFileOrTheNewOneWhole) {
     EXPECT_EQ(left, renamed ? after : before);
 }
 
-std::string StepName(const ::testing::TestParamInfo<WriteStep>& info) {
-    static const char* const kSteps[] = {"Open", "Write", "Sync", "Close", "Rename", "SyncDir"};
-    return kSteps[static_cast<int>(info.param)];
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryStep, CrashDuringAppend,
                          ::testing::Values(WriteStep::Open, WriteStep::Write, WriteStep::Sync,
                                            WriteStep::Close, WriteStep::Rename, WriteStep::SyncDir),
-                         StepName);
+                         [](const auto& test) { return engine::StepName(test.param); });
 
 }  // namespace
 }  // namespace lootline::testing

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/preferences.h"
@@ -30,12 +31,13 @@ struct FirstRunCase {
 
 class FirstRunLanguage : public ::testing::TestWithParam<FirstRunCase> {};
 
-std::string CaseName(const ::testing::TestParamInfo<FirstRunCase>& info) {
+std::string CaseName(const FirstRunCase& c) {
     static const char* const kDevices[] = {"Russian", "Ukrainian", "Belarusian", "Other"};
-    const FirstRunCase& c = info.param;
     const std::string stored = !c.stored ? "Absent" : c.stored->empty() ? "Empty" : *c.stored;
     return "Stored" + stored + "On" + kDevices[static_cast<int>(c.device)];
 }
+
+void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << CaseName(c); }
 
 TEST_P(FirstRunLanguage, SettlesTheLanguageOnceFromTheDevice) {
     const FirstRunCase& c = GetParam();
@@ -59,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, FirstRunLanguage,
                                            FirstRunCase{"RU", SystemLanguageKind::Other, "RU"},
                                            // Present though empty: the rule only ever fills an absent key.
                                            FirstRunCase{"", SystemLanguageKind::Russian, ""}),
-                         CaseName);
+                         [](const auto& test) { return CaseName(test.param); });
 
 TEST(FirstRunLanguageAcrossRuns, StoredLanguageSurvivesARestart) {
     TestGame game;
