@@ -1,41 +1,23 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "../support/run_game.h"
 #include "../support/temp_dir.h"
 
 namespace lootline {
 namespace {
 
-struct Finished {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-// Runs the built game with `arguments` (already quoted for the shell).
-Finished Lootline(const std::string& arguments) {
-    Finished run;
-    const std::string command = std::string("'") + LOOTLINE_BINARY + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing::Finished;
+using testing::RunGame;
 
 class LootlineBinaryTest : public ::testing::Test {
 protected:
     // A headless run of the fixture panel with `script` in a fresh data directory.
     Finished Play(const std::string& script) {
         std::ofstream(scriptFile) << script;
-        return Lootline("--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" +
+        return RunGame("--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" +
                         scriptFile + "'");
     }
 
@@ -69,7 +51,7 @@ TEST_F(LootlineBinaryTest, ExitsWithTheScriptsOutcome) {
 }
 
 TEST_F(LootlineBinaryTest, WithoutAScriptRunsTheSceneForABoundedTimeAndShowsItsLabels) {
-    const Finished run = Lootline("--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --seed 9");
+    const Finished run = RunGame("--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --seed 9");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, scene + ": 600 frames, 10.00 s of game time, seed 9, data in " + dir.str() +
                               "\n  Canvas/Title: \"Hello\"\n  Canvas/My Panel/Label: \"two words\"\n");
@@ -88,14 +70,14 @@ TEST_F(LootlineBinaryTest, RejectsBadInputWithExitCode2) {
     };
     for (const auto& [arguments, output] : cases) {
         SCOPED_TRACE(arguments);
-        const Finished run = Lootline(arguments);
+        const Finished run = RunGame(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.output, output);
     }
 }
 
 TEST_F(LootlineBinaryTest, HelpListsTheOptionsAndScriptCommands) {
-    const Finished run = Lootline("--help");
+    const Finished run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);
     for (const char* word :
          {"--headless", "--scene FILE", "--data-dir DIR", "--seed N", "--script FILE", "tap PATH",

@@ -3,11 +3,8 @@
 // inventory file show.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -27,6 +24,7 @@
 #include "player_data/drop.h"
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
+#include "support/run_game.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -315,26 +313,10 @@ TEST(CaseRoad, TheStripIsLaidOutAsInTheStripTests) {
     EXPECT_EQ(ourItem.GetComponent<Collider2D>()->offset, theirItem.GetComponent<Collider2D>()->offset);
 }
 
-struct Finished {
-    int exitCode = -1;
-    std::string output;
-};
-
-Finished Shell(const std::string& command) {
-    Finished run;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 TEST(CaseRoad, TheDemoPlaysHeadlessThroughTheGame) {
     TempDir data;
-    const Finished run = Shell(std::string("'") + LOOTLINE_BINARY + "' --headless --script '" LOOTLINE_SOURCE_DIR
-                             "/assets/scripts/demo.txt' --data-dir '" + data.str() + "'");
+    const Finished run = RunGame("--headless --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt' --data-dir '" +
+                                 data.str() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(" steps passed in "), std::string::npos) << run.output;
     // Three items kept, then the first of them sold from the inventory.

@@ -123,15 +123,23 @@ void Write(const XmlElement& e, std::size_t depth, std::string& out) {
 }  // namespace
 
 XmlElement PugiXml::Parse(std::string_view text) const {
+    // pugixml stops at a NUL and drops text outside the document element without a word; XML
+    // allows neither, and a file with either is not one the game wrote.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        Malformed(static_cast<std::ptrdiff_t>(nul), "NUL character");
     pugi::xml_document doc;
-    const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
-    // An empty or whitespace-only text fails here too, as "No document element found".
+    // As a fragment the text outside the document element is kept, so it can be refused below.
+    const pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment);
     if (!result) Malformed(result.offset, result.description());
-    // pugixml accepts a second top-level element; XML allows only one.
     const pugi::xml_node root = doc.document_element();
-    for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling()) {
-        if (extra.type() == pugi::node_element)
-            Malformed(extra.offset_debug(), "second document element '" + std::string(extra.name()) + "'");
+    if (!root) Malformed(0, "No document element found");
+    for (pugi::xml_node node : doc.children()) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            Malformed(node.offset_debug(), "text outside the document element");
+        // pugixml accepts a second top-level element; XML allows only one.
+        if (node.type() == pugi::node_element && node != root)
+            Malformed(node.offset_debug(), "second document element '" + std::string(node.name()) + "'");
     }
     XmlElement out;
     std::vector<pugi::xml_attribute> scratch;

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,17 +87,19 @@ TEST(PugiXml, ParsesAnyWellFormedDocumentAndRoundTrips) {
 TEST(PugiXml, RefusesTextThatIsNotOneWellFormedDocument) {
     const PugiXml xml;
     for (const char* text : {"", "  \n\t ", "<!-- only a comment -->", "plain words", "<root>", "<a></b>",
-                             "<root/><second/>", "<root a=1/>"}) {
+                             "<root/><second/>", "<root a=1/>", "abc<root/>", "<root/><![CDATA[x]]>"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(xml.Parse(text), XmlError);
     }
     struct Case {
-        const char* text;
+        std::string_view text;
         const char* message;
     };
     for (const Case& c :
          {Case{"<root></roof>", "malformed XML at offset 8: Start-end tags mismatch"},
           Case{"<root/>\n<second/>", "malformed XML at offset 9: second document element 'second'"},
+          Case{"<root/>\njunk", "malformed XML at offset 7: text outside the document element"},
+          Case{std::string_view("<root/>\0\0", 9), "malformed XML at offset 7: NUL character"},
           Case{"<root><e a=\"1\" b=\"2\" a=\"3\"/></root>",
                "malformed XML at offset 7: attribute 'a' repeated"}}) {
         try {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace lootline::testing {
+
+struct Finished {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the built game with `arguments` (already quoted for the shell) on the assets of this
+// checkout, wherever the build folder is.
+inline Finished RunGame(const std::string& arguments) {
+    Finished run;
+    const std::string command = "LOOTLINE_ASSETS='" LOOTLINE_SOURCE_DIR "/assets' '" + std::string(LOOTLINE_BINARY) +
+                                "' " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        run.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+}  // namespace lootline::testing
