@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "discarding_log.h"
 #include "../tests/support/temp_dir.h"
 #include "app/game_components.h"
 #include "engine/headless/headless_host.h"
@@ -23,7 +24,6 @@
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/window_host.h"
 #include "engine/world.h"
-#include "platform/log.h"
 #include "player_data/coins.h"
 
 namespace lootline {
@@ -34,14 +34,6 @@ const std::string kScene = kAssets + "/scenes/main.json";
 const std::string kOpen = "Canvas/Pages/PanelOpenCase/CaseOpner/Open";
 const std::string kWinView = "Canvas/Pages/PanelOpenCase/WinDrop";
 const std::string kSell = "Canvas/Pages/PanelOpenCase/Sell";
-
-// Every keep and every list growth logs; the figures are about the game, not the log.
-class DiscardingLog : public Log {
-public:
-    void Info(std::string_view) override {}
-    void Warning(std::string_view) override {}
-    void Error(std::string_view) override {}
-};
 
 // The shipped scene in a fresh data directory, headless or in SDL's offscreen window with the
 // software renderer (540 x 960, as the demo draws it).

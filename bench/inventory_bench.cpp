@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "discarding_log.h"
 #include "../tests/support/test_game.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/pugi_xml.h"
@@ -15,14 +16,6 @@
 
 namespace lootline {
 namespace {
-
-// Appends log the whole inventory; the figures are about the file work, not about a log.
-class DiscardingLog : public Log {
-public:
-    void Info(std::string_view) override {}
-    void Warning(std::string_view) override {}
-    void Error(std::string_view) override {}
-};
 
 void WritePlain(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
