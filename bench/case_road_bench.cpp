@@ -12,7 +12,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "discarding_log.h"
 #include "../tests/support/temp_dir.h"

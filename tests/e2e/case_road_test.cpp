@@ -9,7 +9,6 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "case_opening/open_case.h"
