@@ -1,10 +1,11 @@
 #include "player_data/inventory_list.h"
 
 #include "platform/widgets.h"
-#include "player_data/content_height.h"
+#include "game_common/content_height.h"
 #include "player_data/drop.h"
 #include "player_data/items.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/children.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 
@@ -31,7 +32,7 @@ bool GrowThreeColumnList(Object& container, std::int32_t count) {
 }
 
 void ClearInventoryList(Scene& scene, Object& container) {
-    for (std::size_t i = 0; i < container.childCount(); ++i) scene.Destroy(container.child(i));
+    DestroyChildren(scene, container);
     SetContentHeight(container, kClearedListHeight);
 }
 

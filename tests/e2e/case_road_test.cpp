@@ -31,11 +31,11 @@ namespace lootline::testing {
 namespace {
 
 const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
-const std::string kPanel = "Canvas/Pages/PanelOpenCase";
+const std::string kPanel = "Canvas/Center/PanelOpenCase";
 const std::string kOpen = kPanel + "/CaseOpner/Open";
 const std::string kWinView = kPanel + "/WinDrop";
-const std::string kInventoryList = "Canvas/Pages/Inventory/List";
-const std::string kLevelBar = "Canvas/Pages/Menu/Card/Level";
+const std::string kInventoryList = "Canvas/Center/Inventory/List";
+const std::string kLevelBar = "Canvas/Center/Menu/Card/Level";
 
 // The strip starts with item 0 under the pointer; its travel of 35 to 60.4 world units brings
 // items 31 to 53 under it, far from the end of the 70.
@@ -167,7 +167,7 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(1000));
 
         // The Dock Crate costs 150. The first item is kept: the first save id, 2.
-        player.Tap("Canvas/Pages/Cases/List/Case1");
+        player.Tap("Canvas/Center/Cases/List/Case1");
         const Won kept = player.OpenAndWatch(language.sellFor);
         EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(850));
         player.Tap(kPanel + "/Keep");
@@ -184,7 +184,7 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         // After a restart the balance and the item are there, and the save ids go on.
         player.Restart();
         EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(coins));
-        player.Tap("Canvas/Pages/Cases/List/Case1");
+        player.Tap("Canvas/Center/Cases/List/Case1");
         const Won second = player.OpenAndWatch(language.sellFor);
         coins -= 150;
         player.Tap(kPanel + "/Keep");
@@ -224,22 +224,22 @@ TEST(CaseRoad, TheLevelBarAndTheLocksFollowTheExperience) {
     Player player(SystemLanguageKind::Other);
     // A player with coins to spare, as after a few lucky draws.
     player.At("Camera").GetComponent<Coins>()->AddCoins(100000);
-    const std::string sailorsChest = "Canvas/Pages/Cases/List/Case3";  // needs level 2
-    const std::string crystalBox = "Canvas/Pages/Cases/List/Case4";    // needs level 3
+    const std::string sailorsChest = "Canvas/Center/Cases/List/Case3";  // needs level 2
+    const std::string crystalBox = "Canvas/Center/Cases/List/Case4";    // needs level 3
     auto bar = [&]() { return player.At(kLevelBar).GetComponent<Slider>(); };
 
     player.Tap("Canvas/NavBar/Menu");
     EXPECT_EQ(player.TextAt(kLevelBar + "/LvlText"), "Your level: 1");
     EXPECT_EQ(bar()->maxValue, 100);
     EXPECT_EQ(bar()->value, 0);
-    player.Tap("Canvas/Pages/Menu/Card/Close");
-    ASSERT_TRUE(player.Shown("Canvas/Pages/Cases"));
+    player.Tap("Canvas/Center/Menu/Card/Close");
+    ASSERT_TRUE(player.Shown("Canvas/Center/Cases"));
     EXPECT_FALSE(player.Interactable(sailorsChest));
     EXPECT_TRUE(player.Shown(sailorsChest + "/PanelLvl"));
     EXPECT_EQ(player.TextAt(sailorsChest + "/PanelLvl/Text"), "needs 2 level");
 
     // Openings until the experience passes the first threshold, 100.
-    player.Tap("Canvas/Pages/Cases/List/Case1");
+    player.Tap("Canvas/Center/Cases/List/Case1");
     int openings = 0;
     while (player.prefs().GetInt("xp") <= 100 && openings < 100) {
         player.OpenAndWatch("sell for ");
@@ -248,8 +248,8 @@ TEST(CaseRoad, TheLevelBarAndTheLocksFollowTheExperience) {
         if (player.prefs().GetInt("xp") < 100) {
             player.Tap("Canvas/NavBar/Menu");
             EXPECT_EQ(bar()->value, static_cast<float>(player.prefs().GetInt("xp")));
-            player.Tap("Canvas/Pages/Menu/Card/Close");
-            player.Tap("Canvas/Pages/Cases/List/Case1");
+            player.Tap("Canvas/Center/Menu/Card/Close");
+            player.Tap("Canvas/Center/Cases/List/Case1");
         }
     }
     const int xp = player.prefs().GetInt("xp");
@@ -266,8 +266,8 @@ TEST(CaseRoad, TheLevelBarAndTheLocksFollowTheExperience) {
     EXPECT_EQ(bar()->maxValue, 200);
     EXPECT_EQ(bar()->value, static_cast<float>(xp));
     EXPECT_EQ(player.prefs().GetInt("LVL"), 2);
-    player.Tap("Canvas/Pages/Menu/Card/Close");
-    ASSERT_TRUE(player.Shown("Canvas/Pages/Cases"));
+    player.Tap("Canvas/Center/Menu/Card/Close");
+    ASSERT_TRUE(player.Shown("Canvas/Center/Cases"));
     EXPECT_TRUE(player.Interactable(sailorsChest));
     EXPECT_FALSE(player.Shown(sailorsChest + "/PanelLvl"));
     EXPECT_FALSE(player.Interactable(crystalBox));

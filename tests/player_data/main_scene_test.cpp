@@ -10,6 +10,7 @@
 #include "player_data/coins.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
+#include "game_common/language_rule.h"
 #include "player_data/language.h"
 #include "player_data_fixture.h"
 #include "shell/load_app.h"
