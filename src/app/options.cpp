@@ -47,6 +47,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.seed = ParseSeed(value());
         else if (name == "--script")
             options.script = value();
+        else if (name == "--no-ads")
+            options.noAds = flag();
         else if (name == "--screenshot-dir")
             options.screenshotDir = value();
         else if (name.starts_with("-"))
@@ -59,7 +61,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
     return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
-                [--screenshot-dir DIR]
+                [--screenshot-dir DIR] [--no-ads]
 
 Options:
   --headless        run without a window or renderer (without a display and
@@ -76,6 +78,8 @@ Options:
   --screenshot-dir DIR
                     where `screenshot NAME` saves NAME.png (default:
                     lootline-screenshots in the temporary folder)
+  --no-ads          run as a device without adverts: the game never starts
+                    the advertising service
   --help, -h        show this text
 
 Script commands, one per line (# starts a comment line):
@@ -90,6 +94,9 @@ Script commands, one per line (# starts a comment line):
   expect interactable PATH true|false
   expect pref KEY VALUE             the stored preference holds VALUE
   screenshot NAME                   save the frame as NAME.png (not headless)
+  advert finished|skipped|failed    answer the pending rewarded video (headless)
+  expect adverts PLACEMENT N        the game asked for PLACEMENT N times (headless)
+  expect opened URL                 the last address the game opened ("" for none)
 Write "quoted" paths or texts to keep blanks; escapes: \" \\ \n \t.
 
 Exit codes: 0 passed, 1 a step or expectation failed, 2 bad options, script or scene.

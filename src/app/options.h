@@ -26,6 +26,7 @@ struct Options {
     std::optional<std::uint32_t> seed;   // none: the mode's default
     std::string script;                  // empty: run the scene unattended
     std::string screenshotDir;           // empty: lootline-screenshots in the temporary folder
+    bool noAds = false;                  // the device offers no adverts
 
     bool operator==(const Options&) const = default;
 };

@@ -13,6 +13,7 @@
 #include "engine/registry.h"
 #include "engine/runner/script_runner.h"
 #include "engine/scene_loader.h"
+#include "engine/services/build_settings.h"
 #include "engine/services/data_dir.h"
 #include "engine/world.h"
 #include "platform/widgets.h"
@@ -41,7 +42,7 @@ struct Run {
         dataDir = engine::ResolveDataDir(options.dataDir);
         seed = options.seed.value_or(kDefaultSeed);
         RegisterAllComponents(registry);
-        world = std::make_unique<engine::World>(registry, engine::MakeHeadlessServices({dataDir, seed}));
+        world = std::make_unique<engine::World>(registry, engine::MakeHeadlessServices({dataDir, seed, engine::AdsInThisBuild() && !options.noAds}));
         engine::LoadScene(*world, scene);
         world->Awaken();
     }

@@ -14,6 +14,7 @@
 #include "engine/scene_loader.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/window_host.h"
+#include "engine/services/build_settings.h"
 #include "engine/services/data_dir.h"
 #include "engine/world.h"
 
@@ -64,7 +65,7 @@ struct WindowRun {
         const std::uint32_t seed = options.seed.value_or(offscreen ? kOffscreenSeed : TimeSeed());
         RegisterAllComponents(registry);
         engine::SdlServices sdl =
-            engine::MakeSdlServices(engine::MakeHeadlessServices({dataDir, seed}),
+            engine::MakeSdlServices(engine::MakeHeadlessServices({dataDir, seed, engine::AdsInThisBuild() && !options.noAds}),
                                     {{.offscreen = offscreen}, assets.string(), !offscreen, !offscreen});
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(

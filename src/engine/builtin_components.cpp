@@ -5,6 +5,7 @@
 #include "engine/layout/row_layout.h"
 #include "engine/layout/scroll_rect.h"
 #include "engine/registry.h"
+#include "engine/services/advert_screen.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
@@ -36,6 +37,8 @@ void RegisterEngineComponents(Registry& r) {
     r.Add<RectMask>();
 
     r.Add<Collider2D>();
+
+    r.Add<AdvertScreen>();
 }
 
 }  // namespace lootline::engine

@@ -1,7 +1,7 @@
 #include "engine/headless/headless_services.h"
 
 #include "engine/headless/recording_url_opener.h"
-#include "engine/headless/offline_advertising.h"
+#include "engine/headless/recording_ad_service.h"
 #include "engine/headless/recording_audio.h"
 #include "engine/physics/box2d_physics.h"
 #include "engine/services/disk_files.h"
@@ -27,7 +27,7 @@ Services MakeHeadlessServices(const BackendOptions& options) {
     s.physics = std::make_unique<Box2dPhysics>();
     s.language = std::make_unique<SdlSystemLanguage>();
     s.textCase = std::make_unique<IcuTextCase>();
-    s.ads = std::make_unique<OfflineAdvertising>();
+    s.ads = std::make_unique<RecordingAdService>(options.adsSupported);
     s.urls = std::make_unique<RecordingUrlOpener>();
     return s;
 }

@@ -1,6 +1,7 @@
 #include "engine/runner/script_runner.h"
 
 #include "engine/runner/player_reach.h"
+#include "engine/runner/service_steps.h"
 #include "engine/services/fixed_clock.h"
 #include "engine/ui/utf8.h"
 #include "engine/world.h"
@@ -170,6 +171,10 @@ public:
 
     void operator()(const ScreenshotStep& s) { host_.Screenshot(world_, s.name); }
 
+    void operator()(const AdvertStep& s) { AnswerAdvert(world_, s); }
+    void operator()(const ExpectAdvertsStep& s) { CheckAdverts(world_, s); }
+    void operator()(const ExpectOpenedStep& s) { CheckOpened(world_, s); }
+
 private:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
@@ -195,6 +200,8 @@ ScriptOutcome RunScript(World& world, ScriptHost& host, const Script& script) {
         try {
             std::visit(runner, line.step);
         } catch (const Mismatch& e) {
+            fail(ScriptOutcome::Result::ExpectationFailed, line, e.what());
+        } catch (const ServiceMismatch& e) {
             fail(ScriptOutcome::Result::ExpectationFailed, line, e.what());
         } catch (const std::exception& e) {
             // A ScriptFailure from a step or the host, or a fault of the game's own.

@@ -60,7 +60,7 @@ struct BadLine {
 
 TEST(ScriptParser, RejectsABadLineNamingTheFileAndLine) {
     const BadLine cases[] = {
-        {"tapp Canvas/Go", "tapp: unknown command (tap, type, frames, wait, until, expect, screenshot)"},
+        {"tapp Canvas/Go", "tapp: unknown command (tap, type, frames, wait, until, expect, screenshot, advert)"},
         {"tap", "tap: missing the object path"},
         {"tap Canvas/Go now", "tap: unexpected 'now' after the object path"},
         {R"(tap "Canvas/Go)", "tap: a quoted text is not closed"},
@@ -80,7 +80,7 @@ TEST(ScriptParser, RejectsABadLineNamingTheFileAndLine) {
         {"until Canvas/Shop active soon", "until: 'soon' is not a number of seconds for the timeout"},
         {"expect", "expect: missing what to expect (text, active, interactable or pref)"},
         {"expect colour Canvas/Shop red",
-         "expect: unknown check 'colour' (text, active, interactable or pref)"},
+         "expect: unknown check 'colour' (text, active, interactable, pref, adverts or opened)"},
         {"expect text Canvas/Title", "expect: missing the expected text (write \"\" for an empty one)"},
         {"expect active Canvas/Shop yes", "expect: expected true or false, found 'yes'"},
         {"expect interactable Canvas/Go true false", "expect: unexpected 'false' after true or false"},
