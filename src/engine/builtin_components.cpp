@@ -6,6 +6,7 @@
 #include "engine/layout/scroll_rect.h"
 #include "engine/registry.h"
 #include "engine/services/advert_screen.h"
+#include "engine/ui/sorting_order.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
@@ -35,6 +36,7 @@ void RegisterEngineComponents(Registry& r) {
     r.Add<RowLayout>();
     r.Add<ScrollRect>();
     r.Add<RectMask>();
+    r.Add<SortingOrder>();
 
     r.Add<Collider2D>();
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/services/advert_screen.h"
+#include "engine/ui/sorting_order.h"
 #include "engine/world.h"
 #include "platform/log.h"
 #include "platform/system_language.h"
@@ -11,6 +12,8 @@
 namespace lootline::engine {
 namespace {
 
+// Over everything the game draws, its own overlays included.
+constexpr int kAdvertOrder = 1000;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGold{1, 0.84f, 0.3f, 1};
 
@@ -91,6 +94,7 @@ Node& LocalAdService::Build(bool rewarded) {
     root->rect().anchorMax = {1, 1};
     root->rect().sizeDelta = {0, 0};
     Picture(*root, "", {0.03f, 0.02f, 0.08f, 0.96f});
+    world.AddComponent<SortingOrder>(*root).order = kAdvertOrder;
 
     Node& card = Child(*root, "Card", {0, 80}, {920, 1240});
     Picture(card, "ui/panel", kWhite).raycastTarget = false;
