@@ -22,7 +22,8 @@ void Achievements::OnEnable() {
     Object* progress = gameObject().Find("Progress");
     Text* label = progress ? progress->GetComponent<Text>() : nullptr;
     if (!label) {
-        platform().log.Error("Achievements on '" + gameObject().name() + "' has no \"Progress\" label to show in");
+        platform().log.Error("Achievements on '" + gameObject().name() +
+                             "' has no \"Progress\" label to show in");
         return;
     }
     const bool earned = value >= achievementsNumbers;

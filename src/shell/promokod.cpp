@@ -28,7 +28,8 @@ void Promokod::ActivationCodes() {
                 return Show(kFailure, ByLanguage(prefs, "промокод был активирован ранее.",
                                                  "the promotional code has been activated previously."));
             // The message first, then the mark, then the coins: a code is never paid twice.
-            Show(kSuccess, ByLanguage(prefs, "вы получили ", "you have received ") + std::to_string(code.nagrada) + " р");
+            Show(kSuccess, ByLanguage(prefs, "вы получили ", "you have received ") +
+                               std::to_string(code.nagrada) + " р");
             prefs.SetString(entered, "true");
             WellKnown<Coins>(platform(), "Camera").AddCoins(code.nagrada);
             return;
@@ -39,7 +40,8 @@ void Promokod::ActivationCodes() {
 }
 
 void Promokod::Show(std::size_t panel, const std::string& message) {
-    Object& shown = Required(trueEndFalseActive.at(panel), "trueEndFalseActive[" + std::to_string(panel) + "]");
+    Object& shown =
+        Required(trueEndFalseActive.at(panel), "trueEndFalseActive[" + std::to_string(panel) + "]");
     shown.SetActive(true);
     ComponentOn<Text>(ChildAt(shown, "Panel/Nagrada")).text = message;
 }

@@ -70,7 +70,9 @@ void SettingsGames::SaveAvatar(std::int32_t id) {
     WellKnown<ProfilEndGps>(platform(), "Camera").LoadAvatar();
 }
 
-void SettingsGames::SaveLanguageGames(std::string language) { platform().prefs.SetString("Language", language); }
+void SettingsGames::SaveLanguageGames(std::string language) {
+    platform().prefs.SetString("Language", language);
+}
 
 void SettingsGames::SaveLanguageImage(std::int32_t idImage) {
     const Sprite* sprite = Picture(languageSprite, "languageSprite", idImage);
@@ -85,9 +87,9 @@ const Sprite* SettingsGames::Picture(const std::vector<Sprite>& pictures, std::s
                                      std::int32_t index) {
     if (index >= 0 && static_cast<std::size_t>(index) < pictures.size())
         return &pictures[static_cast<std::size_t>(index)];
-    platform().log.Error("SettingsGames on '" + gameObject().name() + "': " + std::string(field) + " has no entry " +
-                         std::to_string(index) + " (it has " + std::to_string(pictures.size()) +
-                         "); the picture stays as it is");
+    platform().log.Error("SettingsGames on '" + gameObject().name() + "': " + std::string(field) +
+                         " has no entry " + std::to_string(index) + " (it has " +
+                         std::to_string(pictures.size()) + "); the picture stays as it is");
     return nullptr;
 }
 

@@ -138,11 +138,12 @@ TEST(ShellRoad, ARewardedAdvertWatchedToTheEndPaysOnTheBalance) {
     TempDir dir;
     const Finished run = RunScript(dir.str(), kScripts + "rewarded_advert.txt");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Video was skipped - Do NOT reward the player"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Video was skipped - Do NOT reward the player"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("The ad was successfully shown."), std::string::npos) << run.output;
     // Without adverts on the device the offer still asks, and the runner has an answer.
-    const Finished off = RunGame("--headless --no-ads --data-dir '" + dir.str() + "/off' --script '" + kScripts +
-                                 "rewarded_advert.txt'");
+    const Finished off = RunGame("--headless --no-ads --data-dir '" + dir.str() + "/off' --script '" +
+                                 kScripts + "rewarded_advert.txt'");
     EXPECT_EQ(off.exitCode, 0) << off.output;
     EXPECT_EQ(off.output.find("lootline-local"), std::string::npos) << off.output;
 }

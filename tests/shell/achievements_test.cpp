@@ -1,10 +1,11 @@
+#include "shell/achievements.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "engine/services/log_level.h"
-#include "shell/achievements.h"
 #include "shell_panels.h"
 
 namespace lootline::testing {
@@ -34,9 +35,9 @@ TEST(Achievements, ARowShowsWhetherItsCounterHasReachedTheGoal) {
         {-1, std::nullopt, "EN", "scene text", kSceneColor},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "goal " << c.goal << ", counter "
-                                          << (c.counter ? std::to_string(*c.counter) : "not stored") << ", "
-                                          << c.language);
+        SCOPED_TRACE(::testing::Message()
+                     << "goal " << c.goal << ", counter "
+                     << (c.counter ? std::to_string(*c.counter) : "not stored") << ", " << c.language);
         ShellPanels game("en", c.language);
         if (c.counter) game.prefs().SetInt("OpenCaseInt", *c.counter);
         game.Launch();

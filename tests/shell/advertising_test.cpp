@@ -1,3 +1,5 @@
+#include "shell/advertising.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/services/log_level.h"
-#include "shell/advertising.h"
 #include "shell/vote_merket.h"
 #include "shell_panels.h"
 
@@ -61,7 +62,7 @@ TEST(AdvertPacing, OtherPeriodsFollowTheSameEqualities) {
     const struct {
         std::int32_t period;
         std::vector<int> adverts;  // the calls, of the first 12, that request "video"
-    } cases[] = {// with a period of 1 the 11th advert, at call 12, is the house advert
+    } cases[] = {                  // with a period of 1 the 11th advert, at call 12, is the house advert
                  {1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
                  {5, {6, 11}},
                  {0, {1}},
@@ -174,7 +175,8 @@ TEST(OutsidePages, EachControlOpensItsPageOfTheBuild) {
     game.Launch();
     game.advertising().VkGroups();
     game.advertising().GoGoogle();
-    EXPECT_EQ(game.urls().opened(), (std::vector<std::string>{"https://example.org/group", "https://example.org/other"}));
+    EXPECT_EQ(game.urls().opened(),
+              (std::vector<std::string>{"https://example.org/group", "https://example.org/other"}));
     // No store address in this build: the rate control logs, opens nothing, and still counts as rated.
     game.vote().Vote(2);
     EXPECT_EQ(game.urls().opened().size(), 2u);
@@ -206,7 +208,8 @@ TEST(RatePrompt, EitherRateControlOpensTheStoreAndEndsThePromptForGood) {
         game.Launch();
         game.At("Canvas/Vote").SetActive(true);
         game.vote().Vote(x);
-        EXPECT_EQ(game.urls().opened(), std::vector<std::string>{engine::OutsideAddresses::OfThisBuild().storePage});
+        EXPECT_EQ(game.urls().opened(),
+                  std::vector<std::string>{engine::OutsideAddresses::OfThisBuild().storePage});
         EXPECT_EQ(game.prefs().GetString("Vote"), "true");
         EXPECT_FALSE(game.vote().enabled());
         game.game.Frames(1);

@@ -44,7 +44,9 @@ public:
         Object* object = game.world->Find("Loading");
         return object ? object->GetComponent<LoadApp>() : nullptr;
     }
-    std::string Text(const std::string& path) { return game.world->Find(path)->GetComponent<lootline::Text>()->text; }
+    std::string Text(const std::string& path) {
+        return game.world->Find(path)->GetComponent<lootline::Text>()->text;
+    }
     void SetText(const std::string& path, const std::string& text) {
         game.world->Find(path)->GetComponent<lootline::Text>()->text = text;
     }
@@ -74,10 +76,12 @@ TEST(LoadingScreen, EachDotStepFollowsTheTableOfItsLanguage) {
         const char* before;
         const char* after;
     } cases[] = {
-        {"RU", "загрузка.", "загрузка.."},  {"RU", "загрузка..", "загрузка..."}, {"RU", "загрузка...", "загрузка."},
-        {"RU", "Load.", "Load."},           {"RU", "загрузка", "загрузка"},       {"RU", "", ""},
-        {"EN", "Load.", "Load.."},          {"EN", "Load..", "Load..."},          {"EN", "Load...", "Load."},
-        {"EN", "загрузка.", "Load."},       {"EN", "Loading", "Load."},           {"", "", "Load."},
+        {"RU", "загрузка.", "загрузка.."},  {"RU", "загрузка..", "загрузка..."},
+        {"RU", "загрузка...", "загрузка."}, {"RU", "Load.", "Load."},
+        {"RU", "загрузка", "загрузка"},     {"RU", "", ""},
+        {"EN", "Load.", "Load.."},          {"EN", "Load..", "Load..."},
+        {"EN", "Load...", "Load."},         {"EN", "загрузка.", "Load."},
+        {"EN", "Loading", "Load."},         {"", "", "Load."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " \"" + c.before + "\"");

@@ -1,9 +1,10 @@
+#include "shell/promokod.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/services/log_level.h"
-#include "shell/promokod.h"
 #include "shell_panels.h"
 
 namespace lootline::testing {

@@ -25,8 +25,8 @@ struct Shown {
     float soundSlider = 0, musicSlider = 0;
     friend bool operator==(const Shown&, const Shown&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Shown& s) {
-        return out << s.background << ", " << s.languagePicture << ", volumes " << s.click << "/" << s.tick << "/"
-                   << s.music << ", sliders " << s.soundSlider << "/" << s.musicSlider;
+        return out << s.background << ", " << s.languagePicture << ", volumes " << s.click << "/" << s.tick
+                   << "/" << s.music << ", sliders " << s.soundSlider << "/" << s.musicSlider;
     }
 };
 
@@ -50,9 +50,12 @@ public:
     FPS& counter() { return On<FPS>("Canvas/Fps"); }
 
     Shown Now() {
-        return {On<Image>("Canvas/Background").sprite.name, On<Image>("Canvas/LanguageImage").sprite.name,
-                On<AudioSource>("Click").volume,          On<AudioSource>("Tick").volume,
-                On<AudioSource>("Settings").volume,       On<Slider>("Canvas/Sound").value,
+        return {On<Image>("Canvas/Background").sprite.name,
+                On<Image>("Canvas/LanguageImage").sprite.name,
+                On<AudioSource>("Click").volume,
+                On<AudioSource>("Tick").volume,
+                On<AudioSource>("Settings").volume,
+                On<Slider>("Canvas/Sound").value,
                 On<Slider>("Canvas/Music").value};
     }
 
@@ -75,8 +78,12 @@ TEST(Settings, StartRestoresWhatIsStoredAndLeavesTheRestAsTheSceneHasIt) {
         {"EN", {.language = "EN"}, {"bg/scene", "lang/en", 0.9f, 0.9f, 0.7f, 0.5f, 0.5f}},
         {"another language", {.language = "DE"}, kAsTheSceneHasIt},
         {"a lower-case code", {.language = "ru"}, kAsTheSceneHasIt},
-        {"a picture over the language", {.idImage = 1, .language = "RU"}, {"bg/scene", "lang/en", 0.9f, 0.9f, 0.7f, 0.5f, 0.5f}},
-        {"a picture of its own", {.idImage = 2, .language = "EN"}, {"bg/scene", "lang/other", 0.9f, 0.9f, 0.7f, 0.5f, 0.5f}},
+        {"a picture over the language",
+         {.idImage = 1, .language = "RU"},
+         {"bg/scene", "lang/en", 0.9f, 0.9f, 0.7f, 0.5f, 0.5f}},
+        {"a picture of its own",
+         {.idImage = 2, .language = "EN"},
+         {"bg/scene", "lang/other", 0.9f, 0.9f, 0.7f, 0.5f, 0.5f}},
         {"everything",
          {.bg = 2, .idImage = 0, .sound = 0.3f, .music = 0.8f, .language = "EN"},
          {"bg/three", "lang/ru", 0.3f, 0.3f, 0.8f, 0.3f, 0.8f}},
@@ -150,7 +157,8 @@ TEST(Settings, APictureIndexThePanelDoesNotHaveChangesNothingAndNamesThePanel) {
     stored.Launch();
     EXPECT_EQ(stored.Now(), (Shown{"bg/scene", "lang/scene", 0.9f, 0.9f, 0.2f, 0.5f, 0.2f}));
     EXPECT_EQ(stored.game.log().Count(engine::LogLevel::Error), 2u);
-    EXPECT_TRUE(stored.game.log().Contains(engine::LogLevel::Error, "SettingsGames on 'Settings': bgImage has no entry 3"));
+    EXPECT_TRUE(stored.game.log().Contains(engine::LogLevel::Error,
+                                           "SettingsGames on 'Settings': bgImage has no entry 3"));
     EXPECT_TRUE(stored.game.log().Contains(engine::LogLevel::Error, "languageSprite has no entry -1"));
 
     SettingsGame chosen;

@@ -45,8 +45,12 @@ public:
         return node && node->activeInHierarchy();
     }
     std::int32_t Balance() { return On<Coins>("Camera").CoinsLoad(); }
-    engine::RecordingAdService& ads() { return static_cast<engine::RecordingAdService&>(*game.world->services().ads); }
-    engine::RecordingUrlOpener& urls() { return static_cast<engine::RecordingUrlOpener&>(*game.world->services().urls); }
+    engine::RecordingAdService& ads() {
+        return static_cast<engine::RecordingAdService&>(*game.world->services().ads);
+    }
+    engine::RecordingUrlOpener& urls() {
+        return static_cast<engine::RecordingUrlOpener&>(*game.world->services().urls);
+    }
     engine::FixedClock& clock() { return static_cast<engine::FixedClock&>(*game.world->services().clock); }
 
     TestGame game;

@@ -53,14 +53,16 @@ TEST_F(ShippedShell, TheLoadingScreenHasTipsInBothLanguagesAndLastsAFewSeconds) 
 }
 
 TEST_F(ShippedShell, EveryCodeIsUpperCaseAndNoneIsAKeyTheGameStores) {
-    const std::set<std::string> keys = {"Language", "Coins", "id", "xp", "LVL", "OpenCaseInt", "OpenRouletteInt",
-                                        "Name", "Avatar", "bg", "sound", "music", "idImage", "Vote"};
+    const std::set<std::string> keys = {"Language",    "Coins",           "id",      "xp",     "LVL",
+                                        "OpenCaseInt", "OpenRouletteInt", "Name",    "Avatar", "bg",
+                                        "sound",       "music",           "idImage", "Vote"};
     const Promokod& promo = On<Promokod>("Canvas/Center/Promo");
     ASSERT_GE(promo.promoCodes.size(), 3u);
     std::set<std::string> codes;
     for (const Codes& code : promo.promoCodes) {
         SCOPED_TRACE(code.kod);
-        for (const char* locale : {"en", "ru", "tr"}) EXPECT_EQ(engine::IcuTextCase(locale).ToUpper(code.kod), code.kod);
+        for (const char* locale : {"en", "ru", "tr"})
+            EXPECT_EQ(engine::IcuTextCase(locale).ToUpper(code.kod), code.kod);
         EXPECT_FALSE(keys.contains(code.kod));
         EXPECT_TRUE(codes.insert(code.kod).second);
         EXPECT_GT(code.nagrada, 0);

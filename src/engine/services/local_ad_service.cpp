@@ -26,7 +26,8 @@ struct Words {
 };
 
 constexpr Words kEnglish{"ADVERT", "lootline community",
-                         "New cases, promo codes and news every week on our community page.", "CLOSE", "SKIP"};
+                         "New cases, promo codes and news every week on our community page.", "CLOSE",
+                         "SKIP"};
 constexpr Words kRussian{"РЕКЛАМА", "Сообщество lootline",
                          "Новые кейсы, промокоды и новости каждую неделю на странице нашего сообщества.",
                          "ЗАКРЫТЬ", "ПРОПУСТИТЬ"};
@@ -60,7 +61,8 @@ Image& Picture(Node& node, const char* sprite, Color color) {
 }  // namespace
 
 void LocalAdService::Initialize(const std::string& gameId, bool testMode) {
-    if (world_) world_->platform().log.Info("local adverts for '" + gameId + "'" + (testMode ? " in test mode" : ""));
+    if (world_)
+        world_->platform().log.Info("local adverts for '" + gameId + "'" + (testMode ? " in test mode" : ""));
 }
 
 Object* LocalAdService::showing() const {
@@ -101,12 +103,14 @@ Node& LocalAdService::Build(bool rewarded) {
     Node& badge = Child(card, "Badge", {0, 540}, {330, 80});
     Picture(badge, "ui/button", kGold).raycastTarget = false;
     Label(Child(badge, "Text", {0, 0}, {310, 70}), words.badge, 44, {0.1f, 0.07f, 0.16f, 1}, true);
-    Picture(Child(card, "Glow", {0, 200}, {560, 560}), "ui/glow", {0.6f, 0.45f, 1, 0.6f}).raycastTarget = false;
+    Picture(Child(card, "Glow", {0, 200}, {560, 560}), "ui/glow", {0.6f, 0.45f, 1, 0.6f}).raycastTarget =
+        false;
     Image& art = Picture(Child(card, "Art", {0, 200}, {400, 400}), "ui/cases/case_05", kWhite);
     art.preserveAspect = true;
     art.raycastTarget = false;
     Label(Child(card, "Title", {0, -90}, {860, 100}), words.title, 66, kWhite, true);
-    Text& body = Label(Child(card, "Body", {0, -250}, {820, 190}), words.body, 44, {0.85f, 0.85f, 0.95f, 1}, false);
+    Text& body =
+        Label(Child(card, "Body", {0, -250}, {820, 190}), words.body, 44, {0.85f, 0.85f, 0.95f, 1}, false);
     body.bestFit = false;
     Text& countdown = Label(Child(card, "Countdown", {0, -460}, {820, 80}), "", 48, kGold, true);
 
@@ -119,7 +123,8 @@ Node& LocalAdService::Build(bool rewarded) {
     advert.russian = russian;
     advert.countdown = RefOf(countdown);
     Button& button = world.AddComponent<Button>(control);
-    button.onClick.push_back({root->ref(), std::string(AdvertScreen::kTypeName), rewarded ? "Skip" : "Close", {}});
+    button.onClick.push_back(
+        {root->ref(), std::string(AdvertScreen::kTypeName), rewarded ? "Skip" : "Close", {}});
 
     Node& added = world.AddRoot(std::move(root));
     screen_ = added.ref();

@@ -12,7 +12,8 @@ namespace {
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
@@ -47,7 +48,8 @@ void PageOpener::Open(const std::string& url) {
 void PageOpener::Open(OutsidePage page) {
     const std::string& url = addresses_.Of(page);
     if (!url.empty()) return Open(url);
-    if (log_) log_->Warning("this build has no address for the " + std::string(PageName(page)) + "; nothing opens");
+    if (log_)
+        log_->Warning("this build has no address for the " + std::string(PageName(page)) + "; nothing opens");
 }
 
 }  // namespace lootline::engine

@@ -31,14 +31,21 @@ TEST(UrlOpener, OnlyHttpAndHttpsAddressesLeaveTheGame) {
     game.Start();
     const std::vector<std::string> opened = {"https://lootline.example/store", "http://example.org/a?b=c&d",
                                              "HTTPS://EXAMPLE.ORG"};
-    const std::vector<std::string> refused = {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c",
-                                              "; rm -rf ~", "https://", "ftp://example.org", " https://example.org",
-                                              "httpx://example.org", ""};
+    const std::vector<std::string> refused = {"file:///etc/passwd",
+                                              "javascript:alert(1)",
+                                              "mailto:a@b.c",
+                                              "; rm -rf ~",
+                                              "https://",
+                                              "ftp://example.org",
+                                              " https://example.org",
+                                              "httpx://example.org",
+                                              ""};
     for (const std::string& url : opened) urls.Open(url);
     for (const std::string& url : refused) urls.Open(url);
     EXPECT_EQ(urls.opened(), opened);
     EXPECT_EQ(game.log().Count(LogLevel::Error), refused.size());
-    EXPECT_TRUE(game.log().Contains(LogLevel::Error, "refused to open 'file:///etc/passwd': only http and https"));
+    EXPECT_TRUE(
+        game.log().Contains(LogLevel::Error, "refused to open 'file:///etc/passwd': only http and https"));
 }
 
 TEST(UrlOpener, AnOutsidePageOpensItsBuildAddressOrOnlyLogsWithoutOne) {
@@ -52,13 +59,15 @@ TEST(UrlOpener, AnOutsidePageOpensItsBuildAddressOrOnlyLogsWithoutOne) {
     urls.Open(OutsidePage::OtherGamePage);
     urls.Open(OutsidePage::StorePage);
     EXPECT_EQ(urls.opened(), std::vector<std::string>{"https://example.org/community"});
-    EXPECT_TRUE(game.log().Contains(LogLevel::Warning, "no address for the other game's store page; nothing opens"));
+    EXPECT_TRUE(
+        game.log().Contains(LogLevel::Warning, "no address for the other game's store page; nothing opens"));
     EXPECT_TRUE(game.log().Contains(LogLevel::Error, "refused to open 'mailto:someone@example.org'"));
 }
 
 TEST(UrlOpener, TheShippedBuildHasWebAddressesForEveryPage) {
     const OutsideAddresses build = OutsideAddresses::OfThisBuild();
-    for (const OutsidePage page : {OutsidePage::CommunityPage, OutsidePage::OtherGamePage, OutsidePage::StorePage})
+    for (const OutsidePage page :
+         {OutsidePage::CommunityPage, OutsidePage::OtherGamePage, OutsidePage::StorePage})
         EXPECT_TRUE(PageOpener::IsWebAddress(build.Of(page))) << build.Of(page);
 }
 
@@ -77,7 +86,9 @@ public:
         ads->Show("rewardedVideo", [this](ShowResult result) { results.push_back(result); });
     }
     std::string Countdown() { return game.world->Find("Advert/Card/Countdown")->GetComponent<Text>()->text; }
-    void Press(const std::string& path) { game.world->Press(*game.world->Find(path)->GetComponent<Button>()); }
+    void Press(const std::string& path) {
+        game.world->Press(*game.world->Find(path)->GetComponent<Button>());
+    }
 
     TestGame game;
     LocalAdService* ads = nullptr;
@@ -154,7 +165,8 @@ protected:
         auto service = std::make_unique<RecordingAdService>(true);
         ads = service.get();
         game.services.ads = std::move(service);
-        game.services.urls = std::make_unique<RecordingUrlOpener>(OutsideAddresses{"https://example.org/c", "", ""});
+        game.services.urls =
+            std::make_unique<RecordingUrlOpener>(OutsideAddresses{"https://example.org/c", "", ""});
         game.Start();
         game.Awaken();
         game.Frames(1);
@@ -172,7 +184,8 @@ TEST_F(ServiceSteps, AdvertAnswersThePendingRewardedVideo) {
     std::vector<ShowResult> results;
     ads->Show("rewardedVideo", [&](ShowResult r) { results.push_back(r); });
     ads->Show("video");
-    EXPECT_TRUE(Run("expect adverts rewardedVideo 1\nexpect adverts video 1\nexpect adverts other 0\nadvert skipped\n")
+    EXPECT_TRUE(Run("expect adverts rewardedVideo 1\nexpect adverts video 1\nexpect adverts other 0\nadvert "
+                    "skipped\n")
                     .passed());
     EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Skipped});
 
@@ -195,7 +208,8 @@ TEST_F(ServiceSteps, ExpectOpenedChecksTheLastAddress) {
 }
 
 TEST(ServiceStepLines, ParseAndRefuseAsWritten) {
-    const Script script = ParseScript("advert finished\nadvert failed\nexpect adverts video 3\nexpect opened a b\n", "s");
+    const Script script =
+        ParseScript("advert finished\nadvert failed\nexpect adverts video 3\nexpect opened a b\n", "s");
     ASSERT_EQ(script.lines.size(), 4u);
     EXPECT_EQ(script.lines[0].step, Step(AdvertStep{ShowResult::Finished}));
     EXPECT_EQ(script.lines[1].step, Step(AdvertStep{ShowResult::Failed}));

@@ -1,10 +1,11 @@
+#include "engine/ui/sorting_order.h"
+
 #include <gtest/gtest.h>
 
 #include "../../support/test_game.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/scene_painter.h"
-#include "engine/ui/sorting_order.h"
 #include "platform/widgets.h"
 
 namespace lootline::engine {
