@@ -104,6 +104,33 @@ TEST(DiskFiles, AFolderSyncThatFailsAfterTheRenameIsAWarningNotAFailedWrite) {
     EXPECT_EQ(log.entries().size(), 1u);
 }
 
+// The same without any injection, as a player meets it: a folder the game may write in and
+// enter but not read (mode 0300), where the folder cannot be opened to sync it.
+TEST(DiskFilesDeathTest, AWriteIntoAFolderThatCannotBeReadSucceedsWithAWarning) {
+    TempDir dir;
+    const std::string data = dir.str() + "/data";
+    std::filesystem::create_directory(data);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+    }
+    std::filesystem::permissions(data, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    const auto writeAsThePlayer = [&] {
+        // Root may read any folder, so a root test steps down to the folder's owner, nobody.
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+        CapturingLog log;
+        DiskFiles files(data, log);
+        files.WriteAllText(data + "/Date.xml", "<root />");
+        files.WriteAllText(data + "/Date.xml", "<root>kept</root>");
+        const bool whole = files.ReadAllText(data + "/Date.xml") == "<root>kept</root>";
+        const bool warned =
+            log.Count(LogLevel::Warning) == 2 && log.Contains(LogLevel::Warning, "cannot sync the folder");
+        std::_Exit(whole && warned ? 0 : 1);
+    };
+    EXPECT_EXIT(writeAsThePlayer(), ::testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+}
+
 // A process id that no process has now: a child's, once it has ended.
 pid_t EndedProcessId() {
     const pid_t child = ::fork();
