@@ -220,23 +220,22 @@ SetPrefStep ParseSetPref(LineReader& in) {
     SetPrefStep s;
     s.key = in.Word("the preference key");
     const std::string type = in.Word("the type (int, float or string)");
-    if (type == "int") {
-        s.type = SetPrefStep::Type::Int;
-        s.value = in.Word("the value");
-        std::int32_t whole = 0;
-        if (!ReadNumber(s.value, whole)) throw LineError("'" + s.value + "' is not a whole number from -2147483648 to 2147483647");
-        in.End("the value");
-    } else if (type == "float") {
-        s.type = SetPrefStep::Type::Float;
-        s.value = in.Word("the value");
-        ParseFloat(s.value, "a float preference");
-        in.End("the value");
-    } else if (type == "string") {
-        s.type = SetPrefStep::Type::String;
+    if (type == "string") {
         s.value = in.Text("the value (write \"\" for an empty one)");
+        return s;
+    }
+    const std::string word = in.Word("the value");
+    if (type == "int") {
+        std::int32_t whole = 0;
+        if (!ReadNumber(word, whole))
+            throw LineError("'" + word + "' is not a whole number from -2147483648 to 2147483647");
+        s.value = whole;
+    } else if (type == "float") {
+        s.value = ParseFloat(word, "a float preference");
     } else {
         throw LineError("expected int, float or string, found '" + type + "'");
     }
+    in.End("the value");
     return s;
 }
 

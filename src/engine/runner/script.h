@@ -54,10 +54,8 @@ struct UntilStep {
 // Stores a preference as the game would; the steps before every other one are stored before
 // the scene starts, as a player's earlier runs would have left them.
 struct SetPrefStep {
-    enum class Type { Int, Float, String };
     std::string key;
-    Type type = Type::Int;
-    std::string value;  // as written; an Int or Float is checked when the line is read
+    std::variant<std::int32_t, float, std::string> value;  // the type the store keeps it as
     bool operator==(const SetPrefStep&) const = default;
 };
 struct ExpectTextStep {

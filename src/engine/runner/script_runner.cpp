@@ -164,18 +164,9 @@ public:
 
     void operator()(const SetPrefStep& s) {
         PreferenceStore& prefs = world_.platform().prefs;
-        std::int32_t whole = 0;
-        float number = 0;
-        switch (s.type) {
-            case SetPrefStep::Type::Int:
-                ReadNumber(s.value, whole);
-                return prefs.SetInt(s.key, whole);
-            case SetPrefStep::Type::Float:
-                ReadNumber(s.value, number);
-                return prefs.SetFloat(s.key, number);
-            case SetPrefStep::Type::String:
-                return prefs.SetString(s.key, s.value);
-        }
+        if (const auto* whole = std::get_if<std::int32_t>(&s.value)) prefs.SetInt(s.key, *whole);
+        if (const auto* number = std::get_if<float>(&s.value)) prefs.SetFloat(s.key, *number);
+        if (const auto* text = std::get_if<std::string>(&s.value)) prefs.SetString(s.key, *text);
     }
 
     void operator()(const ExpectTextStep& s) {

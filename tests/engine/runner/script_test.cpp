@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "../../support/temp_dir.h"
 
@@ -36,10 +37,10 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"expect pref Language absent", ExpectPrefStep{"Language", std::nullopt}},
         {R"(expect pref Language "absent")", ExpectPrefStep{"Language", "absent"}},
         {"expect pref Note absent minded", ExpectPrefStep{"Note", "absent minded"}},
-        {"set pref Balance int -2147483648", SetPrefStep{"Balance", SetPrefStep::Type::Int, "-2147483648"}},
-        {"set pref Volume float 0.25", SetPrefStep{"Volume", SetPrefStep::Type::Float, "0.25"}},
-        {"set pref Name string Ivan Petrov", SetPrefStep{"Name", SetPrefStep::Type::String, "Ivan Petrov"}},
-        {R"(set pref Name string "")", SetPrefStep{"Name", SetPrefStep::Type::String, ""}},
+        {"set pref Balance int -2147483648", SetPrefStep{"Balance", std::numeric_limits<std::int32_t>::min()}},
+        {"set pref Volume float 0.25", SetPrefStep{"Volume", 0.25f}},
+        {"set pref Name string Ivan Petrov", SetPrefStep{"Name", std::string("Ivan Petrov")}},
+        {R"(set pref Name string "")", SetPrefStep{"Name", std::string()}},
         {"expect children Canvas/Content 3", ExpectChildrenStep{"Canvas/Content", 3}},
         {"expect children Canvas/Content#2 0", ExpectChildrenStep{"Canvas/Content#2", 0}},
         {"expect sprite Canvas/Icon items/blue_01", ExpectSpriteStep{"Canvas/Icon", "items/blue_01"}},
