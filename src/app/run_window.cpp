@@ -2,13 +2,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <string>
-#include <vector>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/asset_paths.h"
 #include "app/game_components.h"

@@ -36,7 +36,8 @@ private:
     // Reaching through a link whose object is gone is a fault of the caller, who must test it
     // first; a debug build stops there rather than at some later misuse of a null pointer.
     Object* Live() const {
-        assert(get() && "ObjectRef dereferenced while it reads as none: its object is destroyed or was never set");
+        assert(get() &&
+               "ObjectRef dereferenced while it reads as none: its object is destroyed or was never set");
         return get();
     }
 
@@ -58,8 +59,9 @@ public:
 
 private:
     T* Live() const {
-        assert(get() &&
-               "ComponentRef dereferenced while it reads as none: its component is destroyed or was never set");
+        assert(
+            get() &&
+            "ComponentRef dereferenced while it reads as none: its component is destroyed or was never set");
         return get();
     }
 

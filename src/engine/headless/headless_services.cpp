@@ -1,8 +1,8 @@
 #include "engine/headless/headless_services.h"
 
-#include "engine/headless/recording_url_opener.h"
 #include "engine/headless/offline_advertising.h"
 #include "engine/headless/recording_audio.h"
+#include "engine/headless/recording_url_opener.h"
 #include "engine/physics/box2d_physics.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/fixed_clock.h"

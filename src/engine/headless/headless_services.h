@@ -10,7 +10,8 @@
 namespace lootline::engine {
 
 struct BackendOptions {
-    BackendOptions(std::string dir, std::uint32_t seedValue, std::string localeName = {}, bool verboseLog = false)
+    BackendOptions(std::string dir, std::uint32_t seedValue, std::string localeName = {},
+                   bool verboseLog = false)
         : dataDir(std::move(dir)), seed(seedValue), locale(std::move(localeName)), verbose(verboseLog) {}
 
     std::string dataDir;  // the persistent data directory, already resolved

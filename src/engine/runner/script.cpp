@@ -116,7 +116,8 @@ private:
 
 int ParseCount(const std::string& word, std::string_view what) {
     std::int32_t value = 0;
-    if (!ReadNumber(word, value)) throw LineError("'" + word + "' is not a whole number of " + std::string(what));
+    if (!ReadNumber(word, value))
+        throw LineError("'" + word + "' is not a whole number of " + std::string(what));
     return value;
 }
 
@@ -190,7 +191,8 @@ Step ParseExpect(LineReader& in) {
     if (check == "children") {
         ExpectChildrenStep s{ParsePath(in), 0};
         s.count = ParseCount(in.Word("the number of children"), "children");
-        if (s.count < 0) throw LineError("the number of children cannot be negative, found " + std::to_string(s.count));
+        if (s.count < 0)
+            throw LineError("the number of children cannot be negative, found " + std::to_string(s.count));
         in.End("the number of children");
         return s;
     }
@@ -201,7 +203,8 @@ Step ParseExpect(LineReader& in) {
         return s;
     }
     if (check == "size" || check == "position") {
-        ExpectRectStep s{ParsePath(in), check == "size" ? ExpectRectStep::Part::Size : ExpectRectStep::Part::Position};
+        ExpectRectStep s{ParsePath(in),
+                         check == "size" ? ExpectRectStep::Part::Size : ExpectRectStep::Part::Position};
         s.x = ParseFloat(in.Word("x"), "x");
         s.y = ParseFloat(in.Word("y"), "y");
         in.End("y");
@@ -335,7 +338,8 @@ std::string ShortestForm(Number value) {
     for (int digits = 1;; ++digits) {
         const std::string scientific = Print(value, std::ios::scientific, digits - 1);
         Number back = 0;
-        if (digits < std::numeric_limits<Number>::max_digits10 && (!ReadReal(scientific, back) || back != value))
+        if (digits < std::numeric_limits<Number>::max_digits10 &&
+            (!ReadReal(scientific, back) || back != value))
             continue;
         const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
         const std::string fixed = Print(value, std::ios::fixed, std::max(0, digits - 1 - exponent));
@@ -413,10 +417,13 @@ std::string Describe(const Step& step) {
         }
         std::string operator()(const SetPrefStep& s) const { return "set pref " + AsWord(s.key); }
         std::string operator()(const ExpectPrefStep& s) const { return "expect pref " + AsWord(s.key); }
-        std::string operator()(const ExpectChildrenStep& s) const { return "expect children " + AsWord(s.path); }
+        std::string operator()(const ExpectChildrenStep& s) const {
+            return "expect children " + AsWord(s.path);
+        }
         std::string operator()(const ExpectSpriteStep& s) const { return "expect sprite " + AsWord(s.path); }
         std::string operator()(const ExpectRectStep& s) const {
-            return (s.part == ExpectRectStep::Part::Size ? "expect size " : "expect position ") + AsWord(s.path);
+            return (s.part == ExpectRectStep::Part::Size ? "expect size " : "expect position ") +
+                   AsWord(s.path);
         }
         std::string operator()(const ExpectSliderStep& s) const { return "expect value " + AsWord(s.path); }
         std::string operator()(const ScreenshotStep& s) const { return "screenshot " + AsWord(s.name); }

@@ -39,12 +39,13 @@ bool ForEachStep(std::string_view path, Visit&& visit) {
     }
 }
 
-// The Nth object named step.name among `count` candidates.
-template <class At>
-Node* Pick(const PathStep& step, std::size_t count, At&& at, std::size_t& named) {
+// The Nth object named step.name among the children of `parent`, or among the roots when it is
+// null; `named` counts those of that name that were seen.
+Node* Pick(const PathStep& step, World& world, const Node* parent, std::size_t& named) {
+    const std::size_t count = parent ? parent->childCount() : world.roots().size();
     named = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Node& candidate = at(i);
+        Node& candidate = parent ? parent->child(i) : *world.roots()[i];
         if (candidate.name() == step.name && ++named == step.ordinal) return &candidate;
     }
     return nullptr;
@@ -55,7 +56,8 @@ std::string Missing(const PathStep& step, std::size_t named, std::string_view pa
     const std::string count = std::to_string(named);
     if (parent.empty()) {
         if (named == 0) return "no root object" + name;
-        return (named == 1 ? "there is only 1 root object" : "there are only " + count + " root objects") + name;
+        return (named == 1 ? "there is only 1 root object" : "there are only " + count + " root objects") +
+               name;
     }
     if (named == 0) return std::string(parent) + " has no child '" + std::string(step.name) + "'";
     return std::string(parent) + " has only " + count + (named == 1 ? " child" : " children") + name;
@@ -83,9 +85,7 @@ PathLookup LookUpPath(World& world, std::string_view path) {
     ForEachStep(path, [&](std::string_view text, bool last) {
         const PathStep step = ReadStep(text);
         std::size_t named = 0;
-        Node* found =
-            parent ? Pick(step, parent->childCount(), [&](std::size_t i) -> Node& { return parent->child(i); }, named)
-                   : Pick(step, world.roots().size(), [&](std::size_t i) -> Node& { return *world.roots()[i]; }, named);
+        Node* found = Pick(step, world, parent, named);
         if (!found) {
             lookup.missing = Missing(step, named, path.substr(0, written));
             return false;

@@ -152,7 +152,8 @@ public:
             const Node* node = LookUpPath(world_, s.path).node;
             // A missing object counts as inactive: lists clone their items in, and panels destroy themselves.
             if ((node && node->activeInHierarchy()) == s.active) return;
-            const std::string still = "still " + (node ? ShowActive(!s.active) : std::string("no such object"));
+            const std::string still =
+                "still " + (node ? ShowActive(!s.active) : std::string("no such object"));
             if (world_.timeSinceStart() >= end - kTimeSlack)
                 throw ScriptFailure(still + " after " + FormatNumber(s.timeout) + " s of game time");
             if (frames == FrameBound(s.timeout))
@@ -204,7 +205,8 @@ public:
     void operator()(const ExpectChildrenStep& s) {
         const std::size_t found = FindObject(world_, s.path).childCount();
         if (found != static_cast<std::size_t>(s.count))
-            throw Mismatch("expected " + Children(static_cast<std::size_t>(s.count)) + ", found " + std::to_string(found));
+            throw Mismatch("expected " + Children(static_cast<std::size_t>(s.count)) + ", found " +
+                           std::to_string(found));
     }
 
     void operator()(const ExpectSpriteStep& s) {

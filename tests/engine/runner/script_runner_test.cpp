@@ -307,7 +307,8 @@ TEST_F(WidgetScriptTest, PathsNameTheNthOfChildrenWithTheSameName) {
         {"tap Canvas/List/Item#2", Result::StepFailed,
          "tap Canvas/List/Item#2: not active in hierarchy (Canvas/List/Item is switched off)"},
         {"expect text Canvas/List/Item#4/Label x", Result::StepFailed,
-         "expect text Canvas/List/Item#4/Label: no such object (Canvas/List has only 3 children named 'Item')"},
+         "expect text Canvas/List/Item#4/Label: no such object (Canvas/List has only 3 children named "
+         "'Item')"},
         {"expect text Canvas/List/Item#2#2 x", Result::StepFailed,
          "expect text Canvas/List/Item#2#2: no such object (Canvas/List has only 1 child named 'Item#2')"},
         {"expect text Canvas/List/Item#3/Icon x", Result::StepFailed,
@@ -343,7 +344,8 @@ TEST_F(WidgetScriptTest, ExpectationsOnChildrenSpritesRectanglesSlidersAndAbsent
         {R"(expect sprite Canvas/List/Item#3 "")", Result::Passed, ""},
         {"expect sprite Canvas/List/Item#2 items/blue_01", Result::ExpectationFailed,
          R"(expect sprite Canvas/List/Item#2: expected "items/blue_01", found "items/red_02")"},
-        {"expect sprite Canvas/Volume x", Result::StepFailed, "expect sprite Canvas/Volume: carries no Image"},
+        {"expect sprite Canvas/Volume x", Result::StepFailed,
+         "expect sprite Canvas/Volume: carries no Image"},
         {"expect size Canvas/List 0 470", Result::Passed, ""},
         {"expect position Canvas/List/Item -350 -115.5", Result::Passed, ""},
         {"expect position Canvas/List/Item -350 -115.5004", Result::Passed, ""},
@@ -356,7 +358,8 @@ TEST_F(WidgetScriptTest, ExpectationsOnChildrenSpritesRectanglesSlidersAndAbsent
          "expect value Canvas/Volume: expected 0.7, found 0.75"},
         {"expect value Canvas/List 1", Result::StepFailed, "expect value Canvas/List: carries no Slider"},
         {"expect pref Language absent", Result::Passed, ""},
-        {"expect pref Name absent", Result::ExpectationFailed, R"(expect pref Name: expected absent, found "absent")"},
+        {"expect pref Name absent", Result::ExpectationFailed,
+         R"(expect pref Name: expected absent, found "absent")"},
         {R"(expect pref Name "absent")", Result::Passed, ""},
     };
     for (const Case& c : cases) {

@@ -37,7 +37,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"expect pref Language absent", ExpectPrefStep{"Language", std::nullopt}},
         {R"(expect pref Language "absent")", ExpectPrefStep{"Language", "absent"}},
         {"expect pref Note absent minded", ExpectPrefStep{"Note", "absent minded"}},
-        {"set pref Balance int -2147483648", SetPrefStep{"Balance", std::numeric_limits<std::int32_t>::min()}},
+        {"set pref Balance int -2147483648",
+         SetPrefStep{"Balance", std::numeric_limits<std::int32_t>::min()}},
         {"set pref Volume float 0.25", SetPrefStep{"Volume", 0.25f}},
         {"set pref Name string Ivan Petrov", SetPrefStep{"Name", std::string("Ivan Petrov")}},
         {R"(set pref Name string "")", SetPrefStep{"Name", std::string()}},
@@ -45,7 +46,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"expect children Canvas/Content#2 0", ExpectChildrenStep{"Canvas/Content#2", 0}},
         {"expect sprite Canvas/Icon items/blue_01", ExpectSpriteStep{"Canvas/Icon", "items/blue_01"}},
         {R"(expect sprite Canvas/Icon "")", ExpectSpriteStep{"Canvas/Icon", ""}},
-        {"expect size Canvas/Content 0 470", ExpectRectStep{"Canvas/Content", ExpectRectStep::Part::Size, 0, 470}},
+        {"expect size Canvas/Content 0 470",
+         ExpectRectStep{"Canvas/Content", ExpectRectStep::Part::Size, 0, 470}},
         {"expect position Canvas/Content/InvItem#3 -350 -115.5",
          ExpectRectStep{"Canvas/Content/InvItem#3", ExpectRectStep::Part::Position, -350, -115.5f}},
         {"expect value Canvas/Volume 0.75", ExpectSliderStep{"Canvas/Volume", 0.75f}},
@@ -178,8 +180,8 @@ TEST(ScriptParser, LoadsAFileAndSaysWhenItCannot) {
 }
 
 TEST(ScriptNumbers, ReadOnlyTheScriptsFormAndPrintTheShortestThatReadsBack) {
-    const std::pair<const char*, double> reals[] = {
-        {"0.25", 0.25}, {"-1", -1}, {".5", 0.5}, {"5.", 5}, {"2e-3", 2e-3}, {"1E+2", 100}, {"007", 7}};
+    const std::pair<const char*, double> reals[] = {{"0.25", 0.25}, {"-1", -1},    {".5", 0.5}, {"5.", 5},
+                                                    {"2e-3", 2e-3}, {"1E+2", 100}, {"007", 7}};
     for (const auto& [text, expected] : reals) {
         double value = 0;
         EXPECT_TRUE(ReadNumber(text, value)) << text;

@@ -50,7 +50,8 @@ public:
         registry.Add<TapRecorder>("TapRecorder").Operation("Record", &TapRecorder::Record);
         auto capturing = std::make_unique<engine::CapturingLog>();
         log = capturing.get();
-        engine::Services base = engine::MakeHeadlessServices({(dir / "data").string(), 1}, std::move(capturing));
+        engine::Services base =
+            engine::MakeHeadlessServices({(dir / "data").string(), 1}, std::move(capturing));
         engine::SdlServices sdl = engine::MakeSdlServices(
             std::move(base),
             {{.offscreen = true, .width = width, .height = height}, (dir / "assets").string(), false, false});

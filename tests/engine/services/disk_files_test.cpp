@@ -1,6 +1,8 @@
 #include "engine/services/disk_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,9 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "../../support/temp_dir.h"
 #include "engine/services/capturing_log.h"
@@ -114,7 +113,8 @@ TEST(DiskFilesDeathTest, AWriteIntoAFolderThatCannotBeReadSucceedsWithAWarning) 
     if (root) {
         ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
     }
-    std::filesystem::permissions(data, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(data,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
     const auto writeAsThePlayer = [&] {
         // Root may read any folder, so a root test steps down to the folder's owner, nobody.
         if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
@@ -147,8 +147,9 @@ TEST(DiskFiles, RemovesTemporaryFilesThatInterruptedWritesLeftButNotThoseOfARunn
     const std::string self = std::to_string(::getpid());
     const std::vector<std::string> stale = {"Date.xml.tmp-" + dead + "-0", "Date.xml.tmp-" + dead + "-17",
                                             "Date.xml.tmp-" + self + "-3"};
-    const std::vector<std::string> kept = {"Date.xml", "Date.xml.tmp-" + running + "-0", "Date.xml.tmp-",
-                                           "Date.xml.tmp-12x-0", "notes.tmp", "prefs.sqlite3"};
+    const std::vector<std::string> kept = {"Date.xml",      "Date.xml.tmp-" + running + "-0",
+                                           "Date.xml.tmp-", "Date.xml.tmp-12x-0",
+                                           "notes.tmp",     "prefs.sqlite3"};
     for (const auto& name : stale) std::ofstream(dir / name) << "<root>";
     for (const auto& name : kept) std::ofstream(dir / name) << "x";
 

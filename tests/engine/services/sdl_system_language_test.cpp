@@ -48,7 +48,7 @@ TEST(SdlSystemLanguage, AnExplicitLcAllOrLcMessagesWinsThenSdlThenLang) {
                           Case{"", "ru_RU.UTF-8", "en_US.UTF-8", nullptr, Kind::Russian},
                           Case{nullptr, nullptr, "uk_UA.UTF-8", nullptr, Kind::Ukrainian},
                           Case{nullptr, nullptr, "en_US.UTF-8", "ru", Kind::Other},  // SDL reads LANG first
-                          Case{nullptr, nullptr, "C.UTF-8", "ru", Kind::Russian},   // and skips "C"
+                          Case{nullptr, nullptr, "C.UTF-8", "ru", Kind::Russian},    // and skips "C"
                           Case{nullptr, nullptr, nullptr, nullptr, Kind::Other}}) {
         ScopedEnv lcAll("LC_ALL", c.lcAll);
         ScopedEnv lcMessages("LC_MESSAGES", c.lcMessages);

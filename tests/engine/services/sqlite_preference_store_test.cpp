@@ -191,9 +191,8 @@ TEST(SqlitePreferenceStoreDeathTest, AStoreThatCannotBeWrittenIsRefusedAtOpening
     using std::filesystem::perms;
     const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
     for (const Case& c : {Case{"a read-only file", readOnly, perms::all},
-                          Case{"a read-only file in a read-only folder", readOnly, readOnly | perms::owner_exec |
-                                                                                       perms::group_exec |
-                                                                                       perms::others_exec}}) {
+                          Case{"a read-only file in a read-only folder", readOnly,
+                               readOnly | perms::owner_exec | perms::group_exec | perms::others_exec}}) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         const std::string data = dir.str() + "/data";
