@@ -14,6 +14,12 @@ namespace {
 // Shows how often it was asked to add: the bindable operation a tap should reach.
 class Counter : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Counter";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("label", &Counter::label).Operation("Add", &Counter::Add);
+    }
+
     ComponentRef<Text> label;
     int count = 0;
     void Add() { label->text = std::to_string(++count); }
@@ -22,6 +28,12 @@ public:
 // Switches its target on once its delay of game time has passed.
 class ShowAfter : public Component {
 public:
+    static constexpr std::string_view kTypeName = "ShowAfter";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("delay", &ShowAfter::delay).Field("target", &ShowAfter::target);
+    }
+
     float delay = 0;
     ObjectRef target;
     void Update() override {
@@ -40,10 +52,8 @@ using Result = ScriptOutcome::Result;
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     ScriptRunnerTest() {
-        game.registry.Add<Counter>("Counter").Field("label", &Counter::label).Operation("Add", &Counter::Add);
-        game.registry.Add<ShowAfter>("ShowAfter")
-            .Field("delay", &ShowAfter::delay)
-            .Field("target", &ShowAfter::target);
+        game.registry.Add<Counter>();
+        game.registry.Add<ShowAfter>();
         game.Start(LOOTLINE_SOURCE_DIR "/tests/fixtures/runner/counter.json");
         game.Awaken();
         game.Frames(1);  // the first frame, so that the runner adds none
@@ -254,6 +264,12 @@ TEST(ScriptRunner, FramesWithALengthNeedAFixedClock) {
 // Shows the stored greeting from the moment it wakes, as the wallet shows the balance.
 class Greeter : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Greeter";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("label", &Greeter::label);
+    }
+
     ComponentRef<Text> label;
     void Awake() override { label->text = platform().prefs.GetString("Greeting"); }
 };
@@ -261,7 +277,7 @@ public:
 class WidgetScriptTest : public ::testing::Test {
 protected:
     WidgetScriptTest() {
-        game.registry.Add<Greeter>("Greeter").Field("label", &Greeter::label);
+        game.registry.Add<Greeter>();
         game.Start(LOOTLINE_SOURCE_DIR "/tests/fixtures/runner/widgets.json");
     }
 

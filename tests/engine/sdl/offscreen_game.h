@@ -24,6 +24,12 @@ namespace lootline::testing {
 // What the fixture scene's buttons, slider and field call: each records its argument.
 class TapRecorder : public Component {
 public:
+    static constexpr std::string_view kTypeName = "TapRecorder";
+    template <class D>
+    static void Describe(D& d) {
+        d.Operation("Record", &TapRecorder::Record);
+    }
+
     std::vector<std::int32_t> taps;
     void Record(std::int32_t value) { taps.push_back(value); }
 };
@@ -47,7 +53,7 @@ public:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         WriteSquarePng(dir / "assets/sprites/red_square.png", 255, 0, 0);
         engine::RegisterEngineComponents(registry);
-        registry.Add<TapRecorder>("TapRecorder").Operation("Record", &TapRecorder::Record);
+        registry.Add<TapRecorder>();
         auto capturing = std::make_unique<engine::CapturingLog>();
         log = capturing.get();
         engine::Services base =
