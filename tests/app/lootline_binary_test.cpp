@@ -136,6 +136,8 @@ TEST_F(LootlineBinaryTest, LocaleSetsTheDeviceLanguageOfTheRun) {
 }
 
 TEST_F(LootlineBinaryTest, WithoutADisplayThatAnswersItSaysWhichAndPlaysOffscreenOnAFreshDataFolder) {
+    // The player's folders, and a session folder with no display socket in it, so that SDL
+    // finds no desktop here whatever the machine runs.
     testing::TempDir home;
     const std::string script = "expect text Canvas/Title Hello\n";
     std::ofstream(scriptFile) << script;
@@ -155,7 +157,8 @@ TEST_F(LootlineBinaryTest, WithoutADisplayThatAnswersItSaysWhichAndPlaysOffscree
         const Finished run =
             RunGame("--scene '" + scene + "' --script '" + scriptFile + "' --screenshot-dir '" +
                         (dir / "shots").string() + "'",
-                    "env -u LOOTLINE_DATA_DIR " + c.environment + " XDG_DATA_HOME='" + home.str() + "'");
+                    "env -u LOOTLINE_DATA_DIR " + c.environment + " XDG_DATA_HOME='" + home.str() +
+                        "' XDG_RUNTIME_DIR='" + home.str() + "'");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const std::string said =
             "lootline: " + c.why + ", so " + scriptFile + " runs offscreen on a fresh data folder, ";
