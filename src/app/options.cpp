@@ -90,7 +90,7 @@ Options:
 Script commands, one per line (# starts a comment line):
   tap PATH                          press the button there, as a player would
   type PATH TEXT                    set the input field's text
-  frames N [DT]                     run N frames (of DT seconds)
+  frames N [DT]                     run N frames (of DT seconds, 0.001 to 1)
   wait SECONDS                      run frames until that much game time passed
   until PATH active|inactive [TIMEOUT]
                                     run frames until the object is so (30 s)
