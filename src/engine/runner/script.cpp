@@ -223,6 +223,8 @@ SetPrefStep ParseSetPref(LineReader& in) {
     SetPrefStep s;
     s.key = in.Word("the preference key");
     const std::string type = in.Word("the type (int, float or string)");
+    if (type != "int" && type != "float" && type != "string")
+        throw LineError("expected int, float or string, found '" + type + "'");
     if (type == "string") {
         s.value = in.Text("the value (write \"\" for an empty one)");
         return s;
@@ -233,10 +235,8 @@ SetPrefStep ParseSetPref(LineReader& in) {
         if (!ReadNumber(word, whole))
             throw LineError("'" + word + "' is not a whole number from -2147483648 to 2147483647");
         s.value = whole;
-    } else if (type == "float") {
-        s.value = ParseFloat(word, "a float preference");
     } else {
-        throw LineError("expected int, float or string, found '" + type + "'");
+        s.value = ParseFloat(word, "a float preference");
     }
     in.End("the value");
     return s;

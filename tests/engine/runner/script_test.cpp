@@ -138,6 +138,7 @@ TEST(ScriptParser, RejectsABadLineNamingTheFileAndLine) {
         {"set volume 1", "set: unknown setting 'volume' (pref)"},
         {"set pref Balance", "set: missing the type (int, float or string)"},
         {"set pref Balance number 5", "set: expected int, float or string, found 'number'"},
+        {"set pref Balance number", "set: expected int, float or string, found 'number'"},
         {"set pref Balance int", "set: missing the value"},
         {"set pref Balance int 2147483648",
          "set: '2147483648' is not a whole number from -2147483648 to 2147483647"},
