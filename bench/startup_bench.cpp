@@ -27,9 +27,7 @@ const std::string kShipped = kAssets + "/scenes/main.json";
 const std::string kEmpty = LOOTLINE_SOURCE_DIR "/bench/scenes/empty.json";
 
 engine::Services Headless(const testing::TempDir& dir) {
-    engine::Services services = engine::MakeHeadlessServices({dir.str(), 1});
-    services.log = std::make_unique<DiscardingLog>();
-    return services;
+    return engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<DiscardingLog>());
 }
 
 // Each start is a new player: a fresh data folder, so the first-run work is in the figure.

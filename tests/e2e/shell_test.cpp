@@ -123,7 +123,7 @@ std::string ReadFile(const std::string& file) {
 
 // Runs a script of tests/fixtures/e2e on the built game with the player's data in `dataDir`.
 Finished RunScript(const std::string& dataDir, const std::string& script) {
-    return RunGame("--headless --data-dir '" + dataDir + "' --script '" + script + "'");
+    return RunGame("--headless --verbose --data-dir '" + dataDir + "' --script '" + script + "'");
 }
 
 TEST(ShellRoad, APromoCodeIsRedeemedOnceAndRefusedAfterARestart) {
@@ -142,7 +142,7 @@ TEST(ShellRoad, ARewardedAdvertWatchedToTheEndPaysOnTheBalance) {
         << run.output;
     EXPECT_NE(run.output.find("The ad was successfully shown."), std::string::npos) << run.output;
     // Without adverts on the device the offer still asks, and the runner has an answer.
-    const Finished off = RunGame("--headless --no-ads --data-dir '" + dir.str() + "/off' --script '" +
+    const Finished off = RunGame("--headless --verbose --no-ads --data-dir '" + dir.str() + "/off' --script '" +
                                  kScripts + "rewarded_advert.txt'");
     EXPECT_EQ(off.exitCode, 0) << off.output;
     EXPECT_EQ(off.output.find("lootline-local"), std::string::npos) << off.output;
