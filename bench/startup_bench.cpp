@@ -30,34 +30,51 @@ engine::Services Headless(const testing::TempDir& dir) {
     return engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<DiscardingLog>());
 }
 
+// What one start leaves behind; taken apart outside the timing, since closing the audio
+// device waits for its thread and is no part of reaching the first frame.
+struct Started {
+    std::unique_ptr<testing::TempDir> dir = std::make_unique<testing::TempDir>();
+    engine::Registry registry;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::WindowHost> host;
+};
+
+void TakeApart(benchmark::State& state, Started& run) {
+    state.PauseTiming();
+    run.host.reset();
+    run.world.reset();
+    run.dir.reset();
+    state.ResumeTiming();
+}
+
 // Each start is a new player: a fresh data folder, so the first-run work is in the figure.
 void HeadlessStart(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) {
-        testing::TempDir dir;
-        engine::Registry registry;
-        RegisterAllComponents(registry);
-        engine::World world(registry, Headless(dir));
-        engine::LoadScene(world, scene);
-        world.Awaken();
-        world.Frame();
-        benchmark::DoNotOptimize(world.timeSinceStart());
+        Started run;
+        RegisterAllComponents(run.registry);
+        run.world = std::make_unique<engine::World>(run.registry, Headless(*run.dir));
+        engine::LoadScene(*run.world, scene);
+        run.world->Awaken();
+        run.world->Frame();
+        benchmark::DoNotOptimize(run.world->timeSinceStart());
+        TakeApart(state, run);
     }
 }
 
 void OffscreenStart(benchmark::State& state, const std::string& scene) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (auto _ : state) {
-        testing::TempDir dir;
-        engine::Registry registry;
-        RegisterAllComponents(registry);
+        Started run;
+        RegisterAllComponents(run.registry);
         engine::SdlServices sdl =
-            engine::MakeSdlServices(Headless(dir), {{.offscreen = true}, kAssets, false, false});
-        engine::World world(registry, std::move(sdl.services));
-        engine::WindowHost host(*sdl.renderer, *sdl.audio, dir.str(), false);
-        engine::LoadScene(world, scene);
-        world.Awaken();
-        host.Frame(world);
-        benchmark::DoNotOptimize(world.timeSinceStart());
+            engine::MakeSdlServices(Headless(*run.dir), {{.offscreen = true}, kAssets, false, false});
+        run.world = std::make_unique<engine::World>(run.registry, std::move(sdl.services));
+        run.host = std::make_unique<engine::WindowHost>(*sdl.renderer, *sdl.audio, run.dir->str(), false);
+        engine::LoadScene(*run.world, scene);
+        run.world->Awaken();
+        run.host->Frame(*run.world);
+        benchmark::DoNotOptimize(run.world->timeSinceStart());
+        TakeApart(state, run);
     }
 }
 
