@@ -1,0 +1,150 @@
+#include "minigames/contracts.h"
+
+#include <string>
+
+#include "game_common/language_rule.h"
+#include "game_common/owned_items.h"
+#include "game_common/scene_lookup.h"
+#include "game_common/selection_marker.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "player_data/drop.h"
+#include "player_data/inventory.h"
+#include "player_data/items.h"
+
+namespace lootline {
+namespace {
+
+constexpr std::int32_t kLeastItems = 3;
+// The amounts a contract accepts, both ends included.
+constexpr std::int64_t kLeastAmount = 501;
+constexpr std::int64_t kMostAmount = 1000000;
+// A roll in [0, kSideRolls) up to kLastDearerRoll takes the dearer side: 501 in 1000.
+constexpr std::int32_t kSideRolls = 1000;
+constexpr std::int32_t kLastDearerRoll = 500;
+
+// The prices a contract can return: above `floor`, and at most `ceiling`. Half the amount,
+// rounded down, above it on the dearer side and below it on the cheaper one.
+struct PriceWindow {
+    std::int64_t floor;
+    std::int64_t ceiling;
+
+    bool Holds(std::int64_t price) const { return price > floor && price <= ceiling; }
+};
+
+PriceWindow WindowOf(std::int64_t amount, bool dearer) {
+    const std::int64_t h = amount / 2;
+    return dearer ? PriceWindow{amount, amount + h} : PriceWindow{amount - h, amount};
+}
+
+}  // namespace
+
+void Contracts::OnEnable() { ShowAmount(); }
+
+void Contracts::OnDisable() {
+    trueDrop = 0;
+    amountContract = 0;
+    idItemsContrack.clear();
+    TrueEndFalseWinPanel(false);
+    Object& panel = Required(erorContractPanel, "erorContractPanel");
+    for (const char* message : {"Panel/TextEror2", "Panel/TextEror1", "Panel/TextEror3", "Panel/TextEror4"}) {
+        ChildAt(panel, message).SetActive(false);
+    }
+    panel.SetActive(false);
+}
+
+void Contracts::ContractAmount(Object* drop, bool x) {
+    const std::int32_t price =
+        FindCatalogue(platform()).At(ComponentOn<Drop>(Required(drop, "the tapped item button")).idItems).itemsPricent;
+    if (x) {
+        ++trueDrop;
+        amountContract += price;
+    } else {
+        --trueDrop;
+        amountContract -= price;
+    }
+    ShowAmount();
+}
+
+void Contracts::ContractsGo() {
+    if (trueDrop < kLeastItems) {
+        ShowError("TextEror1");
+        return;
+    }
+    if (amountContract < kLeastAmount || amountContract > kMostAmount) {
+        ShowError("TextEror2");
+        return;
+    }
+    // Looked up before anything is spent, so that a broken scene costs the player nothing.
+    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    const Items& catalogue = FindCatalogue(platform());
+    Image& wonPicture = ComponentOn<Image>(
+        ChildAt(Required(win.winDropPanel.at(0), "win.winDropPanel"), "Viewport/Content/Drop/Drop"));
+
+    const std::vector<std::int32_t> spent = MarkedSaveIds();
+    if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
+        platform().log.Warning("contract refused: save id " + std::to_string(gone.front()) +
+                               " is no longer in the inventory file; nothing was traded");
+        ShowError("TextEror4");
+        return;
+    }
+    const bool dearer = platform().random.IntRange(0, kSideRolls) <= kLastDearerRoll;
+    // The candidates are known before anything is deleted: a window that holds no catalogue
+    // item must not cost the player the marked items.
+    if (CollectCandidates(catalogue, dearer) == 0) {
+        const PriceWindow window = WindowOf(amountContract, dearer);
+        platform().log.Warning("contract of " + std::to_string(amountContract) + " on the " +
+                               (dearer ? "dearer" : "cheaper") + " side: no catalogue item is priced above " +
+                               std::to_string(window.floor) + " and at most " + std::to_string(window.ceiling) +
+                               "; nothing was traded");
+        ShowError("TextEror3");
+        return;
+    }
+    for (const std::int32_t idSaveItems : spent) inventory.CraftingDropDellit(idSaveItems);
+    const std::int32_t b = platform().random.IntRange(0, static_cast<std::int32_t>(idItemsContrack.size()));
+    const std::int32_t won = idItemsContrack.at(static_cast<std::size_t>(b));
+    inventory.SaveInventory(GetElement(won));
+    TrueEndFalseWinPanel(true);
+    wonPicture.sprite = catalogue.At(won).items;
+}
+
+XmlElement Contracts::GetElement(std::int32_t idItemsContract) {
+    return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(idItemsContract);
+}
+
+void Contracts::TrueEndFalseWinPanel(bool x) {
+    for (const ObjectRef& part : win.winDropPanel) Required(part, "win.winDropPanel").SetActive(x);
+    for (const ObjectRef& part : win.contraktPanel) Required(part, "win.contraktPanel").SetActive(!x);
+}
+
+void Contracts::ShowAmount() {
+    Required(pricentText, "pricentText").text = ByLanguage(platform().prefs, "сумма контракта: ", "contract amount: ") +
+                                                std::to_string(amountContract) + " р.";
+}
+
+void Contracts::ShowError(std::string_view message) {
+    Object& panel = Required(erorContractPanel, "erorContractPanel");
+    ChildAt(panel, "Panel/" + std::string(message)).SetActive(true);
+    panel.SetActive(true);
+}
+
+std::vector<std::int32_t> Contracts::MarkedSaveIds() {
+    const Object& list = Required(contentPanel, "contentPanel");
+    std::vector<std::int32_t> ids;
+    for (std::size_t i = 0; i < list.childCount(); ++i) {
+        if (IsSelected(list.child(i))) ids.push_back(ComponentOn<Drop>(list.child(i)).idSaveItems);
+    }
+    return ids;
+}
+
+std::size_t Contracts::CollectCandidates(const Items& catalogue, bool dearer) {
+    const PriceWindow window = WindowOf(amountContract, dearer);
+    const std::size_t before = idItemsContrack.size();
+    for (std::size_t i = 0; i < catalogue.item.size(); ++i) {
+        if (window.Holds(catalogue.item[i].itemsPricent)) idItemsContrack.push_back(static_cast<std::int32_t>(i));
+    }
+    return idItemsContrack.size() - before;
+}
+
+}  // namespace lootline
