@@ -151,6 +151,17 @@ def slot():
     return c
 
 
+def mark():
+    """The selection marker laid over a chosen item button: a thick frame and a tick badge in
+    the top right corner. White, to be tinted; the tick stays dark."""
+    c = Canvas(256, 164)
+    c.fill(stroke(rrect(6, 6, 244, 152, 24), 9, closed=True), WHITE)
+    c.fill(circle(214, 40, 30), (0, 0, 0, 0.35))
+    c.fill(circle(212, 38, 30), WHITE)
+    c.fill(stroke([(197, 38), (208, 50), (228, 26)], 8), INK)
+    return c
+
+
 def level_frame():
     c = Canvas(512, 48)
     c.fill(rrect(2, 2, 508, 44, 22), (0.05, 0.04, 0.1, 0.85))
@@ -377,7 +388,7 @@ ICONS = ["cases", "inventory", "menu", "back", "settings", "contracts", "craft",
 
 JOBS = ([("cases/case_%02d" % (i + 1), case_art, (i,)) for i in range(len(CASES))] +
         [("pointer", pointer, ()), ("pointer_up", pointer, (True,)), ("panel", panel, ()), ("button", button, ()),
-         ("slot", slot, ()), ("level_frame", level_frame, ()), ("level_fill", level_fill, ()),
+         ("slot", slot, ()), ("mark", mark, ()), ("level_frame", level_frame, ()), ("level_fill", level_fill, ()),
          ("glow", glow_spot, ()), ("coin", coin, ()), ("lock", lock, ())] +
         [("avatars/avatar_%d" % n, avatar, (n,)) for n in range(1, 5)] +
         [("backgrounds/bg_%d" % n, background, (n,)) for n in range(1, 4)] +

@@ -2,6 +2,7 @@
 #include "engine/registry.h"
 #include "minigames/contracts.h"
 #include "minigames/craft.h"
+#include "minigames/craft_slots.h"
 #include "minigames/lang_text.h"
 #include "minigames/load_drop.h"
 #include "minigames/systems_craft.h"
@@ -17,6 +18,7 @@ void RegisterMinigames(engine::Registry& r) {
     r.Add<SystemsCraft>();
     r.Add<Craft>();
     r.Add<LoadDrop>();
+    r.Add<CraftSlots>();
 }
 
 }  // namespace lootline
