@@ -82,7 +82,17 @@ void Contracts::ContractsGo() {
     Image& wonPicture = ComponentOn<Image>(
         ChildAt(Required(win.winDropPanel.at(0), "win.winDropPanel"), "Viewport/Content/Drop/Drop"));
 
-    const std::vector<std::int32_t> spent = MarkedSaveIds();
+    std::int64_t markedAmount = 0;
+    const std::vector<std::int32_t> spent = MarkedSaveIds(catalogue, markedAmount);
+    // The count and the amount are kept tap by tap; a tap on a button of a list that was
+    // being built anew would count an item that has left the page.
+    if (static_cast<std::int64_t>(spent.size()) != trueDrop || markedAmount != amountContract) {
+        platform().log.Warning("contract refused: the page counts " + std::to_string(trueDrop) + " items worth " +
+                               std::to_string(amountContract) + ", but the list has " + std::to_string(spent.size()) +
+                               " marked worth " + std::to_string(markedAmount) + "; nothing was traded");
+        ShowError("TextEror4");
+        return;
+    }
     if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
         platform().log.Warning("contract refused: save id " + std::to_string(gone.front()) +
                                " is no longer in the inventory file; nothing was traded");
@@ -129,11 +139,15 @@ void Contracts::ShowError(std::string_view message) {
     panel.SetActive(true);
 }
 
-std::vector<std::int32_t> Contracts::MarkedSaveIds() {
+std::vector<std::int32_t> Contracts::MarkedSaveIds(const Items& catalogue, std::int64_t& amount) {
     const Object& list = Required(contentPanel, "contentPanel");
     std::vector<std::int32_t> ids;
+    amount = 0;
     for (std::size_t i = 0; i < list.childCount(); ++i) {
-        if (IsSelected(list.child(i))) ids.push_back(ComponentOn<Drop>(list.child(i)).idSaveItems);
+        if (!IsSelected(list.child(i))) continue;
+        const Drop& drop = ComponentOn<Drop>(list.child(i));
+        ids.push_back(drop.idSaveItems);
+        amount += catalogue.At(drop.idItems).itemsPricent;
     }
     return ids;
 }

@@ -56,8 +56,8 @@ private:
     void ShowAmount();
     // Shows the error panel with the message child `message` on; other messages keep their flags.
     void ShowError(std::string_view message);
-    // The save ids of the marked buttons, in list order.
-    std::vector<std::int32_t> MarkedSaveIds();
+    // The save ids of the marked buttons, in list order, and what they are worth together.
+    std::vector<std::int32_t> MarkedSaveIds(const Items& catalogue, std::int64_t& amount);
     // Appends to the candidates every catalogue item priced in the window of the side drawn,
     // and says how many it added.
     std::size_t CollectCandidates(const Items& catalogue, bool dearer);

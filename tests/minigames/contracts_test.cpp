@@ -259,6 +259,23 @@ TEST(Contracts, ItemsNoLongerOwnedAreNotSpentAgain) {
     EXPECT_EQ(sold.Messages(), (std::vector<std::string>{"TextEror4"}));
     EXPECT_TRUE(sold.game.log().Contains(engine::LogLevel::Warning, "save id 3 is no longer"));
     EXPECT_EQ(sold.Warnings(), 1u);
+
+    // Taps on the buttons of a list being built anew, in the frame the page opened again: they
+    // count, then leave the page.
+    ContractPage stale;
+    stale.random->PushInt(kCheaper).PushInt(0);
+    stale.Launch(Owned({k1, k2, k997}));
+    stale.Open();
+    stale.Find(kPage).SetActive(false);
+    stale.Open();
+    for (std::size_t i = 0; i < 3; ++i) stale.Mark(i);
+    stale.game.Frames(1);
+    ASSERT_EQ(stale.contracts().trueDrop, 3);
+    stale.Go();
+    EXPECT_EQ(stale.File(), Owned({k1, k2, k997}));
+    EXPECT_EQ(stale.Messages(), (std::vector<std::string>{"TextEror4"}));
+    EXPECT_TRUE(stale.game.log().Contains(
+        engine::LogLevel::Warning, "the page counts 3 items worth 1000, but the list has 0 marked worth 0"));
 }
 
 }  // namespace
