@@ -21,6 +21,8 @@
 #include "player_data/drop.h"
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
@@ -267,6 +269,27 @@ TEST(MinigamesRoad, TheGamesPageReachesAllThreePagesInBothLanguages) {
             player.Tap("Canvas/NavBar/Games");
         }
     }
+}
+
+// What `make run` does after the first demo, headless: the demo player is restored, then the
+// contract and the craft are played.
+TEST(MinigamesRoad, TheMinigamesDemoPlaysHeadlessThroughTheGame) {
+    TempDir data;
+    const Finished restored =
+        RunGame("import '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo-minigames.save' --data-dir '" + data.str() + "'");
+    ASSERT_EQ(restored.exitCode, 0) << restored.output;
+    const Finished run = RunGame("--headless --script '" LOOTLINE_SOURCE_DIR
+                                 "/assets/scripts/demo-minigames.txt' --data-dir '" + data.str() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // Save ids 2 to 4 were traded for 10, and 5 to 9 crafted: the target, 11, or one of the
+    // first four slots given back.
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((data / "Date.xml").c_str()));
+    std::vector<std::int32_t> ids;
+    for (pugi::xml_node e : doc.child("root").children("InventoryDrop")) ids.push_back(e.attribute("id").as_int());
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_TRUE(ids == (std::vector<std::int32_t>{10, 11}) || (ids[0] >= 5 && ids[0] <= 8 && ids[1] == 10))
+        << ::testing::PrintToString(ids);
 }
 
 }  // namespace
