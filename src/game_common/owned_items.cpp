@@ -23,4 +23,10 @@ std::vector<std::int32_t> NotOwned(Inventory& inventory, std::span<const std::in
     return missing;
 }
 
+void DeleteEntries(Inventory& inventory, std::span<const std::int32_t> spent) {
+    inventory.Load();
+    for (const std::int32_t id : spent) inventory.RemoveEntry(id);
+    inventory.WriteBack();
+}
+
 }  // namespace lootline

@@ -14,4 +14,9 @@ class Inventory;
 // be read, before anything is spent.
 std::vector<std::int32_t> NotOwned(Inventory& inventory, std::span<const std::int32_t> spent);
 
+// Deletes the entry of each save id, the first with that id each time, and writes the file
+// back once: the spent items leave together, and a large inventory is rewritten once, not once
+// an item. Throws InventoryError when the file cannot be read, before anything is written.
+void DeleteEntries(Inventory& inventory, std::span<const std::int32_t> spent);
+
 }  // namespace lootline

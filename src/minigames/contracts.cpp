@@ -111,7 +111,7 @@ void Contracts::ContractsGo() {
         ShowError("TextEror3");
         return;
     }
-    for (const std::int32_t idSaveItems : spent) inventory.CraftingDropDellit(idSaveItems);
+    DeleteEntries(inventory, spent);
     const std::int32_t b = platform().random.IntRange(0, static_cast<std::int32_t>(idItemsContrack.size()));
     const std::int32_t won = idItemsContrack.at(static_cast<std::size_t>(b));
     inventory.SaveInventory(GetElement(won));

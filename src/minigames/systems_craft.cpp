@@ -100,20 +100,20 @@ void SystemsCraft::Crafting() {
     const bool success = CraftSucceeds(platform().random.IntRange(0, kCraftRolls), percentT);
     const LangText& text = messagesWinEnaOver.at(success ? 0 : 1);
     if (success) {
-        for (const std::int32_t idSaveItems : spent) inventory.CraftingDropDellit(idSaveItems);
+        DeleteEntries(inventory, spent);
+        // Issued after the deletes, so the target's save id follows every spent one.
         inventory.SaveInventory(GetElement());
         picture.sprite = catalogue.At(idItemsCraft).items;
         message.color = kSuccessColor;
     } else {
         const auto kept = static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices));
+        std::vector<std::int32_t> lost;
         for (std::size_t i = 0; i < kSlots; ++i) {
-            if (i == kept) {
-                picture.sprite = catalogue.At(slots[i]->idItems).items;
-                message.color = kFailureColor;
-            } else {
-                inventory.CraftingDropDellit(spent[i]);
-            }
+            if (i != kept) lost.push_back(spent[i]);
         }
+        DeleteEntries(inventory, lost);
+        picture.sprite = catalogue.At(slots[kept]->idItems).items;
+        message.color = kFailureColor;
     }
     message.text = ByLanguage(platform().prefs, text.ru, text.en);
     ChildAt(page, "PanelCrafting").SetActive(false);
