@@ -16,9 +16,9 @@
 #include <memory>
 #include <string>
 
-#include "discarding_log.h"
 #include "../tests/support/temp_dir.h"
 #include "app/game_components.h"
+#include "discarding_log.h"
 #include "engine/headless/headless_host.h"
 #include "engine/headless/headless_services.h"
 #include "engine/registry.h"

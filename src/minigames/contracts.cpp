@@ -55,8 +55,9 @@ void Contracts::OnDisable() {
 }
 
 void Contracts::ContractAmount(Object* drop, bool x) {
-    const std::int32_t price =
-        FindCatalogue(platform()).At(ComponentOn<Drop>(Required(drop, "the tapped item button")).idItems).itemsPricent;
+    const std::int32_t price = FindCatalogue(platform())
+                                   .At(ComponentOn<Drop>(Required(drop, "the tapped item button")).idItems)
+                                   .itemsPricent;
     if (x) {
         ++trueDrop;
         amountContract += price;
@@ -87,9 +88,10 @@ void Contracts::ContractsGo() {
     // The count and the amount are kept tap by tap; a tap on a button of a list that was
     // being built anew would count an item that has left the page.
     if (static_cast<std::int64_t>(spent.size()) != trueDrop || markedAmount != amountContract) {
-        platform().log.Warning("contract refused: the page counts " + std::to_string(trueDrop) + " items worth " +
-                               std::to_string(amountContract) + ", but the list has " + std::to_string(spent.size()) +
-                               " marked worth " + std::to_string(markedAmount) + "; nothing was traded");
+        platform().log.Warning("contract refused: the page counts " + std::to_string(trueDrop) +
+                               " items worth " + std::to_string(amountContract) + ", but the list has " +
+                               std::to_string(spent.size()) + " marked worth " +
+                               std::to_string(markedAmount) + "; nothing was traded");
         ShowError("TextEror4");
         return;
     }
@@ -106,8 +108,8 @@ void Contracts::ContractsGo() {
         const PriceWindow window = WindowOf(amountContract, dearer);
         platform().log.Warning("contract of " + std::to_string(amountContract) + " on the " +
                                (dearer ? "dearer" : "cheaper") + " side: no catalogue item is priced above " +
-                               std::to_string(window.floor) + " and at most " + std::to_string(window.ceiling) +
-                               "; nothing was traded");
+                               std::to_string(window.floor) + " and at most " +
+                               std::to_string(window.ceiling) + "; nothing was traded");
         ShowError("TextEror3");
         return;
     }
@@ -129,8 +131,9 @@ void Contracts::TrueEndFalseWinPanel(bool x) {
 }
 
 void Contracts::ShowAmount() {
-    Required(pricentText, "pricentText").text = ByLanguage(platform().prefs, "сумма контракта: ", "contract amount: ") +
-                                                std::to_string(amountContract) + " р.";
+    Required(pricentText, "pricentText").text =
+        ByLanguage(platform().prefs, "сумма контракта: ", "contract amount: ") +
+        std::to_string(amountContract) + " р.";
 }
 
 void Contracts::ShowError(std::string_view message) {
@@ -156,7 +159,8 @@ std::size_t Contracts::CollectCandidates(const Items& catalogue, bool dearer) {
     const PriceWindow window = WindowOf(amountContract, dearer);
     const std::size_t before = idItemsContrack.size();
     for (std::size_t i = 0; i < catalogue.item.size(); ++i) {
-        if (window.Holds(catalogue.item[i].itemsPricent)) idItemsContrack.push_back(static_cast<std::int32_t>(i));
+        if (window.Holds(catalogue.item[i].itemsPricent))
+            idItemsContrack.push_back(static_cast<std::int32_t>(i));
     }
     return idItemsContrack.size() - before;
 }

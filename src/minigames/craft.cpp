@@ -15,8 +15,8 @@ void Craft::OnEnable() {
     const ItemsParanetrs& target = FindCatalogue(platform()).At(itemsIdCrafting);
     Required(itemsCraftingImage, "itemsCraftingImage").sprite = target.items;
     Required(itemsCraftingText, "itemsCraftingText").text =
-        ByLanguage(platform().prefs, "цена предмета: ", "pricent item: ") + std::to_string(target.itemsPricent) +
-        " р.";
+        ByLanguage(platform().prefs, "цена предмета: ", "pricent item: ") +
+        std::to_string(target.itemsPricent) + " р.";
 }
 
 void Craft::Gocrafting() {

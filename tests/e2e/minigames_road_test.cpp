@@ -15,6 +15,7 @@
 #include "engine/headless/headless_host.h"
 #include "engine/runner/script_host.h"
 #include "engine/services/seeded_random.h"
+#include "minigames/contracts.h"
 #include "minigames/systems_craft.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
@@ -53,8 +54,8 @@ public:
     Player(SystemLanguageKind device, std::uint32_t seed, const std::vector<std::int32_t>& owned) {
         std::string text = "<root>\n";
         for (std::size_t i = 0; i < owned.size(); ++i) {
-            text += "  <InventoryDrop id=\"" + std::to_string(i + 2) + "\" idItems=\"" + std::to_string(owned[i]) +
-                    "\" />\n";
+            text += "  <InventoryDrop id=\"" + std::to_string(i + 2) + "\" idItems=\"" +
+                    std::to_string(owned[i]) + "\" />\n";
         }
         WriteText(game.dataDir() + "/Date.xml", text + "</root>\n");
         game.services.prefs->SetInt("id", static_cast<std::int32_t>(owned.size()) + 1);
@@ -95,7 +96,9 @@ public:
     }
     bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
     std::string TextAt(const std::string& path) { return At(path).GetComponent<Text>()->text; }
-    const ItemsParanetrs& Catalogue(std::int32_t idItems) { return FindCatalogue(game.platform()).At(idItems); }
+    const ItemsParanetrs& Catalogue(std::int32_t idItems) {
+        return FindCatalogue(game.platform()).At(idItems);
+    }
 
     // The buttons of a list, as (save id, item index) in list order.
     Entries Listed(const std::string& list) {
@@ -214,7 +217,8 @@ TEST(MinigamesRoad, ACraftSucceedsOrGivesOneItemBack) {
             const std::string message = player.TextAt(kCraft + "/PanelCraftingResult/Items/PricentText");
             auto byLanguage = [&](const LangText& t) { return language.russian ? t.ru : t.en; };
             const Image& picture =
-                *player.At(kCraft + "/PanelCraftingResult/WinDrop/Viewport/Content/Drop/Drop").GetComponent<Image>();
+                *player.At(kCraft + "/PanelCraftingResult/WinDrop/Viewport/Content/Drop/Drop")
+                     .GetComponent<Image>();
             const Entries after = player.File();
             if (message == byLanguage(crafting.messagesWinEnaOver.at(0))) {
                 succeeded = true;
@@ -261,6 +265,8 @@ TEST(MinigamesRoad, TheGamesPageReachesAllThreePagesInBothLanguages) {
             {"Craft", {"MiniGamesCraft", language.russian ? "КРАФТ" : "CRAFTING"}},
             {"Roulette", {"MiniGamesRoulette", language.russian ? "РУЛЕТКА" : "ROULETTE"}},
         };
+        EXPECT_TRUE(player.At(kContracts).GetComponent<Contracts>());
+        EXPECT_TRUE(player.At(kCraft).GetComponent<SystemsCraft>());
         for (const auto& [card, page] : cards) {
             player.Tap(std::string("Canvas/Center/Games/") + card);
             EXPECT_TRUE(player.Shown(std::string("Canvas/Center/") + page.first));
@@ -276,17 +282,20 @@ TEST(MinigamesRoad, TheGamesPageReachesAllThreePagesInBothLanguages) {
 TEST(MinigamesRoad, TheMinigamesDemoPlaysHeadlessThroughTheGame) {
     TempDir data;
     const Finished restored =
-        RunGame("import '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo-minigames.save' --data-dir '" + data.str() + "'");
+        RunGame("import '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo-minigames.save' --data-dir '" +
+                data.str() + "'");
     ASSERT_EQ(restored.exitCode, 0) << restored.output;
     const Finished run = RunGame("--headless --script '" LOOTLINE_SOURCE_DIR
-                                 "/assets/scripts/demo-minigames.txt' --data-dir '" + data.str() + "'");
+                                 "/assets/scripts/demo-minigames.txt' --data-dir '" +
+                                 data.str() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // Save ids 2 to 4 were traded for 10, and 5 to 9 crafted: the target, 11, or one of the
     // first four slots given back.
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((data / "Date.xml").c_str()));
     std::vector<std::int32_t> ids;
-    for (pugi::xml_node e : doc.child("root").children("InventoryDrop")) ids.push_back(e.attribute("id").as_int());
+    for (pugi::xml_node e : doc.child("root").children("InventoryDrop"))
+        ids.push_back(e.attribute("id").as_int());
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_TRUE(ids == (std::vector<std::int32_t>{10, 11}) || (ids[0] >= 5 && ids[0] <= 8 && ids[1] == 10))
         << ::testing::PrintToString(ids);

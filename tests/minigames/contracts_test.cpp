@@ -1,3 +1,5 @@
+#include "minigames/contracts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 
 #include "engine/services/log_level.h"
 #include "minigame_page.h"
-#include "minigames/contracts.h"
 #include "platform/preferences.h"
 
 namespace lootline::testing {
@@ -24,9 +25,9 @@ constexpr std::int32_t kDearer = 500;
 constexpr std::int32_t kCheaper = 501;
 
 // Fixture item indices by price.
-constexpr std::int32_t k1 = 0, k2 = 1, k497 = 2, k498 = 3, k997 = 4, k998 = 5, k999997 = 6, k999998 = 7, k400 = 8,
-                       k501 = 9, k1000 = 10, k1001 = 11, k1500 = 12, k1501 = 13, k502 = 14, k1002 = 15, k500 = 16,
-                       k1000b = 17, kMostPrice = 18;
+constexpr std::int32_t k1 = 0, k2 = 1, k497 = 2, k498 = 3, k997 = 4, k998 = 5, k999997 = 6, k999998 = 7,
+                       k400 = 8, k501 = 9, k1000 = 10, k1001 = 11, k1500 = 12, k1501 = 13, k502 = 14,
+                       k1002 = 15, k500 = 16, k1000b = 17, kMostPrice = 18;
 
 class ContractPage : public MinigamePage {
 public:
@@ -95,11 +96,11 @@ TEST(Contracts, TheCountIsCheckedFirstThenTheAmountBothEndsIncluded) {
         const char* message;  // nullptr: the contract is made
     };
     const Case cases[] = {
-        {{k400, k400}, "TextEror1"},          // 800, but two items
-        {{k1, k2, k497}, "TextEror2"},        // 500
-        {{k1, k2, k498}, nullptr},            // 501
-        {{k1, k2, k999997}, nullptr},         // 1000000
-        {{k1, k2, k999998}, "TextEror2"},     // 1000001
+        {{k400, k400}, "TextEror1"},                     // 800, but two items
+        {{k1, k2, k497}, "TextEror2"},                   // 500
+        {{k1, k2, k498}, nullptr},                       // 501
+        {{k1, k2, k999997}, nullptr},                    // 1000000
+        {{k1, k2, k999998}, "TextEror2"},                // 1000001
         {{kMostPrice, kMostPrice, k1002}, "TextEror2"},  // 4294968296, which 32 bits would wrap to 1000
     };
     for (const Case& c : cases) {
@@ -194,11 +195,16 @@ TEST(Contracts, AContractSpendsTheMarkedItemsAndShowsTheWonOne) {
 
 TEST(Contracts, TheResetHidesTheErrorPanelAndEveryMessage) {
     ContractPage page;
-    page.MarkAll({k400, k400});
-    page.Go();
+    page.Launch(Owned({k1, k2, k400}));
+    page.Open();
     page.Mark(0);
+    page.Mark(1);
     page.Go();
     EXPECT_EQ(page.Messages(), (std::vector<std::string>{"TextEror1"}));
+    // Three items worth 403, refused for their amount: the first message is not hidden.
+    page.Mark(2);
+    page.Go();
+    EXPECT_EQ(page.Messages(), (std::vector<std::string>{"TextEror1", "TextEror2"}));
     page.Close();
     page.Open();
     EXPECT_FALSE(page.Shown(kError));
@@ -213,9 +219,14 @@ TEST(Contracts, AnEmptyPriceWindowSpendsNothing) {
     };
     const Case cases[] = {
         // 1000000: nothing above it up to 1500000.
-        {{k1, k2, k999997}, kDearer, "contract of 1000000 on the dearer side: no catalogue item is priced above 1000000 and at most 1500000"},
+        {{k1, k2, k999997},
+         kDearer,
+         "contract of 1000000 on the dearer side: no catalogue item is priced above 1000000 and at most "
+         "1500000"},
         // 4503: nothing from 2252 to 4503.
-        {{k1501, k1501, k1501}, kCheaper, "contract of 4503 on the cheaper side: no catalogue item is priced above 2252 and at most 4503"},
+        {{k1501, k1501, k1501},
+         kCheaper,
+         "contract of 4503 on the cheaper side: no catalogue item is priced above 2252 and at most 4503"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);

@@ -37,8 +37,12 @@ TEST(CraftChance, TheTotalInWholeHundredsOfTheTargetCappedAt60AndNeverBelow1) {
         std::int32_t chance;
     };
     const Case cases[] = {
-        {1500, 3000, 50}, {1500, 1000, 60}, {1499, 3000, 49}, {40, 5000, 1}, {7, 99, 1}, {0, 99, 0},
-        {0, 3000, 0},     {59, 150, 59},    {60, 150, 60},    {61, 150, 60}, {6000, 10000, 60}, {6099, 10000, 60},
+        {1500, 3000, 50},  {1500, 1000, 60},
+        {1499, 3000, 49},  {40, 5000, 1},
+        {7, 99, 1},        {0, 99, 0},
+        {0, 3000, 0},      {59, 150, 59},
+        {60, 150, 60},     {61, 150, 60},
+        {6000, 10000, 60}, {6099, 10000, 60},
         {5999, 10000, 59}, {std::int64_t{4} * std::numeric_limits<std::int32_t>::max() + 1, 150, 60},
     };
     for (const Case& c : cases) {
@@ -52,9 +56,9 @@ TEST(CraftChance, ARollSucceedsUpToTheChanceTimes100) {
         std::int32_t chance;
         bool succeeds;
     };
-    const Case cases[] = {{0, 60, true},    {6000, 60, true}, {6001, 60, false}, {9999, 60, false},
-                          {100, 1, true},   {101, 1, false},  {0, 1, true},      {3000, 30, true},
-                          {3001, 30, false}};
+    const Case cases[] = {{0, 60, true},     {6000, 60, true}, {6001, 60, false},
+                          {9999, 60, false}, {100, 1, true},   {101, 1, false},
+                          {0, 1, true},      {3000, 30, true}, {3001, 30, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(CraftSucceeds(c.roll, c.chance), c.succeeds) << c.roll << " at " << c.chance;
     }
@@ -243,7 +247,8 @@ TEST(Crafting, ItemsNoLongerOwnedAreNotSpentAgain) {
     rebuilt.Craft();
     EXPECT_EQ(rebuilt.File(), Owned(kFive));
     EXPECT_EQ(rebuilt.Errors(), (std::vector<std::string>{"TextEror2"}));
-    EXPECT_TRUE(rebuilt.game.log().Contains(engine::LogLevel::Warning, "craft refused: slot 0 lost its item button"));
+    EXPECT_TRUE(
+        rebuilt.game.log().Contains(engine::LogLevel::Warning, "craft refused: slot 0 lost its item button"));
     // The error panel says which message; the earlier one is off again.
     rebuilt.systems().OnEnable();
     rebuilt.Craft();

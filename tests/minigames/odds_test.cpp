@@ -50,7 +50,8 @@ public:
     void Press(const std::string& path) { game.world->Press(*Find(path).GetComponent<Button>()); }
     void TapAll(const std::string& list) {
         Object& content = Find(list);
-        for (std::size_t i = 0; i < content.childCount(); ++i) game.world->Press(*content.child(i).GetComponent<Button>());
+        for (std::size_t i = 0; i < content.childCount(); ++i)
+            game.world->Press(*content.child(i).GetComponent<Button>());
     }
     Object& Find(const std::string& path) { return *game.world->Find(path); }
     // The entries of the inventory file after the round.
@@ -60,7 +61,9 @@ public:
             entries.emplace_back(std::stoi(*e.Attribute("id")), std::stoi(*e.Attribute("idItems")));
         return entries;
     }
-    std::int32_t Price(std::int32_t idItems) { return FindCatalogue(game.platform()).At(idItems).itemsPricent; }
+    std::int32_t Price(std::int32_t idItems) {
+        return FindCatalogue(game.platform()).At(idItems).itemsPricent;
+    }
 
     TestGame game;
 
@@ -135,7 +138,8 @@ TEST(MinigameOdds, ACraftSucceeds100TimesTheChancePlusOneIn10000) {
     // Every failure gave back one of the first four slots, each as often.
     const int failures = kept[0] + kept[1] + kept[2] + kept[3] + kept[4];
     EXPECT_EQ(kept[4], 0);
-    for (std::size_t slot = 0; slot < 4; ++slot) ExpectShare(kept[slot], failures, 0.25, "slot " + std::to_string(slot));
+    for (std::size_t slot = 0; slot < 4; ++slot)
+        ExpectShare(kept[slot], failures, 0.25, "slot " + std::to_string(slot));
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ public:
         if (it == files_.end()) throw FileError(path + ": no such file");
         return it->second;
     }
-    void WriteAllText(const std::string& path, std::string_view text) override { files_[path] = std::string(text); }
+    void WriteAllText(const std::string& path, std::string_view text) override {
+        files_[path] = std::string(text);
+    }
 
 private:
     std::map<std::string, std::string> files_;
