@@ -7,8 +7,7 @@
 namespace lootline {
 
 // On an item list's container: each showing fills it with one `bttnCrafting` per inventory
-// entry, three to a row, named after the template and the entry's save id ("CraftItem7"). It
-// only adds; the list's panel empties it on closing.
+// entry, three to a row. It only adds; the list's panel empties it on closing.
 class LoadDrop : public Component {
 public:
     static constexpr std::string_view kTypeName = "LoadDrop";
