@@ -14,6 +14,7 @@
 
 #include "engine/headless/headless_host.h"
 #include "engine/runner/script_host.h"
+#include "engine/services/log_level.h"
 #include "engine/services/seeded_random.h"
 #include "minigames/contracts.h"
 #include "minigames/systems_craft.h"
@@ -182,6 +183,30 @@ TEST(MinigamesRoad, TooFewItemsShowTheirMessageUntilClosed) {
         EXPECT_FALSE(player.Shown(kContracts + "/Eror"));
         EXPECT_FALSE(player.At(kContracts + "/Eror/Panel/TextEror1").activeSelf());
         EXPECT_EQ(player.File().size(), 2u);
+    }
+}
+
+// Three items of 60000 together: nothing in the catalogue costs more than 90000, on either
+// side, so the trade is refused whatever the draw, and nothing is spent.
+TEST(MinigamesRoad, AContractWithNoItemInItsPriceRangeSpendsNothing) {
+    for (const Language& language : kLanguages) {
+        Player player(language.device, 1, {61, 61, 61});
+        player.Tap("Canvas/NavBar/Games");
+        player.Tap("Canvas/Center/Games/Contracts");
+        const Entries before = player.File();
+        for (std::size_t i = 0; i < 3; ++i) player.TapItem(kContracts + "/List/Content", i);
+        player.Tap(kContracts + "/Controls/Go");
+        EXPECT_EQ(player.File(), before);
+        EXPECT_TRUE(player.Shown(kContracts + "/Eror/Panel/TextEror3"));
+        EXPECT_EQ(
+            player.TextAt(kContracts + "/Eror/Panel/TextEror3"),
+            language.russian
+                ? "Ни один предмет не попал в этот диапазон цен. Попробуйте ещё раз или отметьте другие."
+                : "No item lies in this price range. Try again, or mark other items.");
+        EXPECT_TRUE(player.game.log().Contains(engine::LogLevel::Warning, "contract of 180000 on the"));
+        player.Tap(kContracts + "/Eror/Panel/Ok");
+        EXPECT_FALSE(player.Shown(kContracts + "/Eror"));
+        EXPECT_TRUE(player.Shown(kContracts + "/Controls/Go"));
     }
 }
 
