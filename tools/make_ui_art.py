@@ -366,6 +366,14 @@ def icon(name):
             a = math.radians(k * 60)
             c.fill(stroke([(64, 64), (64 + 44 * math.cos(a), 64 + 44 * math.sin(a))], 7), w)
         c.fill(circle(64, 64, 12), w)
+    elif name == "games":
+        c.fill(rrect(10, 36, 108, 58, 29), w)
+        c.fill(circle(30, 86, 16), w)
+        c.fill(circle(98, 86, 16), w)
+        c.fill(rrect(28, 56, 26, 8, 3), INK)
+        c.fill(rrect(37, 47, 8, 26, 3), INK)
+        c.fill(circle(86, 54, 5.5), INK)
+        c.fill(circle(98, 66, 5.5), INK)
     elif name == "close":
         c.fill(stroke([(28, 28), (100, 100)], 14) + stroke([(100, 28), (28, 100)], 14), w)
     elif name == "sound":
@@ -383,8 +391,8 @@ def icon(name):
     return c
 
 
-ICONS = ["cases", "inventory", "menu", "back", "settings", "contracts", "craft", "roulette", "close", "sound",
-         "music", "profile"]
+ICONS = ["cases", "inventory", "menu", "back", "settings", "contracts", "craft", "roulette", "games", "close",
+         "sound", "music", "profile"]
 
 JOBS = ([("cases/case_%02d" % (i + 1), case_art, (i,)) for i in range(len(CASES))] +
         [("pointer", pointer, ()), ("pointer_up", pointer, (True,)), ("panel", panel, ()), ("button", button, ()),
