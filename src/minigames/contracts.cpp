@@ -83,36 +83,12 @@ void Contracts::ContractsGo() {
     Image& wonPicture = ComponentOn<Image>(
         ChildAt(Required(win.winDropPanel.at(0), "win.winDropPanel"), "Viewport/Content/Drop/Drop"));
 
-    std::int64_t markedAmount = 0;
-    const std::vector<std::int32_t> spent = MarkedSaveIds(catalogue, markedAmount);
-    // The count and the amount are kept tap by tap; a tap on a button of a list that was
-    // being built anew would count an item that has left the page.
-    if (static_cast<std::int64_t>(spent.size()) != trueDrop || markedAmount != amountContract) {
-        platform().log.Warning("contract refused: the page counts " + std::to_string(trueDrop) +
-                               " items worth " + std::to_string(amountContract) + ", but the list has " +
-                               std::to_string(spent.size()) + " marked worth " +
-                               std::to_string(markedAmount) + "; nothing was traded");
-        ShowError("TextEror4");
-        return;
-    }
-    if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
-        platform().log.Warning("contract refused: save id " + std::to_string(gone.front()) +
-                               " is no longer in the inventory file; nothing was traded");
-        ShowError("TextEror4");
-        return;
-    }
+    std::vector<std::int32_t> spent;
+    if (!MarksSpendable(inventory, catalogue, spent)) return;
     const bool dearer = platform().random.IntRange(0, kSideRolls) <= kLastDearerRoll;
     // The candidates are known before anything is deleted: a window that holds no catalogue
     // item must not cost the player the marked items.
-    if (CollectCandidates(catalogue, dearer) == 0) {
-        const PriceWindow window = WindowOf(amountContract, dearer);
-        platform().log.Warning("contract of " + std::to_string(amountContract) + " on the " +
-                               (dearer ? "dearer" : "cheaper") + " side: no catalogue item is priced above " +
-                               std::to_string(window.floor) + " and at most " +
-                               std::to_string(window.ceiling) + "; nothing was traded");
-        ShowError("TextEror3");
-        return;
-    }
+    if (!CollectCandidates(catalogue, dearer)) return;
     DeleteEntries(inventory, spent);
     const std::int32_t b = platform().random.IntRange(0, static_cast<std::int32_t>(idItemsContrack.size()));
     const std::int32_t won = idItemsContrack.at(static_cast<std::size_t>(b));
@@ -142,27 +118,51 @@ void Contracts::ShowError(std::string_view message) {
     panel.SetActive(true);
 }
 
-std::vector<std::int32_t> Contracts::MarkedSaveIds(const Items& catalogue, std::int64_t& amount) {
+bool Contracts::MarksSpendable(Inventory& inventory, const Items& catalogue,
+                               std::vector<std::int32_t>& spent) {
     const Object& list = Required(contentPanel, "contentPanel");
-    std::vector<std::int32_t> ids;
-    amount = 0;
+    std::int64_t marked = 0;
     for (std::size_t i = 0; i < list.childCount(); ++i) {
         if (!IsSelected(list.child(i))) continue;
         const Drop& drop = ComponentOn<Drop>(list.child(i));
-        ids.push_back(drop.idSaveItems);
-        amount += catalogue.At(drop.idItems).itemsPricent;
+        spent.push_back(drop.idSaveItems);
+        marked += catalogue.At(drop.idItems).itemsPricent;
     }
-    return ids;
+    // The count and the amount are kept tap by tap; a tap on a button of a list that was being
+    // built anew would count an item that has left the page.
+    if (static_cast<std::int64_t>(spent.size()) != trueDrop || marked != amountContract) {
+        platform().log.Warning("contract refused: the page counts " + std::to_string(trueDrop) +
+                               " items worth " + std::to_string(amountContract) + ", but the list has " +
+                               std::to_string(spent.size()) + " marked worth " + std::to_string(marked) +
+                               "; nothing was traded");
+        ShowError("TextEror4");
+        return false;
+    }
+    if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
+        platform().log.Warning("contract refused: save id " + std::to_string(gone.front()) +
+                               " is no longer in the inventory file; nothing was traded");
+        ShowError("TextEror4");
+        return false;
+    }
+    return true;
 }
 
-std::size_t Contracts::CollectCandidates(const Items& catalogue, bool dearer) {
+bool Contracts::CollectCandidates(const Items& catalogue, bool dearer) {
     const PriceWindow window = WindowOf(amountContract, dearer);
-    const std::size_t before = idItemsContrack.size();
+    bool found = false;
     for (std::size_t i = 0; i < catalogue.item.size(); ++i) {
-        if (window.Holds(catalogue.item[i].itemsPricent))
-            idItemsContrack.push_back(static_cast<std::int32_t>(i));
+        if (!window.Holds(catalogue.item[i].itemsPricent)) continue;
+        idItemsContrack.push_back(static_cast<std::int32_t>(i));
+        found = true;
     }
-    return idItemsContrack.size() - before;
+    if (!found) {
+        platform().log.Warning("contract of " + std::to_string(amountContract) + " on the " +
+                               (dearer ? "dearer" : "cheaper") + " side: no catalogue item is priced above " +
+                               std::to_string(window.floor) + " and at most " +
+                               std::to_string(window.ceiling) + "; nothing was traded");
+        ShowError("TextEror3");
+    }
+    return found;
 }
 
 }  // namespace lootline

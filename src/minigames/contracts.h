@@ -11,6 +11,7 @@
 
 namespace lootline {
 
+class Inventory;
 class Items;
 
 // The contract page: three or more marked items are traded for one catalogue item priced
@@ -56,11 +57,13 @@ private:
     void ShowAmount();
     // Shows the error panel with the message child `message` on; other messages keep their flags.
     void ShowError(std::string_view message);
-    // The save ids of the marked buttons, in list order, and what they are worth together.
-    std::vector<std::int32_t> MarkedSaveIds(const Items& catalogue, std::int64_t& amount);
-    // Appends to the candidates every catalogue item priced in the window of the side drawn,
-    // and says how many it added.
-    std::size_t CollectCandidates(const Items& catalogue, bool dearer);
+    // Fills `spent` with the save ids of the marked buttons, in list order. They may be spent
+    // when they agree with the count and the amount and are all still in the inventory file;
+    // otherwise the error panel says so and the log says why.
+    bool MarksSpendable(Inventory& inventory, const Items& catalogue, std::vector<std::int32_t>& spent);
+    // Appends to the candidates every catalogue item priced in the window of the side drawn.
+    // With none, the error panel says so and the log names the amount and the side.
+    bool CollectCandidates(const Items& catalogue, bool dearer);
 };
 
 }  // namespace lootline

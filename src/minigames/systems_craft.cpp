@@ -79,23 +79,8 @@ void SystemsCraft::Crafting() {
     Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
     const Items& catalogue = FindCatalogue(platform());
     std::array<const Drop*, kSlots> slots{};
-    for (std::size_t i = 0; i < kSlots; ++i) {
-        if (!dropCraft[i]) {
-            platform().log.Warning("craft refused: slot " + std::to_string(i) +
-                                   " lost its item button while the page stayed open; nothing was spent");
-            ShowError(kNotOwnedMessage);
-            return;
-        }
-        slots[i] = &ComponentOn<Drop>(*dropCraft[i]);
-    }
     std::array<std::int32_t, kSlots> spent{};
-    for (std::size_t i = 0; i < kSlots; ++i) spent[i] = slots[i]->idSaveItems;
-    if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
-        platform().log.Warning("craft refused: save id " + std::to_string(gone.front()) +
-                               " is no longer in the inventory file; nothing was spent");
-        ShowError(kNotOwnedMessage);
-        return;
-    }
+    if (!SlotsSpendable(inventory, slots, spent)) return;
 
     const bool success = CraftSucceeds(platform().random.IntRange(0, kCraftRolls), percentT);
     const LangText& text = messagesWinEnaOver.at(success ? 0 : 1);
@@ -118,6 +103,27 @@ void SystemsCraft::Crafting() {
     message.text = ByLanguage(platform().prefs, text.ru, text.en);
     ChildAt(page, "PanelCrafting").SetActive(false);
     result.SetActive(true);
+}
+
+bool SystemsCraft::SlotsSpendable(Inventory& inventory, std::array<const Drop*, kSlots>& slots,
+                                  std::array<std::int32_t, kSlots>& spent) {
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (!dropCraft[i]) {
+            platform().log.Warning("craft refused: slot " + std::to_string(i) +
+                                   " lost its item button while the page stayed open; nothing was spent");
+            ShowError(kNotOwnedMessage);
+            return false;
+        }
+        slots[i] = &ComponentOn<Drop>(*dropCraft[i]);
+        spent[i] = slots[i]->idSaveItems;
+    }
+    if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
+        platform().log.Warning("craft refused: save id " + std::to_string(gone.front()) +
+                               " is no longer in the inventory file; nothing was spent");
+        ShowError(kNotOwnedMessage);
+        return false;
+    }
+    return true;
 }
 
 XmlElement SystemsCraft::GetElement() {

@@ -12,6 +12,9 @@
 
 namespace lootline {
 
+class Drop;
+class Inventory;
+
 // The crafting page: five items from the crafting list go into five slots, and a craft turns
 // them into the chosen target with the shown chance, or gives one of them back. Its children
 // are the recipe list "ItemsCraft", the crafting panel "PanelCrafting", the error panel
@@ -49,6 +52,11 @@ public:
 
 private:
     void Percent();
+    // Fills `slots` with the Drop of each slot's button and `spent` with its save id. They may
+    // be spent when every slot still holds its button and every item is still in the inventory
+    // file; otherwise the error panel says so and the log says why.
+    bool SlotsSpendable(Inventory& inventory, std::array<const Drop*, kSlots>& slots,
+                        std::array<std::int32_t, kSlots>& spent);
     // Shows the error panel with only the message child `message` ("Panel/...") on.
     void ShowError(std::string_view message);
     // The first slot holding `drop`, or kSlots.
