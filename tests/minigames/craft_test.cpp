@@ -212,6 +212,17 @@ TEST(Crafting, LeavingThePageReturnsToTheRecipeListAndEmptiesTheSlots) {
     EXPECT_EQ(page.TextAt(kPercent), "chance to get the item: 0 %");
 }
 
+TEST(Crafting, LeavingWithTheCraftingPanelOpenEmptiesItsList) {
+    CraftPage page;
+    page.Fill(kFive);
+    page.Close();
+    EXPECT_FALSE(page.Find(kPanel).activeSelf());
+    page.Choose(kRecipe1000);
+    ASSERT_EQ(page.content().childCount(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_FALSE(page.Marked(page.content().child(i)));
+    EXPECT_EQ(page.TextAt(kPercent), "chance to get the item: 0 %");
+}
+
 TEST(Crafting, ItemsNoLongerOwnedAreNotSpentAgain) {
     // The craft control pressed again after a craft: the slots still hold the spent items.
     CraftPage again;
