@@ -6,7 +6,6 @@
 #include "engine/layout/scroll_rect.h"
 #include "engine/registry.h"
 #include "engine/services/advert_screen.h"
-#include "engine/ui/active_switch.h"
 #include "engine/ui/sorting_order.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -38,7 +37,6 @@ void RegisterEngineComponents(Registry& r) {
     r.Add<ScrollRect>();
     r.Add<RectMask>();
     r.Add<SortingOrder>();
-    r.Add<ActiveSwitch>();
 
     r.Add<Collider2D>();
 
