@@ -1,7 +1,9 @@
 #include "app/game_components.h"
 #include "engine/registry.h"
+#include "minigames/contract_odds_view.h"
 #include "minigames/contracts.h"
 #include "minigames/craft.h"
+#include "minigames/craft_odds_view.h"
 #include "minigames/craft_slots.h"
 #include "minigames/lang_text.h"
 #include "minigames/load_drop.h"
@@ -13,12 +15,14 @@ namespace lootline {
 void RegisterMinigames(engine::Registry& r) {
     r.Record<WinDropContract>();
     r.Add<Contracts>();
+    r.Add<ContractOddsView>();
 
     r.Record<LangText>();
     r.Add<SystemsCraft>();
     r.Add<Craft>();
     r.Add<LoadDrop>();
     r.Add<CraftSlots>();
+    r.Add<CraftOddsView>();
 }
 
 }  // namespace lootline

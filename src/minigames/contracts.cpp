@@ -6,6 +6,7 @@
 #include "game_common/owned_items.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
+#include "minigames/contract_odds.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -14,31 +15,6 @@
 #include "player_data/items.h"
 
 namespace lootline {
-namespace {
-
-constexpr std::int32_t kLeastItems = 3;
-// The amounts a contract accepts, both ends included.
-constexpr std::int64_t kLeastAmount = 501;
-constexpr std::int64_t kMostAmount = 1000000;
-// A roll in [0, kSideRolls) up to kLastDearerRoll takes the dearer side: 501 in 1000.
-constexpr std::int32_t kSideRolls = 1000;
-constexpr std::int32_t kLastDearerRoll = 500;
-
-// The prices a contract can return: above `floor`, and at most `ceiling`. Half the amount,
-// rounded down, above it on the dearer side and below it on the cheaper one.
-struct PriceWindow {
-    std::int64_t floor;
-    std::int64_t ceiling;
-
-    bool Holds(std::int64_t price) const { return price > floor && price <= ceiling; }
-};
-
-PriceWindow WindowOf(std::int64_t amount, bool dearer) {
-    const std::int64_t h = amount / 2;
-    return dearer ? PriceWindow{amount, amount + h} : PriceWindow{amount - h, amount};
-}
-
-}  // namespace
 
 void Contracts::OnEnable() { ShowAmount(); }
 
@@ -69,11 +45,11 @@ void Contracts::ContractAmount(Object* drop, bool x) {
 }
 
 void Contracts::ContractsGo() {
-    if (trueDrop < kLeastItems) {
+    if (trueDrop < kLeastContractItems) {
         ShowError("TextEror1");
         return;
     }
-    if (amountContract < kLeastAmount || amountContract > kMostAmount) {
+    if (amountContract < kLeastContractAmount || amountContract > kMostContractAmount) {
         ShowError("TextEror2");
         return;
     }
@@ -85,7 +61,7 @@ void Contracts::ContractsGo() {
 
     std::vector<std::int32_t> spent;
     if (!MarksSpendable(inventory, catalogue, spent)) return;
-    const bool dearer = platform().random.IntRange(0, kSideRolls) <= kLastDearerRoll;
+    const bool dearer = TakesDearerSide(platform().random.IntRange(0, kContractSideRolls));
     // The candidates are known before anything is deleted: a window that holds no catalogue
     // item must not cost the player the marked items.
     if (!CollectCandidates(catalogue, dearer)) return;
@@ -149,20 +125,17 @@ bool Contracts::MarksSpendable(Inventory& inventory, const Items& catalogue,
 
 bool Contracts::CollectCandidates(const Items& catalogue, bool dearer) {
     const PriceWindow window = WindowOf(amountContract, dearer);
-    bool found = false;
-    for (std::size_t i = 0; i < catalogue.item.size(); ++i) {
-        if (!window.Holds(catalogue.item[i].itemsPricent)) continue;
-        idItemsContrack.push_back(static_cast<std::int32_t>(i));
-        found = true;
-    }
-    if (!found) {
+    // Appended, not replacing: what the list held stays in front of the new candidates.
+    const std::vector<std::int32_t> found = CandidatesOf(catalogue, window);
+    idItemsContrack.insert(idItemsContrack.end(), found.begin(), found.end());
+    if (found.empty()) {
         platform().log.Warning("contract of " + std::to_string(amountContract) + " on the " +
                                (dearer ? "dearer" : "cheaper") + " side: no catalogue item is priced above " +
                                std::to_string(window.floor) + " and at most " +
                                std::to_string(window.ceiling) + "; nothing was traded");
         ShowError("TextEror3");
     }
-    return found;
+    return !found.empty();
 }
 
 }  // namespace lootline

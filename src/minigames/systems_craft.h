@@ -49,6 +49,9 @@ public:
     void Crafting();
     // A new inventory entry for the target; it issues the next save id.
     XmlElement GetElement();
+    // The chance the next craft rolls against, in whole percent, as the last change of the
+    // slots computed it.
+    std::int32_t Chance() const { return percentT; }
 
 private:
     void Percent();

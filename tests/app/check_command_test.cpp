@@ -5,7 +5,14 @@
 
 #include "app/commands/scene_checks.h"
 #include "case_opening/case_bttn.h"
+#include "minigames/craft.h"
+#include "minigames/craft_slots.h"
+#include "minigames/load_drop.h"
+#include "minigames/systems_craft.h"
 #include "player_data/items.h"
+#include "shell/achievements.h"
+#include "shell/load_app.h"
+#include "shell/promokod.h"
 #include "support/run_game.h"
 
 namespace lootline::testing {
@@ -26,6 +33,19 @@ TEST(Check, TheShippedSceneIsSound) {
     EXPECT_NE(run.output.find("main.json: sound"), std::string::npos) << run.output;
 }
 
+// The catalogue stops at 60000, so the dearest contracts find nothing on either side; the
+// game refuses them and the player keeps the items, which the check says as warnings.
+TEST(Check, TheShippedContractsWarnOfTheAmountsPastTheCatalogue) {
+    ToolScene scene(kShipped, 1);
+    EXPECT_EQ(Lines(CheckScene(scene, kSprites)),
+              "Canvas/Center/MiniGamesContracts: : the dearer side finds no catalogue item for the amounts 60000 to "
+              "1000000; an item priced above the amount and at most half as much again, or the game refuses these "
+              "contracts whenever it draws that side\n"
+              "Canvas/Center/MiniGamesContracts: : the cheaper side finds no catalogue item for the amounts 119999 to "
+              "1000000; an item priced above half the amount and at most the amount, or the game refuses these "
+              "contracts whenever it draws that side\n");
+}
+
 TEST(Check, ASceneThatDoesNotLoadExitsWithTwo) {
     EXPECT_EQ(RunGame("check --scene /nonexistent.json").exitCode, 2);
 }
@@ -35,10 +55,29 @@ struct Breakage {
     const char* name;
     std::function<void(engine::World&)> breakIt;
     const char* expected;  // in the line of the one problem found
+    bool warning = false;  // the rule warns; else the warnings that the breakage moves are not its own
 };
 
 CaseBttn& DockCrate(engine::World& w) { return *w.Find("Canvas/Center/Cases/List/Case1")->GetComponent<CaseBttn>(); }
 Items& Catalogue(engine::World& w) { return *w.Find("ItemsList")->GetComponent<Items>(); }
+
+// The first T in the tree, depth first.
+template <class T>
+T& First(engine::World& w) {
+    std::vector<Object*> stack;
+    for (auto it = w.roots().rbegin(); it != w.roots().rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        Object* object = stack.back();
+        stack.pop_back();
+        if (T* found = object->GetComponent<T>()) return *found;
+        for (std::size_t i = object->childCount(); i-- > 0;) stack.push_back(&object->child(i));
+    }
+    throw std::runtime_error("the shipped scene has no " + std::string(T::kTypeName));
+}
+
+SystemsCraft& CraftPage(engine::World& w) { return *w.Find("Canvas/Center/MiniGamesCraft")->GetComponent<SystemsCraft>(); }
+std::vector<Codes>& PromoCodes(engine::World& w) { return First<Promokod>(w).promoCodes; }
+void Rename(engine::World& w, const std::string& path) { w.Find(path)->SetName("Renamed"); }
 
 const Breakage kBreakages[] = {
     {"CaseWithoutAmber", [](engine::World& w) { DockCrate(w).itemsCase.erase(DockCrate(w).itemsCase.begin()); },
@@ -55,14 +94,62 @@ const Breakage kBreakages[] = {
      "Items.item[60].itemsPricent: is 30000000"},
     {"CaseLabelMissing", [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },
      "has no child \"NameCase\""},
+    // From 830 the next price is 1350, more than half as much again.
+    {"ContractWindowWithoutItems",
+     [](engine::World& w) {
+         for (std::size_t i : {40, 41, 42}) Catalogue(w).item[i].itemsPricent = 830;
+     },
+     "the dearer side finds no catalogue item for the amounts 830 to 899", true},
+    {"ContractMessageMissing", [](engine::World& w) { Rename(w, "Canvas/Center/MiniGamesContracts/Eror/Panel/TextEror3"); },
+     "Contracts.erorContractPanel: has no child \"Panel/TextEror3\""},
+    {"ItemTemplateWithoutMarker",
+     [](engine::World& w) {
+         w.Find("Canvas/Center/MiniGamesContracts/List/Content")->GetComponent<LoadDrop>()->bttnCrafting->Find("True")->SetName("X");
+     },
+     "LoadDrop.bttnCrafting: has no child \"True\""},
+    {"RecipeOutsideCatalogue", [](engine::World& w) { First<Craft>(w).itemsIdCrafting = 62; },
+     "Craft.itemsIdCrafting: is 62; an item index from 0 to 61"},
+    {"FourSlots", [](engine::World& w) { First<CraftSlots>(w).slots.pop_back(); }, "CraftSlots.slots: has 4 entries"},
+    {"OneResultMessage", [](engine::World& w) { CraftPage(w).messagesWinEnaOver.resize(1); },
+     "SystemsCraft.messagesWinEnaOver: has 1 entry"},
+    {"CraftResultLabelMissing", [](engine::World& w) { Rename(w, "Canvas/Center/MiniGamesCraft/PanelCraftingResult/Items/PricentText"); },
+     "has no child \"Items/PricentText\""},
+    {"NoTips", [](engine::World& w) { First<LoadApp>(w).tips.clear(); }, "LoadApp.tips: holds no tip"},
+    {"AchievementWithoutProgress", [](engine::World& w) { First<Achievements>(w).gameObject().Find("Progress")->SetName("X"); },
+     "Achievements: has no child \"Progress\""},
+    {"AchievementOnAString", [](engine::World& w) { First<Achievements>(w).achievementsTeg = "Name"; },
+     "is \"Name\", which the game stores as no integer"},
+    {"AchievementOnNothing", [](engine::World& w) { First<Achievements>(w).achievementsTeg = "CasesOpened"; },
+     "is \"CasesOpened\", which the game never stores"},
+    {"LowerCaseCode", [](engine::World& w) { PromoCodes(w)[0].kod = "lootline"; },
+     "Promokod.promoCodes[0].kod: is \"lootline\", not upper case; \"LOOTLINE\""},
+    {"CyrillicLowerCaseCode", [](engine::World& w) { PromoCodes(w)[2].kod = "лутлайн"; },
+     "is \"лутлайн\", not upper case; \"ЛУТЛАЙН\""},
+    {"CodeTwice", [](engine::World& w) { PromoCodes(w)[3].kod = PromoCodes(w)[1].kod; },
+     "Promokod.promoCodes[3].kod: is \"CRATEDAY\" again"},
+    {"CodeOnAStoredKey", [](engine::World& w) { PromoCodes(w)[1].kod = "LVL"; }, "a key the game stores its own data under"},
+    {"EmptyCode", [](engine::World& w) { PromoCodes(w)[1].kod.clear(); }, "Promokod.promoCodes[1].kod: is empty"},
 };
 
 class CheckRule : public ::testing::TestWithParam<Breakage> {};
 
+// The problems of the broken scene, errors or warnings, that the shipped one does not have.
+std::vector<Problem> NewProblems(const std::vector<Problem>& broken, bool warnings) {
+    static const std::string shipped = [] {
+        ToolScene scene(kShipped, 1);
+        return Lines(CheckScene(scene, kSprites));
+    }();
+    std::vector<Problem> added;
+    for (const Problem& p : broken) {
+        if (p.warning == warnings && shipped.find(Lines({p})) == std::string::npos) added.push_back(p);
+    }
+    return added;
+}
+
 TEST_P(CheckRule, FiresOnItsBrokenData) {
     ToolScene scene(kShipped, 1);
     GetParam().breakIt(scene.world());
-    const std::vector<Problem> problems = CheckScene(scene, kSprites);
+    const std::vector<Problem> problems = NewProblems(CheckScene(scene, kSprites), GetParam().warning);
     ASSERT_EQ(problems.size(), 1u) << Lines(problems);
     EXPECT_NE(Lines(problems).find(GetParam().expected), std::string::npos) << Lines(problems);
 }

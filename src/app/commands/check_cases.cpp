@@ -58,7 +58,7 @@ void CheckPanel(SceneChecks& checks, const Object& panel) {
     if (const Object* strip = draw->sp.get()) checks.Child(*strip, "Lenta", "OpenCase.sp");
     else checks.Report(panel, "OpenCase.sp", "names no object", "the strip panel");
     if (draw->winObj.size() < 3) {
-        checks.Report(panel, "OpenCase.winObj", "has " + std::to_string(draw->winObj.size()) + " entries",
+        checks.Report(panel, "OpenCase.winObj", HasEntries(draw->winObj.size()),
                       "at least 3: the won picture, and the sale text at entry 2");
     } else {
         if (const Object* won = draw->winObj[0].get())

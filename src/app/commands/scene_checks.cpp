@@ -35,9 +35,18 @@ void SceneChecks::SpriteExists(const Object& at, std::string field, const Sprite
                "a picture at assets/sprites/" + sprite.name + ".png");
 }
 
+Object* SceneChecks::Names(const Object& at, std::string field, const ObjectRef& ref, std::string_view what) {
+    if (!ref) Report(at, std::move(field), "names no object", std::string(what));
+    return ref.get();
+}
+
+std::string HasEntries(std::size_t count) {
+    return "has " + std::to_string(count) + (count == 1 ? " entry" : " entries");
+}
+
 std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites) {
     SceneChecks checks(scene, sprites);
-    for (const auto rule : {CheckWellKnownObjects, CheckCatalogue, CheckCases}) rule(checks);
+    for (const auto rule : {CheckWellKnownObjects, CheckCatalogue, CheckCases, CheckMinigames, CheckShell}) rule(checks);
     return checks.problems();
 }
 

@@ -39,6 +39,11 @@ public:
     T* Carries(const Object* object, std::string_view field);
     // Whether a sprite's picture is in the assets, reported when it is not.
     void SpriteExists(const Object& at, std::string field, const Sprite& sprite);
+    // What a designer reference of the component on `at` names, reported when it names nothing;
+    // `what` says what it should name.
+    Object* Names(const Object& at, std::string field, const ObjectRef& ref, std::string_view what);
+    template <class T>
+    T* Names(const Object& at, std::string field, const ComponentRef<T>& ref, std::string_view what);
 
 private:
     ToolScene& scene_;
@@ -56,6 +61,15 @@ T* SceneChecks::Carries(const Object* object, std::string_view field) {
     return component;
 }
 
+template <class T>
+T* SceneChecks::Names(const Object& at, std::string field, const ComponentRef<T>& ref, std::string_view what) {
+    if (!ref) Report(at, std::move(field), "names no " + std::string(T::kTypeName), std::string(what));
+    return ref.get();
+}
+
+// "has 1 entry", "has 4 entries": what a check says of a designer array of the wrong length.
+std::string HasEntries(std::size_t count);
+
 // Every rule on the scene, its problems in the order found. Sprites are looked for in
 // `sprites` (assets/sprites of the assets folder).
 std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites);
@@ -64,5 +78,7 @@ std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& s
 void CheckWellKnownObjects(SceneChecks& checks);
 void CheckCatalogue(SceneChecks& checks);
 void CheckCases(SceneChecks& checks);
+void CheckMinigames(SceneChecks& checks);
+void CheckShell(SceneChecks& checks);
 
 }  // namespace lootline

@@ -1,0 +1,19 @@
+#include "game_common/percent_text.h"
+
+#include <cstdio>
+
+namespace lootline {
+
+std::string PercentText(double p, bool russian, int digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f%%", digits, p * 100);
+    std::string out = text;
+    if (russian) {
+        if (const auto dot = out.find('.'); dot != std::string::npos) out[dot] = ',';
+    }
+    return out;
+}
+
+std::string ChanceText(double p, bool russian) { return PercentText(p, russian, p < 0.01 ? 2 : 1); }
+
+}  // namespace lootline
