@@ -66,17 +66,8 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     return *children_.back();
 }
 
-std::unique_ptr<Node> Node::DetachFromParent() {
-    auto& siblings = parent_->children_;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-        if (it->get() == this) {
-            auto self = std::move(*it);
-            siblings.erase(it);
-            parent_ = nullptr;
-            return self;
-        }
-    }
-    return nullptr;
+void Node::DropLeavingChildren() {
+    std::erase_if(children_, [](const std::unique_ptr<Node>& c) { return c->leaving_; });
 }
 
 void Node::AddComponentRaw(std::unique_ptr<Component> component) { components_.push_back(std::move(component)); }

@@ -48,7 +48,6 @@ public:
 
     // Tree building, for the loader and cloning. Neither runs any lifecycle call.
     Node& AddChild(std::unique_ptr<Node> child);
-    std::unique_ptr<Node> DetachFromParent();
     void AddComponentRaw(std::unique_ptr<Component> component);
     void SetActiveRaw(bool active) { active_ = active; }
 
@@ -78,12 +77,16 @@ public:
 private:
     friend class World;
 
+    // Frees the children marked as leaving, keeping the others in their order.
+    void DropLeavingChildren();
+
     World& world_;
     std::string name_;
     std::string tag_;
     bool active_ = true;
     bool destroyPending_ = false;
     bool isTemplate_ = false;
+    bool leaving_ = false;  // destroyed, and freed in the pass under way
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;

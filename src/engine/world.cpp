@@ -1,5 +1,6 @@
 #include "engine/world.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/animation_system.h"
@@ -185,13 +186,22 @@ void World::DestroyPending() {
             return false;
         });
         for (Node* n : batch) Lifecycle::Destroy(*n);
+        // Each parent drops its leaving children in one pass that keeps the others in order, so
+        // that a list of thousands is cleared in linear time. Only this batch leaves: a hook
+        // above may have destroyed more, which get their own calls in the next round.
+        std::vector<Node*> parents;
+        bool rootsLeave = false;
         for (Node* n : batch) {
-            if (n->parent()) {
-                n->DetachFromParent();
-            } else {
-                std::erase_if(roots_, [n](const std::unique_ptr<Node>& r) { return r.get() == n; });
-            }
+            n->leaving_ = true;
+            if (n->parent())
+                parents.push_back(n->parent());
+            else
+                rootsLeave = true;
         }
+        std::ranges::sort(parents);
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        for (Node* p : parents) p->DropLeavingChildren();
+        if (rootsLeave) std::erase_if(roots_, [](const std::unique_ptr<Node>& r) { return r->leaving_; });
     }
 }
 
