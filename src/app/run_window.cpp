@@ -12,6 +12,7 @@
 #include "engine/registry.h"
 #include "engine/runner/script_runner.h"
 #include "engine/scene_loader.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/window_host.h"
 #include "engine/services/data_dir.h"
@@ -52,6 +53,7 @@ struct WindowRun {
     engine::Registry registry;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::WindowHost> host;
+    engine::SdlAudio* audio = nullptr;
 
     WindowRun(const Options& options, bool offscreen) {
         const std::filesystem::path assets = AssetsFor(options);
@@ -66,6 +68,7 @@ struct WindowRun {
         engine::SdlServices sdl =
             engine::MakeSdlServices(engine::MakeHeadlessServices({dataDir, seed}),
                                     {{.offscreen = offscreen}, assets.string(), !offscreen, !offscreen});
+        audio = sdl.audio;
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(
             *sdl.renderer, *sdl.audio,
@@ -123,7 +126,9 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& err) {
         err << "lootline: " << e.what() << "\n";
         return kExitBadInput;
     }
-    return Play(*run, out, err);
+    const int code = Play(*run, out, err);
+    run->audio->LeaveOpenAtExit();
+    return code;
 }
 
 }  // namespace lootline

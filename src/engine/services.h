@@ -44,6 +44,18 @@ public:
     virtual void Tick() = 0;
 };
 
+// The engine's side of the preference store. A new player's first start writes a dozen
+// defaults; one transaction for them costs one sync instead of a dozen.
+class PreferenceBackend : public PreferenceStore {
+public:
+    // From here until EndBatch, writes are held in one transaction: durable together when it
+    // ends, all or none after a crash. A second BeginBatch before EndBatch changes nothing.
+    virtual void BeginBatch() = 0;
+    // Commits what the batch holds; every later write is durable on its own again. Throws
+    // std::runtime_error, after rolling the batch back, when the commit fails.
+    virtual void EndBatch() = 0;
+};
+
 // What draws a frame; the headless backend has none.
 class Renderer {
 public:
@@ -53,7 +65,7 @@ public:
 
 // Every service the engine owns. A backend fills all of them; a test may swap any.
 struct Services {
-    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<PreferenceBackend> prefs;
     std::unique_ptr<Files> files;
     std::unique_ptr<Xml> xml;
     std::unique_ptr<Random> random;

@@ -86,7 +86,22 @@ Node& World::AddPrefab(std::unique_ptr<Node> prefab) {
 
 void World::Awaken() {
     awake_ = true;
+    // What the game writes while it starts (a new player's defaults) is one transaction, up
+    // to the end of the first frame or the first press, whichever comes first: nothing the
+    // player did is in it.
+    services_.prefs->BeginBatch();
+    startupBatch_ = true;
     for (std::size_t i = 0; i < roots_.size(); ++i) Lifecycle::Activate(*roots_[i]);
+}
+
+void World::EndStartupBatch() {
+    if (!startupBatch_) return;
+    startupBatch_ = false;
+    try {
+        services_.prefs->EndBatch();
+    } catch (const std::exception& e) {
+        platform_.log.Error(e.what());
+    }
 }
 
 Node& World::Instantiate(const Object& original, Object& parent) {
@@ -146,11 +161,13 @@ void World::Frame() {
     AnimateAll(*this, dt);
     if (services_.renderer) services_.renderer->Render(*this);
     DestroyPending();
+    EndStartupBatch();
 }
 
 void World::Press(Button& button) { Invoke(button.onClick); }
 
 void World::Invoke(const std::vector<ButtonBinding>& bound) {
+    EndStartupBatch();
     // A copy: the operation may rebuild the very list this button belongs to.
     const std::vector<ButtonBinding> bindings = bound;
     for (const ButtonBinding& binding : bindings) {

@@ -69,6 +69,7 @@ public:
 
 private:
     void DestroyPending();
+    void EndStartupBatch();
     template <class Visit>
     void ForEachLiveComponent(Visit&& visit);
 
@@ -81,6 +82,7 @@ private:
     std::vector<TriggerContact> contacts_;
     bool awake_ = false;
     bool quitRequested_ = false;
+    bool startupBatch_ = false;
     double time_ = 0;
 };
 
