@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/lifecycle.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
 
@@ -226,7 +227,7 @@ Registry::ComponentBuilder<T> Registry::Add(std::string name) {
     auto info = std::make_unique<ComponentInfo>();
     info->name = std::move(name);
     info->type = std::type_index(typeid(T));
-    info->create = [] { return std::make_unique<T>(); };
+    info->create = [] { return Lifecycle::Make<T>(); };
     info->self = [](Component& c) -> void* { return static_cast<T*>(&c); };
     components_.push_back(std::move(info));
     return ComponentBuilder<T>(*components_.back());

@@ -131,12 +131,19 @@ void World::Destroy(Object& object) {
 
 template <class Visit>
 void World::ForEachLiveComponent(Visit&& visit) {
+    // A hook may switch objects off as the walk goes; their components are no longer live
+    // then, which Lifecycle checks before each call.
     auto walk = [&](auto& self, Node& node) -> void {
-        if (!node.activeInHierarchy()) return;
         for (std::size_t i = 0; i < node.componentCount(); ++i) visit(node.component(i));
-        for (std::size_t i = 0; i < node.childCount(); ++i) self(self, node.child(i));
+        for (std::size_t i = 0; i < node.childCount(); ++i) {
+            Node& child = node.child(i);
+            if (child.activeSelf() && child.Holds(NodePart::FrameHooks)) self(self, child);
+        }
     };
-    for (std::size_t i = 0; i < roots_.size(); ++i) walk(walk, *roots_[i]);
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        Node& root = *roots_[i];
+        if (root.activeInHierarchy() && root.Holds(NodePart::FrameHooks)) walk(walk, root);
+    }
 }
 
 void World::Frame() {

@@ -92,7 +92,7 @@ private:
 
 template <class T>
 T& lootline::engine::World::AddComponent(Object& object) {
-    auto component = std::make_unique<T>();
+    auto component = Lifecycle::Make<T>();
     T& result = *component;
     Lifecycle::AttachNew(static_cast<Node&>(object), std::move(component));
     return result;
