@@ -75,6 +75,7 @@ void AnimateAll(World& world, float dt) {
         for (std::size_t i = 0; i < node.componentCount(); ++i) {
             if (auto* a = dynamic_cast<Animator*>(&node.component(i)); a && a->enabled()) animators.push_back(a);
         }
+        if (!node.HoldsBelow(NodePart::Animator)) return;
         for (std::size_t i = 0; i < node.childCount(); ++i) self(self, node.child(i));
     };
     for (const auto& root : world.roots()) collect(collect, *root);

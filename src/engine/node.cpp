@@ -83,6 +83,13 @@ std::string Node::Path() const {
     return path;
 }
 
+bool Node::HoldsBelow(NodePart part) const {
+    const auto k = static_cast<std::size_t>(part);
+    std::uint32_t own = 0;
+    for (const auto& c : components_) own += PartsOf(*c)[k];
+    return inSubtree_[k] > own;
+}
+
 void Node::CountUpwards(const PartCounts& counts, bool add) {
     for (Node* n = this; n; n = n->parent_) {
         for (std::size_t k = 0; k < counts.size(); ++k) {

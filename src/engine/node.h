@@ -70,6 +70,8 @@ public:
     using PartCounts = std::array<std::uint32_t, static_cast<std::size_t>(NodePart::Count)>;
     // True when this object or one below it carries a component of that kind.
     bool Holds(NodePart part) const { return inSubtree_[static_cast<std::size_t>(part)] > 0; }
+    // True when a descendant carries one: a walk need not look at the children otherwise.
+    bool HoldsBelow(NodePart part) const;
     // Changes whenever a child is added, leaves, is switched on or off, or has its rectangle
     // written: a layout that placed the children at one version need not place them again.
     std::uint32_t childrenVersion() const { return childrenVersion_; }

@@ -135,6 +135,7 @@ void World::ForEachLiveComponent(Visit&& visit) {
     // then, which Lifecycle checks before each call.
     auto walk = [&](auto& self, Node& node) -> void {
         for (std::size_t i = 0; i < node.componentCount(); ++i) visit(node.component(i));
+        if (!node.HoldsBelow(NodePart::FrameHooks)) return;
         for (std::size_t i = 0; i < node.childCount(); ++i) {
             Node& child = node.child(i);
             if (child.activeSelf() && child.Holds(NodePart::FrameHooks)) self(self, child);

@@ -23,6 +23,7 @@ void LayOutNode(Node& node, float dt) {
         else if (auto* scroll = dynamic_cast<ScrollRect*>(&c))
             scroll->Settle(dt);
     }
+    if (!node.HoldsBelow(NodePart::Layout)) return;  // a long list holds nothing to lay out
     for (std::size_t i = 0; i < node.childCount(); ++i) LayOutNode(node.child(i), dt);
 }
 

@@ -19,6 +19,7 @@ void ColliderBodies::Sync(const World& world) {
             auto* collider = dynamic_cast<Collider2D*>(&node.component(i));
             if (collider && collider->enabled()) Place(*collider, node, order++);
         }
+        if (!node.HoldsBelow(NodePart::Collider)) return;
         for (std::size_t i = 0; i < node.childCount(); ++i) self(self, node.child(i));
     };
     for (const auto& root : world.roots()) {

@@ -38,7 +38,8 @@ SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, const std::string& a
     : window_(std::move(window)),
       fonts_(std::make_unique<FontSet>(assetsDir + "/fonts", log)),
       texts_(std::make_unique<TextCache>(window_->renderer(), *fonts_)),
-      sprites_(std::make_unique<SpriteCache>(window_->renderer(), assetsDir + "/sprites", log)),
+      sprites_(std::make_unique<SpriteCache>(window_->renderer(), SDL_GetWindowPixelFormat(window_->window()),
+                                             assetsDir + "/sprites", log)),
       white_(MakeWhite(window_->renderer())) {}
 
 // Textures go before the fonts and the window that made them.
@@ -56,12 +57,23 @@ CanvasView SdlRenderer::View(const World& world) const {
 }
 
 void SdlRenderer::Render(World& world) {
-    if (window_->Obscured()) return;
-    Draw(world);
+    if (window_->Obscured()) {
+        shown_.reset();
+        return;
+    }
+    Refresh(world);
+    // The window still shows a frame drawn from the same commands at the same size.
+    if (shown_ && shown_->commands == frame_.commands && shown_->pixels == window_->PixelSize()) return;
+    DrawRefreshed(world);
     Present();
 }
 
 void SdlRenderer::Draw(World& world) {
+    Refresh(world);
+    DrawRefreshed(world);
+}
+
+void SdlRenderer::DrawRefreshed(World& world) {
     SDL_Renderer* r = window_->renderer();
     const CanvasView view = View(world);
     // The bars, then the canvas: every pixel written once.
@@ -78,10 +90,10 @@ void SdlRenderer::Draw(World& world) {
     Fill(area.x + area.width, area.y, pixels.x - area.x - area.width, area.height, black);
     Fill(area.x, area.y, area.width, area.height, kCanvasColor);
 
-    Refresh(world);
     for (const DrawCommand& command : frame_.commands) Execute(command, view);
     SDL_RenderSetClipRect(r, nullptr);
     if (++frames_ % kSweepEvery == 0) texts_->Sweep();
+    shown_ = Shown{frame_.commands, pixels};
 }
 
 DrawList& SdlRenderer::Refresh(World& world) {
@@ -121,10 +133,15 @@ void SdlRenderer::Fill(float x, float y, float width, float height, const Color&
 }
 
 void SdlRenderer::Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation,
-                       Vec2 pivot) {
+                       Vec2 pivot, bool opaque) {
     if (!texture) return;
+    const Uint8 alpha = Channel(color.a);
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // Blending an opaque picture gives the picture, at several times the cost in software; a
+    // turned one leaves transparent corners that must blend.
+    SDL_SetTextureBlendMode(texture,
+                            opaque && alpha == 255 && rotation == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect to{dst.x, dst.y, dst.width, dst.height};
     if (rotation == 0) {
         SDL_RenderCopyF(window_->renderer(), texture, nullptr, &to);
@@ -148,8 +165,9 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
         Fill(center.x - size.x / 2, center.y - size.y / 2, size.x, size.y, command.color);
         return;
     }
-    SDL_Texture* texture =
-        command.kind == DrawCommand::Kind::Sprite ? sprites_->Get(command.sprite) : white_.get();
+    const SpriteCache::Loaded* sprite =
+        command.kind == DrawCommand::Kind::Sprite ? &sprites_->Get(command.sprite) : nullptr;
+    SDL_Texture* texture = sprite ? sprite->texture.get() : white_.get();
     if (command.preserveAspect && command.kind == DrawCommand::Kind::Sprite) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -159,7 +177,7 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
         }
     }
     Blit(texture, command.color, {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y},
-         command.quad.rotation, size * 0.5f);
+         command.quad.rotation, size * 0.5f, !sprite || sprite->opaque);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {
@@ -195,13 +213,13 @@ void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {
     };
     if (built && built->texture) {
         const Rect dst = place(topLeft, textSize);
-        Blit(built->texture.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y});
+        Blit(built->texture.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y}, false);
     }
     if (command.caretShown) {
         const float height = lineHeight * command.scale.y;
         const Vec2 caretAt{topLeft.x + caretX, -height / 2};
         const Rect dst = place(caretAt, {std::max(1.0f, kCaretWidth * scale * command.scale.x), height});
-        Blit(white_.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y});
+        Blit(white_.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y}, true);
     }
 }
 

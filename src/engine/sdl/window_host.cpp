@@ -128,6 +128,10 @@ void WindowHost::HandleEvents(World& world) {
             case SDL_QUIT:
                 closed_ = true;
                 break;
+            case SDL_WINDOWEVENT:
+                // Shown again, exposed or resized: what the window held may be gone.
+                renderer_.Invalidate();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)
                     input.Down(world, frame(), canvasAt(event.button.x, event.button.y));
