@@ -7,6 +7,7 @@
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/sdl/font_set.h"
+#include "engine/sdl/scaled_sprites.h"
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/world.h"
@@ -19,6 +20,7 @@ constexpr Color kCanvasColor{24 / 255.0f, 24 / 255.0f, 28 / 255.0f, 1};
 // Labels whose component is gone are forgotten this often, in frames.
 constexpr long kSweepEvery = 300;
 constexpr float kCaretWidth = 3;  // canvas units
+constexpr Color kUntinted{1, 1, 1, 1};
 
 TexturePtr MakeWhite(SDL_Renderer* renderer) {
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
@@ -40,11 +42,13 @@ SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, const std::string& a
       texts_(std::make_unique<TextCache>(window_->renderer(), *fonts_)),
       sprites_(std::make_unique<SpriteCache>(window_->renderer(), SDL_GetWindowPixelFormat(window_->window()),
                                              assetsDir + "/sprites", log)),
+      scaled_(std::make_unique<ScaledSprites>(window_->renderer())),
       white_(MakeWhite(window_->renderer())) {}
 
 // Textures go before the fonts and the window that made them.
 SdlRenderer::~SdlRenderer() {
     white_.reset();
+    scaled_.reset();
     sprites_.reset();
     texts_.reset();
     fonts_.reset();
@@ -92,7 +96,10 @@ void SdlRenderer::DrawRefreshed(World& world) {
 
     for (const DrawCommand& command : frame_.commands) Execute(command, view);
     SDL_RenderSetClipRect(r, nullptr);
-    if (++frames_ % kSweepEvery == 0) texts_->Sweep();
+    if (++frames_ % kSweepEvery == 0) {
+        texts_->Sweep();
+        scaled_->Sweep(frames_);
+    }
     shown_ = Shown{frame_.commands, pixels};
 }
 
@@ -176,8 +183,24 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
             size = {w * fit, h * fit};
         }
     }
-    Blit(texture, command.color, {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y},
-         command.quad.rotation, size * 0.5f, !sprite || sprite->opaque);
+    Rect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    if (sprite && window_->software() && command.quad.rotation == 0) {
+        // The software renderer draws in whole pixels, its sizes cut down to them.
+        const int w = static_cast<int>(dst.width), h = static_cast<int>(dst.height);
+        int textureW = 0, textureH = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+        const SDL_Color tint{Channel(command.color.r), Channel(command.color.g), Channel(command.color.b),
+                             Channel(command.color.a)};
+        const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        if (w != textureW || h != textureH || (!plain && !sprite->opaque)) {
+            if (SDL_Texture* ready = scaled_->Get(texture, w, h, tint, frames_)) {
+                Blit(ready, kUntinted, {dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)}, 0, {},
+                     sprite->opaque && tint.a == 255);
+                return;
+            }
+        }
+    }
+    Blit(texture, command.color, dst, command.quad.rotation, size * 0.5f, !sprite || sprite->opaque);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {

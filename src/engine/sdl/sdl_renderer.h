@@ -17,6 +17,7 @@
 namespace lootline::engine {
 
 class FontSet;
+class ScaledSprites;
 class SpriteCache;
 class TextCache;
 
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<ScaledSprites> scaled_;
     TexturePtr white_;
     ScenePainter painter_;
     PointerInput input_;
