@@ -101,14 +101,16 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    // Expires when the component is destroyed; what ComponentRef watches.
+    // Expires when the component is destroyed; what ComponentRef watches. A component lives
+    // and dies with its object, so it shares the object's token; it has none before it is
+    // attached.
     std::weak_ptr<const void> life() const { return life_; }
 
 private:
     friend class engine::Lifecycle;
 
     Object* object_ = nullptr;
-    std::shared_ptr<const void> life_ = std::make_shared<char>();
+    std::shared_ptr<const void> life_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
