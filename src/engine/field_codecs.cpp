@@ -48,7 +48,7 @@ void LoadRecord(const RecordInfo& info, void* record, const nlohmann::json& v, L
     if (!v.is_object()) ExpectedButFound("an object of " + info.name + " fields", v);
     for (const auto& [key, value] : v.items()) {
         const auto field = std::find_if(info.fields.begin(), info.fields.end(),
-                                        [&](const FieldInfo& f) { return f.name == key; });
+                                        [&name = key](const FieldInfo& f) { return f.name == name; });
         if (field == info.fields.end()) throw FieldError(info.name + " has no field '" + key + "'");
         try {
             field->load(record, value, context);

@@ -26,10 +26,7 @@ void Guarded(Component& component, const char* hookName, Hook&& hook) {
 
 }  // namespace
 
-void Lifecycle::Bind(Node& node, Component& component) {
-    component.object_ = &node;
-    component.life_ = node.life();
-}
+void Lifecycle::Bind(Node& node, Component& component) { component.object_ = &node; }
 
 void Lifecycle::AttachRaw(Node& node, std::unique_ptr<Component> component) {
     Bind(node, *component);

@@ -56,8 +56,6 @@ public:
     }
 
     ObjectRef ref() override { return ObjectRef(this, life_); }
-    // Expires when the object is freed; its components share it.
-    const std::shared_ptr<const void>& life() const { return life_; }
     Scene& scene() const override;
     World& world() const { return world_; }
 
