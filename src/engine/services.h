@@ -44,8 +44,9 @@ public:
     virtual void Tick() = 0;
 };
 
-// The engine's side of the preference store. A new player's first start writes a dozen
-// defaults; one transaction for them costs one sync instead of a dozen.
+// A preference store that can hold writes in one transaction. A new player's first start
+// writes a dozen defaults; one transaction for them costs one sync instead of a dozen. The
+// world batches the start-up writes of a store that is one; any other store writes as it goes.
 class PreferenceBackend : public PreferenceStore {
 public:
     // From here until EndBatch, writes are held in one transaction: durable together when it
@@ -65,7 +66,7 @@ public:
 
 // Every service the engine owns. A backend fills all of them; a test may swap any.
 struct Services {
-    std::unique_ptr<PreferenceBackend> prefs;
+    std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<Files> files;
     std::unique_ptr<Xml> xml;
     std::unique_ptr<Random> random;

@@ -90,16 +90,17 @@ void World::Awaken() {
     // What the game writes while it starts (a new player's defaults) is one transaction, up
     // to the end of the first frame or the first press, whichever comes first: nothing the
     // player did is in it.
-    services_.prefs->BeginBatch();
-    startupBatch_ = true;
+    startupBatch_ = dynamic_cast<PreferenceBackend*>(services_.prefs.get());
+    if (startupBatch_) startupBatch_->BeginBatch();
     for (std::size_t i = 0; i < roots_.size(); ++i) Lifecycle::Activate(*roots_[i]);
 }
 
 void World::EndStartupBatch() {
     if (!startupBatch_) return;
-    startupBatch_ = false;
+    PreferenceBackend& store = *startupBatch_;
+    startupBatch_ = nullptr;
     try {
-        services_.prefs->EndBatch();
+        store.EndBatch();
     } catch (const std::exception& e) {
         platform_.log.Error(e.what());
     }

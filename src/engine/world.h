@@ -82,7 +82,7 @@ private:
     std::vector<TriggerContact> contacts_;
     bool awake_ = false;
     bool quitRequested_ = false;
-    bool startupBatch_ = false;
+    PreferenceBackend* startupBatch_ = nullptr;  // the store, while it holds the start-up writes
     double time_ = 0;
 };
 
