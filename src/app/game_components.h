@@ -16,6 +16,9 @@ void RegisterPlayerData(engine::Registry& registry);
 // The case list, the case panel and its strip.
 void RegisterCaseOpening(engine::Registry& registry);
 
+// The colour roulette: its bet page and its wheel.
+void RegisterRoulette(engine::Registry& registry);
+
 // The loading screen, navigation, and the profile with its menu.
 void RegisterShell(engine::Registry& registry);
 

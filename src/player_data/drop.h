@@ -15,7 +15,8 @@ public:
     static void Describe(D& d) {
         d.Field("idSaveItems", &Drop::idSaveItems)
             .Field("idItems", &Drop::idItems)
-            .Operation("Sell", &Drop::Sell);
+            .Operation("Sell", &Drop::Sell)
+            .Operation("Rate", &Drop::Rate);
     }
 
     std::int32_t idSaveItems = 0;
@@ -23,6 +24,9 @@ public:
 
     // An inventory button's tap: the click, then the sale window for this item.
     void Sell();
+    // A roulette list button's tap: the click, then `drop` (the button itself, as the scene
+    // binds it) becomes the bet's item.
+    void Rate(Object* drop);
 };
 
 }  // namespace lootline
