@@ -29,13 +29,16 @@ GREEN_DEGREES = 3.4
 PAIRS = 18  # red and black sectors, alternating
 COLOURS = {"ColorGreen": hexc("16b04e"), "ColorRed": hexc("d0202e"), "ColorBlack": hexc("1c1a24")}
 
-# In UI units of the wheel object (880 x 880, pivot at its centre): the sectors reach to
-# SECTOR_RADIUS, the pointer's tip sits a little inside that at the top.
+# In UI units of the wheel object (880 x 880, pivot at its centre): the coloured sectors are
+# drawn from the hub out to SECTOR_RADIUS. Their colliders are only the band of the rim that
+# the pointer's tip sweeps, COLLIDER_INNER to SECTOR_RADIUS: a band keeps each collider small,
+# so that turning the wheel moves little in physics.
 WHEEL_SIZE = 880
 SECTOR_RADIUS = 396
+COLLIDER_INNER = 330
 HUB_RADIUS = 120
 PICTURE = 720  # pixels across
-MAX_ARC_STEP = 2.5  # degrees between the outline's points along the rim
+MAX_ARC_STEP = 12  # degrees between the collider's points along the rim: one piece a sector
 
 
 def sectors():
@@ -50,14 +53,20 @@ def sectors():
     return out
 
 
-def outline(a0, a1, radius):
-    """A fan from the centre along the rim, counter-clockwise, in UI units (y up)."""
-    steps = max(1, math.ceil((a1 - a0) / MAX_ARC_STEP))
-    points = [(0.0, 0.0)]
-    for k in range(steps + 1):
-        a = math.radians(a0 + (a1 - a0) * k / steps)
-        points.append((radius * math.cos(a), radius * math.sin(a)))
-    return points
+def arc_points(a0, a1, radius, step):
+    steps = max(1, math.ceil((a1 - a0) / step - 1e-9))
+    return [(radius * math.cos(math.radians(a0 + (a1 - a0) * k / steps)),
+             radius * math.sin(math.radians(a0 + (a1 - a0) * k / steps))) for k in range(steps + 1)]
+
+
+def fan(a0, a1, radius):
+    """The drawn sector: from the centre along the rim, in UI units (y up)."""
+    return [(0.0, 0.0)] + arc_points(a0, a1, radius, 1.0)
+
+
+def band(a0, a1):
+    """The collider: the rim's band between the two radii, counter-clockwise."""
+    return arc_points(a0, a1, SECTOR_RADIUS, MAX_ARC_STEP) + arc_points(a0, a1, COLLIDER_INNER, MAX_ARC_STEP)[::-1]
 
 
 # ---------------------------------------------------------------- the scene file
@@ -65,12 +74,13 @@ def outline(a0, a1, radius):
 def scene():
     objects = []
     for name, a0, a1 in sectors():
-        points = [[round(x, 2), round(y, 2)] for x, y in outline(a0, a1, SECTOR_RADIUS)]
+        points = [[round(x, 3), round(y, 3)] for x, y in band(a0, a1)]
         objects.append({"name": name, "rect": {"size": [0, 0]},
                         "components": [{"type": "Collider2D", "shape": "Polygon", "points": points}]})
     header = ("// Written by tools/make_wheel.py from its layout; do not edit. The sectors of the\n"
-              "// roulette wheel, children of the wheel object, each a polygon collider named by its\n"
-              "// colour. Degrees: green %.1f, each of %d red and %d black %.4f.\n"
+              "// roulette wheel, children of the wheel object, each named by its colour, with a polygon\n"
+              "// collider over the band of the rim that the pointer sweeps.\n"
+              "// Degrees: green %.1f, each of %d red and %d black %.4f.\n"
               % (GREEN_DEGREES, PAIRS, PAIRS, (360 - GREEN_DEGREES) / (2 * PAIRS)))
     lines = ",\n".join("    " + json.dumps(o, ensure_ascii=False) for o in objects)
     return header + '{\n  "objects": [\n' + lines + "\n  ]\n}\n"
@@ -92,8 +102,7 @@ def picture():
     c.fill(circle(c0, c0, rim - 10 * s), Radial((c0, c0), rim, hexc("3a2a18"), hexc("1a120a")))
     for name, a0, a1 in sectors():
         base = COLOURS[name]
-        fan = [pt(x, y) for x, y in outline(a0, a1, SECTOR_RADIUS)]
-        c.fill(fan, Radial((c0, c0), SECTOR_RADIUS * s, shade(base, 0.7), shade(base, 1.25)))
+        c.fill([pt(x, y) for x, y in fan(a0, a1, SECTOR_RADIUS)], Radial((c0, c0), SECTOR_RADIUS * s, shade(base, 0.72), shade(base, 1.12)))
     for name, a0, a1 in sectors():
         a = math.radians(a0)
         inner, outer = pt(HUB_RADIUS * math.cos(a), HUB_RADIUS * math.sin(a)), pt(SECTOR_RADIUS * math.cos(a), SECTOR_RADIUS * math.sin(a))

@@ -35,12 +35,17 @@ void Twich::OnEnable() {
 
 void Twich::Update() {
     if (!twich) return;
+    // NOTE: the spin settles in the frame after the one whose slowdown reached 0, once physics
+    // has reported the pointer's contacts for that last turn. Settling in that frame itself
+    // could name the sector that the pointer had just left, not the one a player sees under it.
+    if (scrollSpeed == 0) {
+        Settle();
+        return;
+    }
     const float dt = platform().time.DeltaTime();
-    // NOTE: the turn of a frame uses the speed from before that frame's slowdown.
+    // The turn of a frame uses the speed from before that frame's slowdown.
     gameObject().Rotate(scrollSpeed * dt);
     scrollSpeed = MoveTowards(scrollSpeed, 0, velocity * dt);
-    if (scrollSpeed != 0) return;
-    Settle();
 }
 
 // Cleared first, so that the spin settles once even if showing its result fails.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -30,18 +31,22 @@ struct WheelSector {
     double degrees = 0;
 };
 
-// The degrees an outline spans around the wheel's centre, the origin of `outline`: the angle
-// that each edge subtends there, summed. A sector is a fan from the centre, so the edges that
-// leave the centre add nothing.
+// The degrees an outline spans as seen from the wheel's centre, the origin of `outline`:
+// followed from point to point, the widest turn between two of its points. A point at the
+// centre itself (the tip of a fan) sees nothing and is passed over.
 inline double SpanAroundCentre(const std::vector<Vec2>& outline) {
-    double radians = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[(i + 1) % outline.size()];
-        if (std::hypot(a.x, a.y) < 1e-6 || std::hypot(b.x, b.y) < 1e-6) continue;
-        radians += std::atan2(double{a.x} * b.y - double{a.y} * b.x, double{a.x} * b.x + double{a.y} * b.y);
+    double turned = 0, least = 0, most = 0;
+    const Vec2* last = nullptr;
+    for (const Vec2& p : outline) {
+        if (std::hypot(p.x, p.y) < 1e-6) continue;
+        if (last) {
+            turned += std::atan2(double{last->x} * p.y - double{last->y} * p.x, double{last->x} * p.x + double{last->y} * p.y);
+            least = std::min(least, turned);
+            most = std::max(most, turned);
+        }
+        last = &p;
     }
-    return std::abs(radians) * 180 / std::numbers::pi;
+    return (most - least) * 180 / std::numbers::pi;
 }
 
 // The part of the circle, from 0 to 1, that the sectors named `colour` cover.

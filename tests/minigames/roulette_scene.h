@@ -128,12 +128,13 @@ public:
         game.Frames(1);
     }
 
-    // Spins and lets the wheel come to rest within its next frame, where it stands now.
+    // Spins and lets the wheel come to rest within its next frame, where it stands now, and
+    // settle in the frame after.
     void SpinAndStop() {
         Tap(kWheelPage + "/Spin");
         wheel().scrollSpeed = 0.001f;
         wheel().velocity = 60;
-        game.Frames(1);
+        game.Frames(2);
     }
 
     Object& wheelObject() { return At(kWheelPage + "/Wheel"); }

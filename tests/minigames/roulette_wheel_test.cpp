@@ -176,7 +176,8 @@ TEST(RoulettePointer, TheFirstContactIsSilentAndEveryLaterOneTicks) {
     EXPECT_EQ(scene.Ticks(), 2);
 }
 
-// A whole spin at 1/60 s frames takes speed / deceleration seconds, give or take a frame.
+// A whole spin at 1/60 s frames takes speed / deceleration seconds, give or take a frame, and
+// settles in the frame after.
 TEST(RouletteSpin, AWholeSpinStopsAfterSpeedOverDecelerationSeconds) {
     RouletteScene scene(kThree);
     scene.Show();
@@ -188,7 +189,7 @@ TEST(RouletteSpin, AWholeSpinStopsAfterSpeedOverDecelerationSeconds) {
         scene.game.Frames(1);
         ++frames;
     }
-    EXPECT_NEAR(frames / 60.0, seconds, 1.0 / 60 + 1e-6);
+    EXPECT_NEAR((frames - 1) / 60.0, seconds, 1.0 / 60 + 1e-6);
     EXPECT_EQ(scene.wheel().scrollSpeed, 0);
     EXPECT_TRUE(scene.Shown(S::kWheelPage + "/Headline"));
 }
@@ -281,7 +282,7 @@ TEST(RouletteMend, ASpinLeftWhileTurningSettlesOnceForItsOwnStake) {
     scene.Face(kGreenTop);
     scene.wheel().twich = true;
     scene.wheel().scrollSpeed = 0.001f;
-    scene.game.Frames(1);
+    scene.game.Frames(2);
     EXPECT_EQ(scene.coins().CoinsLoad(), 1000 + 15000);
     scene.game.Frames(3);
     EXPECT_EQ(scene.coins().CoinsLoad(), 1000 + 15000) << "settled once";
