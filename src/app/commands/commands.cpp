@@ -7,12 +7,13 @@
 
 #include "app/commands/check_command.h"
 #include "app/commands/odds_command.h"
+#include "app/commands/save_commands.h"
 #include "app/options.h"
 
 namespace lootline {
 namespace {
 
-constexpr const char* kTools[] = {"odds", "check"};
+constexpr const char* kTools[] = {"odds", "check", "export", "import"};
 
 void AddOdds(CLI::App& app, OddsRequest& odds) {
     CLI::App* cmd = app.add_subcommand("odds", "what every case gives and how often, from the game's own odds");
@@ -29,6 +30,12 @@ void AddCheck(CLI::App& app, CheckRequest& check) {
     cmd->add_option("--scene", check.scene, "the scene to check (default: the shipped one)");
 }
 
+void AddSave(CLI::App& app, const char* name, const char* what, SaveRequest& save) {
+    CLI::App* cmd = app.add_subcommand(name, what);
+    cmd->add_option("file", save.file, "the save file")->required();
+    cmd->add_option("--data-dir", save.dataDir, "the player's data folder (default: the game's own)");
+}
+
 }  // namespace
 
 std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -40,6 +47,9 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
     CheckRequest check;
     AddOdds(app, odds);
     AddCheck(app, check);
+    SaveRequest exported, imported;
+    AddSave(app, "export", "write the player's whole progress into one file", exported);
+    AddSave(app, "import", "restore the player's progress from a file that export wrote", imported);
     try {
         // CLI11 reads its arguments last to first.
         std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -52,6 +62,8 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
         return kExitBadInput;
     }
     if (app.got_subcommand("odds")) return RunOdds(odds, out, err);
+    if (app.got_subcommand("export")) return RunExport(exported, out, err);
+    if (app.got_subcommand("import")) return RunImport(imported, out, err);
     return RunCheck(check, out, err);
 }
 
