@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "discarding_log.h"
 #include "../tests/support/temp_dir.h"
 #include "app/game_components.h"
+#include "discarding_log.h"
 #include "engine/headless/headless_host.h"
 #include "engine/headless/headless_services.h"
 #include "engine/registry.h"
@@ -48,7 +48,8 @@ void BM_SpinHeadless(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // One owned item, the page shown afresh with it, staked on red.
-        std::ofstream(dir.str() + "/Date.xml", std::ios::trunc) << "<root><InventoryDrop id=\"5\" idItems=\"3\" /></root>";
+        std::ofstream(dir.str() + "/Date.xml", std::ios::trunc)
+            << "<root><InventoryDrop id=\"5\" idItems=\"3\" /></root>";
         world.Find(kPage)->SetActive(false);
         world.Find(kPage)->SetActive(true);
         host.Tap(world, kPage + "/Choice/Colors/ColorRed");
@@ -63,7 +64,8 @@ void BM_SpinHeadless(benchmark::State& state) {
             ++frames;
         }
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_SpinHeadless)->Unit(benchmark::kMillisecond);

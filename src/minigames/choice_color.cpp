@@ -4,12 +4,11 @@
 
 namespace lootline {
 
-void ChoiceColor::Awake() {
-    rouletteScript = RefOf(WellKnown<Roulette>(platform(), kRoulettePage));
-}
+void ChoiceColor::Awake() { rouletteScript = RefOf(WellKnown<Roulette>(platform(), kRoulettePage)); }
 
 void ChoiceColor::Color(Object* color) {
-    MarkChoice(Required(rouletteScript, "ChoiceColor.rouletteScript").choiceColor, Required(color, "the tapped colour"));
+    MarkChoice(Required(rouletteScript, "ChoiceColor.rouletteScript").choiceColor,
+               Required(color, "the tapped colour"));
 }
 
 }  // namespace lootline

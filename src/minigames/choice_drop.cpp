@@ -6,16 +6,17 @@
 
 namespace lootline {
 
-void ChoiceDrop::Awake() {
-    rouletteScript = RefOf(WellKnown<Roulette>(platform(), kRoulettePage));
-}
+void ChoiceDrop::Awake() { rouletteScript = RefOf(WellKnown<Roulette>(platform(), kRoulettePage)); }
 
 void ChoiceDrop::OnEnable() { Required(rouletteScript, "ChoiceDrop.rouletteScript").LoadInventory(); }
 
-void ChoiceDrop::OnDisable() { ClearInventoryList(platform().scene, ChildAt(gameObject(), "Viewport/Content")); }
+void ChoiceDrop::OnDisable() {
+    ClearInventoryList(platform().scene, ChildAt(gameObject(), "Viewport/Content"));
+}
 
 void ChoiceDrop::Drop(Object* drop) {
-    MarkChoice(Required(rouletteScript, "ChoiceDrop.rouletteScript").choiceDrop, Required(drop, "the tapped item"));
+    MarkChoice(Required(rouletteScript, "ChoiceDrop.rouletteScript").choiceDrop,
+               Required(drop, "the tapped item"));
 }
 
 }  // namespace lootline

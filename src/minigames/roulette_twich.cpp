@@ -36,7 +36,8 @@ void RouletteTwich::Twich() {
     for (std::size_t i = 0; i < 3; ++i) SetInteractable(i, false);
     SetLeaveControls(false);
     PreferenceStore& prefs = platform().prefs;
-    prefs.SetInt("OpenRouletteInt", prefs.HasKey("OpenRouletteInt") ? prefs.GetInt("OpenRouletteInt") + 1 : 1);
+    prefs.SetInt("OpenRouletteInt",
+                 prefs.HasKey("OpenRouletteInt") ? prefs.GetInt("OpenRouletteInt") + 1 : 1);
     AwardExperience(platform());
 }
 
@@ -65,7 +66,8 @@ void RouletteTwich::SetInteractable(std::size_t index, bool interactable) {
 
 void RouletteTwich::SetLeaveControls(bool interactable) {
     for (std::size_t i = 0; i < leaveControls.size(); ++i)
-        Required(leaveControls[i], "RouletteTwich.leaveControls[" + std::to_string(i) + "]").interactable = interactable;
+        Required(leaveControls[i], "RouletteTwich.leaveControls[" + std::to_string(i) + "]").interactable =
+            interactable;
 }
 
 }  // namespace lootline

@@ -40,7 +40,8 @@ inline double SpanAroundCentre(const std::vector<Vec2>& outline) {
     for (const Vec2& p : outline) {
         if (std::hypot(p.x, p.y) < 1e-6) continue;
         if (last) {
-            turned += std::atan2(double{last->x} * p.y - double{last->y} * p.x, double{last->x} * p.x + double{last->y} * p.y);
+            turned += std::atan2(double{last->x} * p.y - double{last->y} * p.x,
+                                 double{last->x} * p.x + double{last->y} * p.y);
             least = std::min(least, turned);
             most = std::max(most, turned);
         }

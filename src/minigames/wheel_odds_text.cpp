@@ -36,7 +36,8 @@ std::vector<WheelSector> SectorsOf(const Object& wheel) {
         if (!collider || collider->shape != ColliderShape::Polygon) continue;
         // Measured from the wheel's centre, where a sector at its default anchors sits.
         std::vector<Vec2> outline;
-        for (Vec2 p : collider->points) outline.push_back(p + collider->offset + sector.rect().anchoredPosition);
+        for (Vec2 p : collider->points)
+            outline.push_back(p + collider->offset + sector.rect().anchoredPosition);
         sectors.push_back({sector.name(), SpanAroundCentre(outline)});
     }
     return sectors;

@@ -41,7 +41,8 @@ struct Language {
 
 const Language kLanguages[] = {
     {SystemLanguageKind::Other, "BALANCE: ", "you win", "you enrolled ", "you lost", "49.5% · pays ×2"},
-    {SystemLanguageKind::Russian, "БАЛАНС: ", "вы выиграли", "вам зачислено ", "вы проиграли", "49,5% · выплата ×2"},
+    {SystemLanguageKind::Russian, "БАЛАНС: ", "вы выиграли", "вам зачислено ", "вы проиграли",
+     "49,5% · выплата ×2"},
 };
 
 // The shipped scene on the headless backend, with a device in the given language and a seed.
@@ -93,7 +94,8 @@ public:
         const std::string file = game.dataDir() + "/Date.xml";
         if (!doc.load_file(file.c_str())) return {};
         std::vector<std::int32_t> items;
-        for (pugi::xml_node e : doc.child("root").children("InventoryDrop")) items.push_back(e.attribute("idItems").as_int());
+        for (pugi::xml_node e : doc.child("root").children("InventoryDrop"))
+            items.push_back(e.attribute("idItems").as_int());
         return items;
     }
 
@@ -133,8 +135,10 @@ bool PlayASpinOnRed(const Language& language, std::uint32_t seed) {
     EXPECT_TRUE(player.Until(kWheelPage + "/Again", 20)) << "the wheel did not stop";
     const Arrow& pointer = *player.At(kWheelPage + "/Pointer").GetComponent<Arrow>();
     const std::string landed = pointer.color ? pointer.color->name() : "";
-    const Collider2D* under = player.game.platform().physics.OverlapPoint(pointer.gameObject().worldPosition());
-    EXPECT_TRUE(under && under->gameObject().name() == landed) << "the tip shows the sector that settled: " << landed;
+    const Collider2D* under =
+        player.game.platform().physics.OverlapPoint(pointer.gameObject().worldPosition());
+    EXPECT_TRUE(under && under->gameObject().name() == landed)
+        << "the tip shows the sector that settled: " << landed;
     const bool won = landed == "ColorRed";
     const std::int32_t coins = std::stoi(balance.substr(language.balance.size())) + (won ? 2 * price : 0);
     const std::string after = language.balance + std::to_string(coins) + " p";
@@ -219,7 +223,8 @@ expect interactable Canvas/NavBar/Menu false
 until Canvas/Center/MiniGamesRoulette/Roulette/Again active 20
 expect active Canvas/Center/MiniGamesRoulette/Roulette/Headline true
 expect interactable Canvas/NavBar/Menu true
-)", "spin.txt");
+)",
+                                                      "spin.txt");
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.balance);
         Player player(language.device, 5);

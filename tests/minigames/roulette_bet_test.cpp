@@ -118,7 +118,8 @@ TEST_P(RouletteList, OneButtonPerEntryAndARowForEveryThird) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RouletteList,
-                         ::testing::Values(ListCase{0, 240}, ListCase{2, 240}, ListCase{6, 700}, ListCase{7, 700}),
+                         ::testing::Values(ListCase{0, 240}, ListCase{2, 240}, ListCase{6, 700},
+                                           ListCase{7, 700}),
                          [](const auto& test) { return std::to_string(test.param.entries) + "Entries"; });
 
 TEST(RouletteBet, NoInventoryFileLeavesTheListEmpty) {

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "engine/headless/headless_host.h"
 #include "engine/headless/recording_audio.h"
@@ -61,7 +60,8 @@ public:
     void WriteInventory(const std::vector<Owned>& owned) {
         std::string xml = "<root>\n";
         for (const Owned& o : owned)
-            xml += "  <InventoryDrop id=\"" + std::to_string(o.id) + "\" idItems=\"" + std::to_string(o.idItems) + "\" />\n";
+            xml += "  <InventoryDrop id=\"" + std::to_string(o.id) + "\" idItems=\"" +
+                   std::to_string(o.idItems) + "\" />\n";
         WriteText(game.dataDir() + "/Date.xml", xml + "</root>\n");
     }
 
@@ -103,7 +103,8 @@ public:
     // so a path would name only the first.
     Object& ItemButton(std::size_t index) {
         Object& list = At(kList);
-        if (index >= list.childCount()) throw std::runtime_error("the list has no item " + std::to_string(index));
+        if (index >= list.childCount())
+            throw std::runtime_error("the list has no item " + std::to_string(index));
         return list.child(index);
     }
     void TapItem(std::size_t index) {

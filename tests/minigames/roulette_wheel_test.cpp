@@ -31,13 +31,15 @@ TEST(RouletteSpin, SpendsTheItemCountsAwardsAndLocksThePage) {
     EXPECT_EQ(scene.prefs().GetInt("OpenRouletteInt"), 1);
     EXPECT_GE(scene.prefs().GetInt("xp"), 1);
     EXPECT_LE(scene.prefs().GetInt("xp"), 19);
-    for (const char* control : {"/Back", "/Close", "/Spin"}) EXPECT_FALSE(scene.Interactable(S::kWheelPage + control));
+    for (const char* control : {"/Back", "/Close", "/Spin"})
+        EXPECT_FALSE(scene.Interactable(S::kWheelPage + control));
     EXPECT_FALSE(scene.Interactable("Canvas/Leave")) << "the page cannot be left while the wheel turns";
 
     const float before = scene.wheelObject().rect().rotation;
     const float speed = scene.wheel().scrollSpeed;
     scene.game.Frames(1);
-    EXPECT_FLOAT_EQ(scene.wheelObject().rect().rotation, before + speed / 60) << "counter-clockwise, at the old speed";
+    EXPECT_FLOAT_EQ(scene.wheelObject().rect().rotation, before + speed / 60)
+        << "counter-clockwise, at the old speed";
     EXPECT_FLOAT_EQ(scene.wheel().scrollSpeed, speed - scene.wheel().velocity / 60);
 }
 
@@ -118,18 +120,22 @@ TEST_P(RouletteSettle, TheSectorAtThePointerDecides) {
         EXPECT_EQ(credit.color, (Color{0, 1, 0, 1}));
     }
     EXPECT_EQ(scene.coins().CoinsLoad(), c.balance);
-    EXPECT_EQ(scene.Inventory(), (std::vector<Owned>{{3, kBow}, {4, kCrown}})) << "a win does not return the item";
+    EXPECT_EQ(scene.Inventory(), (std::vector<Owned>{{3, kBow}, {4, kCrown}}))
+        << "a win does not return the item";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RouletteSettle,
-    ::testing::Values(
-        SettleCase{"GreenWinRussian", "ColorGreen", kGreenTop, true, "вы выиграли", "вам зачислено 15000 р", 16000},
-        SettleCase{"GreenWinEnglish", "ColorGreen", kGreenTop, false, "you win", "you enrolled 15000 р", 16000},
-        SettleCase{"RedWinPaysTwice", "ColorRed", kRedLeft, false, "you win", "you enrolled 300 р", 1300},
-        SettleCase{"BlackWinPaysTwice", "ColorBlack", kBlackBottom, false, "you win", "you enrolled 300 р", 1300},
-        SettleCase{"LossEnglish", "ColorRed", kBlackBottom, false, "you lost", "", 1000},
-        SettleCase{"LossRussian", "ColorBlack", kGreenTop, true, "вы проиграли", "", 1000}),
+    ::testing::Values(SettleCase{"GreenWinRussian", "ColorGreen", kGreenTop, true, "вы выиграли",
+                                 "вам зачислено 15000 р", 16000},
+                      SettleCase{"GreenWinEnglish", "ColorGreen", kGreenTop, false, "you win",
+                                 "you enrolled 15000 р", 16000},
+                      SettleCase{"RedWinPaysTwice", "ColorRed", kRedLeft, false, "you win",
+                                 "you enrolled 300 р", 1300},
+                      SettleCase{"BlackWinPaysTwice", "ColorBlack", kBlackBottom, false, "you win",
+                                 "you enrolled 300 р", 1300},
+                      SettleCase{"LossEnglish", "ColorRed", kBlackBottom, false, "you lost", "", 1000},
+                      SettleCase{"LossRussian", "ColorBlack", kGreenTop, true, "вы проиграли", "", 1000}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RouletteSettle, AfterTheStopTheResultShowsAndTheResetRestoresThePage) {
@@ -149,7 +155,8 @@ TEST(RouletteSettle, AfterTheStopTheResultShowsAndTheResetRestoresThePage) {
     scene.Hide();
     scene.Show();
     for (const char* control : {"/Back", "/Close"}) EXPECT_TRUE(scene.Interactable(S::kWheelPage + control));
-    for (const char* entry : {"/Again", "/Headline", "/Credit"}) EXPECT_FALSE(scene.At(S::kWheelPage + entry).activeSelf());
+    for (const char* entry : {"/Again", "/Headline", "/Credit"})
+        EXPECT_FALSE(scene.At(S::kWheelPage + entry).activeSelf());
     EXPECT_TRUE(scene.At(S::kWheelPage + "/Spin").activeSelf());
     EXPECT_TRUE(scene.Shown(S::kPage + "/Choice"));
 }
@@ -210,8 +217,9 @@ TEST(RouletteMend, ASpinOfAnItemNoLongerOwnedIsRefused) {
         EXPECT_TRUE(scene.Interactable(S::kWheelPage + "/Spin"));
         EXPECT_TRUE(scene.Interactable("Canvas/Leave"));
         EXPECT_TRUE(scene.Shown(S::kPage + "/Error"));
-        EXPECT_EQ(scene.Label(S::kPage + "/Error/Panel/Text").text,
-                  russian ? "Этого предмета больше нет в инвентаре" : "this item is no longer in your inventory");
+        EXPECT_EQ(
+            scene.Label(S::kPage + "/Error/Panel/Text").text,
+            russian ? "Этого предмета больше нет в инвентаре" : "this item is no longer in your inventory");
         EXPECT_TRUE(scene.game.log().Contains(LogLevel::Warning, "save id 3"));
     }
 }
@@ -250,7 +258,8 @@ TEST_P(RouletteBigWin, AGreenWinStopsAtTheLargestBalance) {
     scene.Face(kGreenTop);
     scene.SpinAndStop();
     EXPECT_EQ(scene.coins().CoinsLoad(), GetParam().credited);
-    EXPECT_EQ(scene.Label(S::kWheelPage + "/Credit").text, "you enrolled " + std::to_string(GetParam().credited) + " р");
+    EXPECT_EQ(scene.Label(S::kWheelPage + "/Credit").text,
+              "you enrolled " + std::to_string(GetParam().credited) + " р");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RouletteBigWin,

@@ -1,6 +1,8 @@
 // The shipped wheel's odds: what its sectors promise (every colour returns 90% to 100% of the
 // stake, and the bet page says so), and what the real turning wheel gives over many spins.
 
+#include "minigames/wheel_odds.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 
 #include "engine/services/seeded_random.h"
 #include "minigames/roulette_scene.h"
-#include "minigames/wheel_odds.h"
 #include "minigames/wheel_odds_text.h"
 #include "platform/physics.h"
 

@@ -37,7 +37,8 @@ void CheckRoulette(SceneChecks& checks) {
     const Object* wheelPage = checks.Child(*page, "Roulette", "");
     if (!wheelPage) return;
     const std::vector<Twich*> wheels = checks.scene().All<Twich>();
-    if (wheels.empty()) return checks.Report(*wheelPage, "", "holds no Twich", "the wheel, a Twich with its sectors");
+    if (wheels.empty())
+        return checks.Report(*wheelPage, "", "holds no Twich", "the wheel, a Twich with its sectors");
     const Object& wheel = wheels.front()->gameObject();
     const std::vector<WheelSector> sectors = SectorsOf(wheel);
     double circle = 0;
