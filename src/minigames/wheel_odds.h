@@ -13,7 +13,8 @@
 namespace lootline {
 
 // What the wheel pays and how often, from its sectors alone: the game shows it on the bet page
-// and the designer tools check it. Standard library only, so that any tool can include it.
+// and the designer tools check it. Plain values only (the standard library and the platform's
+// Vec2), so that any tool can include it.
 
 // The green sectors pay a hundred times the stake; every other colour pays twice.
 inline constexpr std::string_view kGreenSector = "ColorGreen";
