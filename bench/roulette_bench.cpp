@@ -39,8 +39,8 @@ void BM_SpinHeadless(benchmark::State& state) {
     engine::LoadScene(world, kScene);
     world.Awaken();
     host.Frame(world);
-    host.Tap(world, "Canvas/NavBar/Menu");
-    host.Tap(world, "Canvas/Center/Menu/Card/Roulette");
+    host.Tap(world, "Canvas/NavBar/Games");
+    host.Tap(world, "Canvas/Center/Games/Roulette");
     host.Frame(world);
 
     Twich& wheel = *world.Find(kPage + "/Roulette/Wheel")->GetComponent<Twich>();

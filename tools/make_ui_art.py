@@ -151,6 +151,17 @@ def slot():
     return c
 
 
+def mark():
+    """The selection marker laid over a chosen item button: a thick frame and a tick badge in
+    the top right corner. White, to be tinted; the tick stays dark."""
+    c = Canvas(256, 164)
+    c.fill(stroke(rrect(6, 6, 244, 152, 24), 9, closed=True), WHITE)
+    c.fill(circle(214, 40, 30), (0, 0, 0, 0.35))
+    c.fill(circle(212, 38, 30), WHITE)
+    c.fill(stroke([(197, 38), (208, 50), (228, 26)], 8), INK)
+    return c
+
+
 def level_frame():
     c = Canvas(512, 48)
     c.fill(rrect(2, 2, 508, 44, 22), (0.05, 0.04, 0.1, 0.85))
@@ -355,6 +366,14 @@ def icon(name):
             a = math.radians(k * 60)
             c.fill(stroke([(64, 64), (64 + 44 * math.cos(a), 64 + 44 * math.sin(a))], 7), w)
         c.fill(circle(64, 64, 12), w)
+    elif name == "games":
+        c.fill(rrect(10, 36, 108, 58, 29), w)
+        c.fill(circle(30, 86, 16), w)
+        c.fill(circle(98, 86, 16), w)
+        c.fill(rrect(28, 56, 26, 8, 3), INK)
+        c.fill(rrect(37, 47, 8, 26, 3), INK)
+        c.fill(circle(86, 54, 5.5), INK)
+        c.fill(circle(98, 66, 5.5), INK)
     elif name == "close":
         c.fill(stroke([(28, 28), (100, 100)], 14) + stroke([(100, 28), (28, 100)], 14), w)
     elif name == "sound":
@@ -372,12 +391,12 @@ def icon(name):
     return c
 
 
-ICONS = ["cases", "inventory", "menu", "back", "settings", "contracts", "craft", "roulette", "close", "sound",
-         "music", "profile"]
+ICONS = ["cases", "inventory", "menu", "back", "settings", "contracts", "craft", "roulette", "games", "close",
+         "sound", "music", "profile"]
 
 JOBS = ([("cases/case_%02d" % (i + 1), case_art, (i,)) for i in range(len(CASES))] +
         [("pointer", pointer, ()), ("pointer_up", pointer, (True,)), ("panel", panel, ()), ("button", button, ()),
-         ("slot", slot, ()), ("level_frame", level_frame, ()), ("level_fill", level_fill, ()),
+         ("slot", slot, ()), ("mark", mark, ()), ("level_frame", level_frame, ()), ("level_fill", level_fill, ()),
          ("glow", glow_spot, ()), ("coin", coin, ()), ("lock", lock, ())] +
         [("avatars/avatar_%d" % n, avatar, (n,)) for n in range(1, 5)] +
         [("backgrounds/bg_%d" % n, background, (n,)) for n in range(1, 4)] +

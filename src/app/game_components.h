@@ -16,6 +16,9 @@ void RegisterPlayerData(engine::Registry& registry);
 // The case list, the case panel and its strip.
 void RegisterCaseOpening(engine::Registry& registry);
 
+// Contracts and crafting.
+void RegisterMinigames(engine::Registry& registry);
+
 // The colour roulette: its bet page and its wheel.
 void RegisterRoulette(engine::Registry& registry);
 

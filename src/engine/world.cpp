@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation_system.h"
+#include "engine/field_codecs.h"
 #include "engine/layout/layout_pass.h"
 #include "engine/lifecycle.h"
 #include "platform/log.h"
@@ -155,6 +156,10 @@ void World::Invoke(const std::vector<ButtonBinding>& bound) {
     for (const ButtonBinding& binding : bindings) {
         Object* target = binding.target.get();
         if (!target) continue;
+        if (binding.component == kObjectBinding) {
+            target->SetActive(std::get<bool>(binding.argument));
+            continue;
+        }
         for (std::size_t i = 0; i < target->componentCount(); ++i) {
             Component& c = target->component(i);
             const ComponentInfo* info = registry_.Find(c);

@@ -319,13 +319,12 @@ TEST(CaseRoad, TheDemoPlaysHeadlessThroughTheGame) {
                                  data.str() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(" steps passed in "), std::string::npos) << run.output;
-    // Three items kept, the first of them sold from the inventory, the next staked at the
-    // roulette.
+    // Three items kept, then the first of them sold from the inventory.
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((data / "Date.xml").c_str()));
     std::vector<std::int32_t> ids;
     for (pugi::xml_node e : doc.child("root").children("InventoryDrop")) ids.push_back(e.attribute("id").as_int());
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{4}));
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{3, 4}));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
 const std::string kPanel = "Canvas/Center/PanelOpenCase";
 const std::string kPage = "Canvas/Center/MiniGamesRoulette";
 const std::string kWheelPage = kPage + "/Roulette";
-const std::string kNavBar[] = {"Canvas/NavBar/Cases", "Canvas/NavBar/Inventory", "Canvas/NavBar/Menu"};
+const std::string kNavBar[] = {"Canvas/NavBar/Cases", "Canvas/NavBar/Inventory", "Canvas/NavBar/Games",
+                               "Canvas/NavBar/Menu"};
 
 struct Language {
     SystemLanguageKind device;
@@ -112,8 +113,8 @@ bool PlayASpinOnRed(const Language& language, std::uint32_t seed) {
     const std::string balance = player.TextAt("Canvas/Balance");
     const std::int32_t xp = player.prefs().GetInt("xp");
 
-    player.Tap("Canvas/NavBar/Menu");
-    player.Tap("Canvas/Center/Menu/Card/Roulette");
+    player.Tap("Canvas/NavBar/Games");
+    player.Tap("Canvas/Center/Games/Roulette");
     player.game.Frames(1);
     EXPECT_EQ(player.TextAt(kPage + "/Choice/Colors/ColorRed/Odds"), language.redOdds);
     player.Tap(kPage + "/Choice/Colors/ColorRed");
@@ -182,8 +183,8 @@ TEST(RouletteRoad, TheResultLeadsBackToAFreshBetPage) {
     Player player(SystemLanguageKind::Other, 3);
     player.KeepAnItem();
     player.KeepAnItem();
-    player.Tap("Canvas/NavBar/Menu");
-    player.Tap("Canvas/Center/Menu/Card/Roulette");
+    player.Tap("Canvas/NavBar/Games");
+    player.Tap("Canvas/Center/Games/Roulette");
     player.game.Frames(1);
     player.Tap(kPage + "/Choice/Colors/ColorBlack");
     player.Tap(kPage + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
@@ -210,8 +211,8 @@ tap Canvas/Center/Cases/List/Case1
 tap Canvas/Center/PanelOpenCase/CaseOpner/Open
 until Canvas/Center/PanelOpenCase/WinDrop active 20
 tap Canvas/Center/PanelOpenCase/Keep
-tap Canvas/NavBar/Menu
-tap Canvas/Center/Menu/Card/Roulette
+tap Canvas/NavBar/Games
+tap Canvas/Center/Games/Roulette
 frames 1
 tap Canvas/Center/MiniGamesRoulette/Choice/Colors/ColorGreen
 tap Canvas/Center/MiniGamesRoulette/Choice/ChoiceDrop/Viewport/Content/RouletteItem
