@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game_common/experience.h"
+#include "game_common/owned_items.h"
 #include "game_common/scene_lookup.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -23,14 +24,14 @@ void RouletteTwich::Twich() {
     // The item goes first, and only if it is still owned: a bet item sold, traded or spent
     // since the bet was made must not buy a spin.
     Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
-    inventory.Load();
-    if (!inventory.globalRoot || !inventory.RemoveEntry(bet.idSaveItems)) {
+    const std::int32_t spent[] = {bet.idSaveItems};
+    if (!NotOwned(inventory, spent).empty()) {
         platform().log.Warning("the bet item (save id " + std::to_string(bet.idSaveItems) +
                                ") is no longer in the inventory file; the spin is refused, nothing spent");
-        bet.ShowError("Этого предмета больше нет в инвентаре", "this item is no longer in your inventory");
+        bet.ShowError(notOwned.ru, notOwned.en);
         return;
     }
-    inventory.WriteBack();
+    DeleteEntries(inventory, spent);
 
     wheel.Spin(color, bet.idItems);
     for (std::size_t i = 0; i < 3; ++i) SetInteractable(i, false);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "minigames/lang_text.h"
 #include "minigames/roulette.h"
 #include "minigames/twich.h"
 #include "platform/scene.h"
@@ -21,6 +22,7 @@ public:
             .Field("objAvtive", &RouletteTwich::objAvtive)
             .Field("twich", &RouletteTwich::twich)
             .Field("leaveControls", &RouletteTwich::leaveControls)
+            .Field("notOwned", &RouletteTwich::notOwned)
             .Operation("Twich", &RouletteTwich::Twich);
     }
 
@@ -32,6 +34,8 @@ public:
     // The controls that would leave the page (the navigation bar's): locked while the wheel
     // turns, so that a spin is always watched to its end.
     std::vector<ComponentRef<Button>> leaveControls;
+    // The error panel's message for a bet item that is no longer owned.
+    LangText notOwned;
 
     // The spin. A bet item that is no longer in the inventory file is refused with nothing
     // spent, and so is a spin while the wheel still turns.

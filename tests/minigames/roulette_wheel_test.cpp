@@ -219,7 +219,7 @@ TEST(RouletteMend, ASpinOfAnItemNoLongerOwnedIsRefused) {
         EXPECT_TRUE(scene.Shown(S::kPage + "/Error"));
         EXPECT_EQ(
             scene.Label(S::kPage + "/Error/Panel/Text").text,
-            russian ? "Этого предмета больше нет в инвентаре" : "this item is no longer in your inventory");
+            russian ? "Этого предмета уже нет" : "this item is gone");
         EXPECT_TRUE(scene.game.log().Contains(LogLevel::Warning, "save id 3"));
     }
 }
