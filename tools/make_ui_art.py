@@ -237,7 +237,8 @@ def avatar(n):
 
 # ---------------------------------------------------------------- backgrounds
 
-BACKGROUNDS = [("1a1240", "06040e", "hex"), ("0c3038", "03080c", "stripes"), ("3a0c24", "0a0208", "rays")]
+BACKGROUNDS = [("1a1240", "06040e", "hex"), ("0c3038", "03080c", "stripes"), ("3a0c24", "0a0208", "rays"),
+               ("0e2a14", "020a04", "rings"), ("2e2008", "0a0602", "diamonds")]
 
 
 def background(n):
@@ -256,6 +257,16 @@ def background(n):
         for k in range(-20, 30):
             x = k * 40
             c.fill([(x, 0), (x + 16, 0), (x + 16 + h * 0.5, h), (x + h * 0.5, h)], (0.4, 1, 0.9, 0.035))
+    elif pattern == "rings":
+        for k in range(1, 16):
+            c.fill(stroke(circle(w / 2, h * 0.3, k * 46), 2.2, closed=True), (0.5, 1, 0.6, 0.07 - 0.0035 * k))
+    elif pattern == "diamonds":
+        for row in range(0, 22):
+            for col in range(0, 8):
+                x = col * 72 + (36 if row % 2 else 0)
+                y = row * 48
+                c.fill(stroke([(x, y - 20), (x + 14, y), (x, y + 20), (x - 14, y)], 1.6, closed=True),
+                       (1, 0.8, 0.4, 0.06 + 0.04 * (1 - y / h)))
     else:
         for k in range(24):
             a0 = math.radians(k * 15)
@@ -399,7 +410,7 @@ JOBS = ([("cases/case_%02d" % (i + 1), case_art, (i,)) for i in range(len(CASES)
          ("slot", slot, ()), ("mark", mark, ()), ("level_frame", level_frame, ()), ("level_fill", level_fill, ()),
          ("glow", glow_spot, ()), ("coin", coin, ()), ("lock", lock, ())] +
         [("avatars/avatar_%d" % n, avatar, (n,)) for n in range(1, 5)] +
-        [("backgrounds/bg_%d" % n, background, (n,)) for n in range(1, 4)] +
+        [("backgrounds/bg_%d" % n, background, (n,)) for n in range(1, len(BACKGROUNDS) + 1)] +
         [("lang/ru", lang_badge, ("RU",)), ("lang/en", lang_badge, ("EN",))] +
         [("icons/" + n, icon, (n,)) for n in ICONS])
 

@@ -62,6 +62,8 @@ World::World(const Registry& registry, Services services)
                 *services_.ads,
                 *services_.urls} {
     services_.physics->Attach(*this);
+    services_.ads->Attach(*this);
+    services_.urls->Attach(*this);
 }
 
 // Teardown runs no lifecycle call; members go in reverse order, the tree before the services.

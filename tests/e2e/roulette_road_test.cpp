@@ -202,6 +202,17 @@ TEST(RouletteRoad, TheResultLeadsBackToAFreshBetPage) {
     player.Tap(kPage + "/Error/Panel/Ok");
     player.game.Frames(1);
     EXPECT_FALSE(player.Shown(kPage + "/Error"));
+
+    // The panel's OK only hides it: a colour chosen before the message stays chosen.
+    player.Tap(kPage + "/Choice/Colors/ColorGreen");
+    player.Tap(kPage + "/Choice/Bet");
+    EXPECT_EQ(player.TextAt(kPage + "/Error/Panel/Text"), "select an item rates");
+    player.Tap(kPage + "/Error/Panel/Ok");
+    EXPECT_TRUE(player.At(kPage + "/Choice/Colors/ColorGreen/True").activeSelf());
+    player.Tap(kPage + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
+    player.Tap(kPage + "/Choice/Bet");
+    player.game.Frames(1);
+    EXPECT_TRUE(player.Shown(kWheelPage));
 }
 
 // The runner plays a spin as the demo does, in either language, and the game after it holds.
