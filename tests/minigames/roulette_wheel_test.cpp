@@ -201,9 +201,9 @@ TEST(RouletteSpin, AWholeSpinStopsAfterSpeedOverDecelerationSeconds) {
     EXPECT_TRUE(scene.Shown(S::kWheelPage + "/Headline"));
 }
 
-// Mend: the bet item left the inventory between the bet and the spin (sold, traded, spent by
+// The bet item left the inventory between the bet and the spin (sold, traded, spent by
 // an earlier spin). The spin must not consume, count or pay anything.
-TEST(RouletteMend, ASpinOfAnItemNoLongerOwnedIsRefused) {
+TEST(RouletteGuard, ASpinOfAnItemNoLongerOwnedIsRefused) {
     for (const bool russian : {false, true}) {
         RouletteScene scene(kThree, russian);
         scene.Show();
@@ -224,9 +224,9 @@ TEST(RouletteMend, ASpinOfAnItemNoLongerOwnedIsRefused) {
     }
 }
 
-// Mend: the pointer recorded no contact (its path is not covered, here because its collider is
+// The pointer recorded no contact (its path is not covered, here because its collider is
 // off), so the sector under its tip settles the spin, with a warning.
-TEST(RouletteMend, AStopWithNoContactSettlesByTheSectorUnderThePointer) {
+TEST(RouletteGuard, AStopWithNoContactSettlesByTheSectorUnderThePointer) {
     RouletteScene scene(kThree);
     scene.At(S::kWheelPage + "/Pointer").GetComponent<Collider2D>()->SetEnabled(false);
     scene.Show();
@@ -248,7 +248,7 @@ struct BigWinCase {
 
 class RouletteBigWin : public ::testing::TestWithParam<BigWinCase> {};
 
-// Mend: a green win is worked out in 64 bits. In 32, the crown's 2,500,000,000 wraps to a debt
+// A green win is worked out in 64 bits. In 32, the crown's 2,500,000,000 wraps to a debt
 // of some 1.8 billion, which the next start would replace by the starting coins.
 TEST_P(RouletteBigWin, AGreenWinStopsAtTheLargestBalance) {
     RouletteScene scene({{2, GetParam().item}});
@@ -267,10 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RouletteBigWin,
                                            BigWinCase{"BeyondThirtyTwoBits", kCrown, 2147483647}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Mend: a spin left while the wheel turns (here by hiding the page, which the scene does not
+// A spin left while the wheel turns (here by hiding the page, which the scene does not
 // allow a player) keeps its own stake: it settles once, for the colour and the item it spent,
 // whatever is bet by then; a second spin is refused while it turns.
-TEST(RouletteMend, ASpinLeftWhileTurningSettlesOnceForItsOwnStake) {
+TEST(RouletteGuard, ASpinLeftWhileTurningSettlesOnceForItsOwnStake) {
     RouletteScene scene({{2, kAxe}, {3, kGem}});
     scene.Show();
     scene.Bet("ColorGreen", 0);  // the axe, 150
@@ -298,7 +298,7 @@ TEST(RouletteMend, ASpinLeftWhileTurningSettlesOnceForItsOwnStake) {
 }
 
 // Closing the game mid-spin: the item stays spent and the spin counted, as at a table.
-TEST(RouletteMend, ClosedMidSpinTheItemStaysSpent) {
+TEST(RouletteGuard, ClosedMidSpinTheItemStaysSpent) {
     RouletteScene scene(kThree);
     scene.Show();
     scene.Bet("ColorRed", 0);
