@@ -46,7 +46,8 @@ std::string HasEntries(std::size_t count) {
 
 std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites) {
     SceneChecks checks(scene, sprites);
-    for (const auto rule : {CheckWellKnownObjects, CheckCatalogue, CheckCases, CheckMinigames, CheckShell}) rule(checks);
+    for (const auto rule : {CheckWellKnownObjects, CheckCatalogue, CheckCases, CheckMinigames, CheckRoulette, CheckShell})
+        rule(checks);
     return checks.problems();
 }
 

@@ -79,6 +79,7 @@ void CheckWellKnownObjects(SceneChecks& checks);
 void CheckCatalogue(SceneChecks& checks);
 void CheckCases(SceneChecks& checks);
 void CheckMinigames(SceneChecks& checks);
+void CheckRoulette(SceneChecks& checks);
 void CheckShell(SceneChecks& checks);
 
 }  // namespace lootline
