@@ -102,6 +102,16 @@ const Breakage kBreakages[] = {
      "its sectors span 340.19"},
     {"GreenTooWide", [](engine::World& w) { Wheel(w).child(1).SetName("ColorGreen"); },
      "Colors/ColorGreen: : returns 369.6% of the stake"},
+    // The bet page loses its green button too, which would otherwise name no sector.
+    {"WheelWithoutGreen",
+     [](engine::World& w) {
+         for (std::size_t i = 0; i < Wheel(w).childCount(); ++i) {
+             if (Wheel(w).child(i).name() == "ColorGreen") Wheel(w).child(i).SetName("ColorGold");
+         }
+         w.Destroy(*w.Find(kColours + "ColorGreen"));
+         w.Frame();
+     },
+     "has no \"ColorGreen\" sector"},
     {"ColourWithoutSectors", [](engine::World& w) { w.Find(kColours + "ColorBlack")->SetName("ColorBlue"); },
      "Colors/ColorBlue: : names a colour that no sector of the wheel has"},
     {"CaseLabelMissing", [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },

@@ -1,5 +1,5 @@
-// The roulette wheel: its sectors cover the pointer's whole path, every colour of the bet page
-// has sectors, and every colour returns 90% to 100% of the stake on average.
+// The roulette wheel: it has a green sector, its sectors cover the pointer's whole path, every
+// colour of the bet page has sectors, and every colour returns 90% to 100% of the stake on average.
 
 #include <cstdio>
 #include <string>
@@ -41,6 +41,9 @@ void CheckRoulette(SceneChecks& checks) {
         return checks.Report(*wheelPage, "", "holds no Twich", "the wheel, a Twich with its sectors");
     const Object& wheel = wheels.front()->gameObject();
     const std::vector<WheelSector> sectors = SectorsOf(wheel);
+    if (ShareOf(sectors, kGreenSector) == 0)
+        checks.Report(wheel, "", "has no \"" + std::string(kGreenSector) + "\" sector",
+                      "a green sector, the one that pays a hundred times the stake");
     double circle = 0;
     for (const WheelSector& s : sectors) circle += s.degrees;
     if (std::abs(circle - 360) > 0.01)
