@@ -41,7 +41,7 @@ TEST(Odds, EveryCasesChancesAddUpAndItsReturnIsItsValueOverItsPrice) {
 
 // The game's own draw, run many times, gives each item at its stated chance.
 TEST(Odds, TheGamesDrawFollowsTheStatedOdds) {
-    const Finished run = RunGame("odds --simulate 40000 --seed 7 --format json");
+    const Finished run = RunGame("odds --only cases --simulate 40000 --seed 7 --format json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const auto& c : nlohmann::json::parse(run.output)["cases"]) {
         EXPECT_EQ(c["simulation"]["openings"], 40000);
@@ -55,6 +55,90 @@ TEST(Odds, OneCaseByName) {
     EXPECT_NE(run.output.find("Dock Crate"), std::string::npos);
     EXPECT_EQ(run.output.find("Lucky Parcel"), std::string::npos);
     EXPECT_EQ(RunGame("odds --case Nothing").exitCode, 2);
+}
+
+}  // namespace
+}  // namespace lootline::testing
+
+namespace lootline::testing {
+namespace {
+
+// Every recipe's bands cover the totals from 1 without a gap, each at its shown chance and
+// the share of the rolls that succeed at it; the cheapest target reaches the cap at 60.
+TEST(Odds, EveryRecipesChanceAtEveryTotalAsTheGameRollsIt) {
+    const Finished run = RunGame("odds --format json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto report = nlohmann::json::parse(run.output);
+    ASSERT_EQ(report["crafting"].size(), 10u);
+    for (const auto& recipe : report["crafting"]) {
+        std::int64_t next = 1;
+        for (const auto& band : recipe["bands"]) {
+            EXPECT_EQ(band["fromTotal"], next) << recipe["object"];
+            next = band["toTotal"].get<std::int64_t>() + 1;
+            const int chance = band["shownChance"];
+            EXPECT_NEAR(band["successProbability"].get<double>(), (100 * chance + 1) / 10000.0, 1e-12);
+        }
+        EXPECT_EQ(recipe["bands"].back()["shownChance"], 60) << recipe["object"];
+    }
+    const auto& cheapest = report["crafting"][0];
+    EXPECT_EQ(cheapest["targetPrice"], 160);
+    EXPECT_EQ(cheapest["bands"][59], (nlohmann::json{{"fromTotal", 60}, {"toTotal", 300000}, {"shownChance", 60},
+                                                     {"successProbability", 0.6001}}));
+}
+
+// Near 1000: three of an item of 320, the dearer side 961 to 1440, the cheaper 481 to 960.
+TEST(Odds, TheContractSidesAndWindowsAndTheWheelsColours) {
+    const Finished run = RunGame("odds --format json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto report = nlohmann::json::parse(run.output);
+    const auto& contract = report["contract"];
+    EXPECT_EQ(contract["amount"], 960);
+    EXPECT_EQ(contract["sides"][0]["side"], "dearer");
+    EXPECT_NEAR(contract["sides"][0]["chance"].get<double>(), 0.501, 1e-12);
+    EXPECT_EQ(contract["sides"][0]["fromPrice"], 961);
+    EXPECT_EQ(contract["sides"][0]["toPrice"], 1440);
+    EXPECT_EQ(contract["sides"][0]["candidates"], (nlohmann::json{41, 42, 43}));
+    EXPECT_NEAR(contract["sides"][1]["chance"].get<double>(), 0.499, 1e-12);
+    EXPECT_EQ(contract["sides"][1]["fromPrice"], 481);
+    EXPECT_EQ(contract["sides"][1]["toPrice"], 960);
+
+    double circle = 0;
+    for (const auto& colour : report["wheel"]) {
+        circle += colour["share"].get<double>();
+        EXPECT_NEAR(colour["returnToPlayer"].get<double>(),
+                    colour["share"].get<double>() * colour["payout"].get<double>(), 1e-12);
+    }
+    EXPECT_NEAR(circle, 1.0, 1e-9);
+    EXPECT_EQ(report["wheel"].back(), (nlohmann::json{{"colour", "ColorGreen"}, {"payout", 100},
+                                                       {"share", report["wheel"].back()["share"]},
+                                                       {"returnToPlayer", report["wheel"].back()["returnToPlayer"]}}));
+}
+
+// Crafts and contracts run through the pages' own code: every outcome comes at its chance.
+TEST(Odds, TheGamesCraftsAndContractsFollowTheirStatedOdds) {
+    const Finished run = RunGame("odds --only crafting --simulate 200 --seed 3 --format json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto report = nlohmann::json::parse(run.output);
+    EXPECT_FALSE(report.contains("cases"));
+    std::vector<nlohmann::json> simulations;
+    for (const auto& recipe : report["crafting"]) simulations.push_back(recipe["simulation"]);
+    const Finished contracts = RunGame("odds --only contracts --amount 2000 --simulate 1000 --seed 3 --format json");
+    ASSERT_EQ(contracts.exitCode, 0) << contracts.output;
+    simulations.push_back(nlohmann::json::parse(contracts.output)["contract"]["simulation"]);
+    for (const auto& sim : simulations) {
+        std::int64_t total = 0;
+        for (const auto& outcome : sim["outcomes"]) total += outcome["observed"].get<std::int64_t>();
+        EXPECT_EQ(total, &sim == &simulations.back() ? 1000 : 200);
+        EXPECT_GT(sim["pValue"].get<double>(), 1e-4);
+    }
+}
+
+TEST(Odds, CsvHasATableForEachGame) {
+    const Finished run = RunGame("odds --format csv");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* header : {"case,object,casePrice,", "\nrecipe,target,targetPrice,fromTotal,",
+                               "\ncontractAmount,side,sideChance,", "\ncolour,share,payout,returnToPlayer\n"})
+        EXPECT_NE(run.output.find(header), std::string::npos) << header;
 }
 
 }  // namespace

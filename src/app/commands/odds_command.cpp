@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/commands/chi_square.h"
+#include "app/commands/minigame_odds.h"
+#include "app/commands/odds_format.h"
 #include "app/commands/tool_scene.h"
 #include "app/options.h"
 #include "case_opening/case_bttn.h"
@@ -17,10 +19,6 @@
 
 namespace lootline {
 namespace {
-
-// A simulated case whose counts would arise this rarely from its stated odds is reported as
-// departing from them. Small enough that a sound draw fails about once in ten thousand runs.
-constexpr double kDepartureP = 1e-4;
 
 struct Simulation {
     std::vector<std::int64_t> counts;  // per item, in the order of CaseOdds::items
@@ -57,18 +55,6 @@ Simulation Simulate(const OddsRequest& request, const std::string& object, const
     }
     sim.test = TestCounts(sim.counts, chances);
     return sim;
-}
-
-std::string Percent(double p, int digits = 3) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(digits) << p * 100 << "%";
-    return text.str();
-}
-
-std::string Fixed(double v, int digits = 1) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(digits) << v;
-    return text.str();
 }
 
 std::string_view RarityOf(const ItemChance& item) { return kRarityOdds[item.rarity].name; }
@@ -111,7 +97,7 @@ void PrintText(const std::vector<CaseReport>& reports, std::int64_t simulated, s
     }
 }
 
-void PrintJson(const std::vector<CaseReport>& reports, std::int64_t simulated, std::ostream& out) {
+nlohmann::json CasesJson(const std::vector<CaseReport>& reports, std::int64_t simulated) {
     nlohmann::json cases = nlohmann::json::array();
     for (const CaseReport& r : reports) {
         nlohmann::json c = {{"name", r.button->nameCaseEN},     {"nameRU", r.button->nameCaseRU},
@@ -143,14 +129,7 @@ void PrintJson(const std::vector<CaseReport>& reports, std::int64_t simulated, s
         }
         cases.push_back(c);
     }
-    out << nlohmann::json{{"cases", cases}}.dump(2) << "\n";
-}
-
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\n") == std::string::npos) return s;
-    std::string quoted = "\"";
-    for (const char ch : s) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return quoted + "\"";
+    return cases;
 }
 
 void PrintCsv(const std::vector<CaseReport>& reports, std::ostream& out) {
@@ -171,24 +150,42 @@ void PrintCsv(const std::vector<CaseReport>& reports, std::ostream& out) {
 
 int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
     std::vector<CaseReport> reports;
+    MinigameOdds games;
     try {
         ToolScene scene(request.scene, request.seed);
-        const Items& catalogue = FindCatalogue(scene.world().platform());
-        for (CaseBttn* c : scene.All<CaseBttn>()) {
-            const std::string object = PathOf(c->gameObject());
-            if (!Matches(*c, object, request.caseName)) continue;
-            CaseReport report{c, object, OddsOfCase(c->itemsCase, c->pricentCase, catalogue), std::nullopt};
-            if (request.simulate > 0) report.simulation = Simulate(request, object, report.odds);
-            reports.push_back(std::move(report));
+        // One case asked for is that case alone.
+        const auto wanted = [&](std::string_view part) {
+            return request.only == part || (request.only.empty() && (part == "cases" || request.caseName.empty()));
+        };
+        if (wanted("cases")) {
+            const Items& catalogue = FindCatalogue(scene.world().platform());
+            for (CaseBttn* c : scene.All<CaseBttn>()) {
+                const std::string object = PathOf(c->gameObject());
+                if (!Matches(*c, object, request.caseName)) continue;
+                CaseReport report{c, object, OddsOfCase(c->itemsCase, c->pricentCase, catalogue), std::nullopt};
+                if (request.simulate > 0) report.simulation = Simulate(request, object, report.odds);
+                reports.push_back(std::move(report));
+            }
+            if (reports.empty()) {
+                err << "lootline odds: " << scene.file() << " has no case"
+                    << (request.caseName.empty() ? "" : " named \"" + request.caseName + "\"") << "\n";
+                return kExitBadInput;
+            }
         }
-        if (reports.empty()) {
-            err << "lootline odds: " << scene.file() << " has no case"
-                << (request.caseName.empty() ? "" : " named \"" + request.caseName + "\"") << "\n";
-            return kExitBadInput;
+        if (wanted("crafting")) games.recipes = OddsOfRecipes(scene, request);
+        if (wanted("contracts")) games.contract = OddsOfContract(scene, request);
+        if (wanted("wheel")) games.wheel = OddsOfWheel(scene);
+        if (request.format == "json") {
+            nlohmann::json all = ToJson(games);
+            if (!reports.empty()) all["cases"] = CasesJson(reports, request.simulate);
+            out << all.dump(2) << "\n";
+        } else if (request.format == "csv") {
+            if (!reports.empty()) PrintCsv(reports, out);
+            PrintCsv(games, out);
+        } else {
+            PrintText(reports, request.simulate, out);
+            PrintText(games, request.simulate, out);
         }
-        if (request.format == "json") PrintJson(reports, request.simulate, out);
-        else if (request.format == "csv") PrintCsv(reports, out);
-        else PrintText(reports, request.simulate, out);
     } catch (const std::exception& e) {
         err << "lootline odds: " << e.what() << "\n";
         return kExitBadInput;
@@ -196,7 +193,7 @@ int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
     for (const CaseReport& r : reports) {
         if (r.simulation && r.simulation->test.pValue < kDepartureP) return kExitFailed;
     }
-    return kExitOk;
+    return games.Departs() ? kExitFailed : kExitOk;
 }
 
 }  // namespace lootline

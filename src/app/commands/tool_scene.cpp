@@ -11,9 +11,17 @@
 namespace lootline {
 namespace {
 
+// In memory where the system keeps a folder there: the folder is thrown away with the scene,
+// and the game's writes wait for the disk, which a simulation of thousands of trades need not.
+std::filesystem::path ScratchRoot() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 std::filesystem::path FreshFolder() {
     std::random_device entropy;
-    const auto folder = std::filesystem::temp_directory_path() /
+    const auto folder = ScratchRoot() /
                         ("lootline-tool-" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
     std::filesystem::create_directories(folder);
     return folder;

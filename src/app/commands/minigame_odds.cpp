@@ -1,0 +1,220 @@
+#include "app/commands/minigame_odds.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/commands/odds_command.h"
+#include "app/commands/tool_scene.h"
+#include "game_common/owned_items.h"
+#include "minigames/choice_color.h"
+#include "minigames/contract_odds.h"
+#include "minigames/contracts.h"
+#include "minigames/craft.h"
+#include "minigames/systems_craft.h"
+#include "minigames/twich.h"
+#include "minigames/wheel_odds_text.h"
+#include "platform/widgets.h"
+#include "player_data/drop.h"
+#include "player_data/inventory.h"
+#include "player_data/items.h"
+
+namespace lootline {
+namespace {
+
+constexpr std::string_view kCraftPage = "Canvas/Center/MiniGamesCraft";
+constexpr std::string_view kContractPage = "Canvas/Center/MiniGamesContracts";
+
+const Items& CatalogueOf(ToolScene& scene) { return *scene.world().Find("ItemsList")->GetComponent<Items>(); }
+Inventory& InventoryOf(ToolScene& scene) { return *scene.world().Find("Camera")->GetComponent<Inventory>(); }
+
+// The catalogue index whose price times `copies` comes nearest `amount`, among those for which
+// `fits` holds.
+template <class Fits>
+std::optional<std::int32_t> NearestStake(const Items& catalogue, std::int64_t amount, int copies, Fits fits) {
+    std::optional<std::int32_t> best;
+    for (std::size_t i = 0; i < catalogue.item.size(); ++i) {
+        const std::int64_t total = std::int64_t{catalogue.item[i].itemsPricent} * copies;
+        if (!fits(total)) continue;
+        if (!best || std::llabs(total - amount) <
+                         std::llabs(std::int64_t{catalogue.item[*best].itemsPricent} * copies - amount))
+            best = static_cast<std::int32_t>(i);
+    }
+    return best;
+}
+
+// The player owns `copies` of the item, and nothing else.
+std::vector<std::int32_t> Stake(Inventory& inventory, std::int32_t item, int copies) {
+    std::vector<std::int32_t> ids;
+    for (int k = 0; k < copies; ++k) {
+        XmlElement entry = inventory.NewInventoryEntry(item);
+        inventory.SaveInventory(std::move(entry));
+    }
+    inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t) { ids.push_back(idSaveItems); });
+    return ids;
+}
+
+// What the inventory holds now, by save id and item.
+std::vector<std::pair<std::int32_t, std::int32_t>> Holdings(Inventory& inventory) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> held;
+    inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) { held.push_back({idSaveItems, idItems}); });
+    return held;
+}
+
+void Forget(Inventory& inventory) {
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, item] : Holdings(inventory)) ids.push_back(id);
+    if (!ids.empty()) DeleteEntries(inventory, ids);
+}
+
+// Taps every button of an item list, as the player marks them.
+template <class Tap>
+void TapAll(Object& list, Tap tap) {
+    for (std::size_t i = 0; i < list.childCount(); ++i) tap(*list.child(i).GetComponent<Drop>());
+}
+
+// Crafts five of `stake` for the recipe `n` times, each from a freshly opened page, and counts
+// a success or the slot that came back.
+Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObject, std::int32_t stake,
+                        std::int32_t chance, std::uint32_t seed) {
+    ToolScene scene(request.scene, seed);
+    Inventory& inventory = InventoryOf(scene);
+    Object& page = *scene.world().Find(kCraftPage);
+    SystemsCraft& crafting = *page.GetComponent<SystemsCraft>();
+    Craft& recipe = *scene.world().Find(recipeObject)->GetComponent<Craft>();
+    Object& panel = *page.Find("PanelCrafting");
+    Object& list = *panel.Find("List/Content");
+    Observed seen;
+    const double success = static_cast<double>(SucceedingCraftRolls(chance)) / kCraftRolls;
+    seen.outcomes.push_back("success");
+    seen.chances.push_back(success);
+    for (std::int32_t k = 0; k < kKeptSlotChoices; ++k) {
+        seen.outcomes.push_back("failure, slot " + std::to_string(k + 1) + " back");
+        seen.chances.push_back((1 - success) / kKeptSlotChoices);
+    }
+    seen.counts.assign(seen.outcomes.size(), 0);
+    Forget(inventory);
+    for (std::int64_t n = 0; n < request.simulate; ++n) {
+        Stake(inventory, stake, static_cast<int>(SystemsCraft::kSlots));
+        page.SetActive(true);
+        recipe.Gocrafting();
+        panel.SetActive(true);
+        TapAll(list, [](Drop& drop) { drop.Craft(); });
+        std::array<std::int32_t, SystemsCraft::kSlots> slots{};
+        for (std::size_t i = 0; i < SystemsCraft::kSlots; ++i)
+            slots[i] = crafting.dropCraft[i]->GetComponent<Drop>()->idSaveItems;
+        crafting.Crafting();
+        const auto held = Holdings(inventory);
+        for (std::size_t i = 0; i < SystemsCraft::kSlots && held.size() == 1; ++i) {
+            if (held[0].first == slots[i]) ++seen.counts[1 + i];
+        }
+        if (held.size() == 1 && held[0].second == recipe.itemsIdCrafting && held[0].first > slots.back()) ++seen.counts[0];
+        Forget(inventory);
+        page.SetActive(false);
+        // The list's buttons leave at the end of the frame.
+        scene.world().Frame();
+    }
+    seen.test = TestCounts(seen.counts, seen.chances);
+    return seen;
+}
+
+// Trades three of `stake` `n` times, each from a freshly opened page, and counts the item won
+// or the refusal.
+Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds) {
+    ToolScene scene(request.scene, request.seed);
+    Inventory& inventory = InventoryOf(scene);
+    Object& page = *scene.world().Find(kContractPage);
+    Contracts& contracts = *page.GetComponent<Contracts>();
+    Object& list = *contracts.contentPanel;
+    Observed seen;
+    double refused = 0;
+    for (const ContractSide& side : odds.sides) {
+        if (side.candidates.empty()) refused += side.chance;
+        for (const std::int32_t item : side.candidates) {
+            seen.outcomes.push_back("item " + std::to_string(item));
+            seen.chances.push_back(side.chance / static_cast<double>(side.candidates.size()));
+        }
+    }
+    seen.outcomes.push_back("refused");
+    seen.chances.push_back(refused);
+    seen.counts.assign(seen.outcomes.size(), 0);
+    Forget(inventory);
+    for (std::int64_t n = 0; n < request.simulate; ++n) {
+        Stake(inventory, odds.stakeItem, kLeastContractItems);
+        page.SetActive(true);
+        TapAll(list, [](Drop& drop) { drop.Contracts(); });
+        contracts.ContractsGo();
+        const auto held = Holdings(inventory);
+        if (held.size() == static_cast<std::size_t>(kLeastContractItems)) ++seen.counts.back();
+        else if (held.size() == 1) {
+            for (std::size_t k = 0; k + 1 < seen.outcomes.size(); ++k) {
+                if (seen.outcomes[k] == "item " + std::to_string(held[0].second)) ++seen.counts[k];
+            }
+        }
+        Forget(inventory);
+        page.SetActive(false);
+        scene.world().Frame();
+    }
+    seen.test = TestCounts(seen.counts, seen.chances);
+    return seen;
+}
+
+}  // namespace
+
+std::vector<RecipeOdds> OddsOfRecipes(ToolScene& scene, const OddsRequest& request) {
+    const Items& catalogue = CatalogueOf(scene);
+    std::int32_t dearest = 0;
+    for (const ItemsParanetrs& item : catalogue.item) dearest = std::max(dearest, item.itemsPricent);
+    std::vector<RecipeOdds> recipes;
+    for (const Craft* recipe : scene.All<Craft>()) {
+        RecipeOdds odds;
+        odds.object = PathOf(recipe->gameObject());
+        odds.target = recipe->itemsIdCrafting;
+        odds.targetPrice = catalogue.At(recipe->itemsIdCrafting).itemsPricent;
+        odds.bands = CraftChanceBands(odds.targetPrice, std::int64_t{dearest} * SystemsCraft::kSlots);
+        // Five items worth about half the target: a chance clear of both ends.
+        odds.stakeItem = *NearestStake(catalogue, odds.targetPrice / 2, 5, [](std::int64_t total) { return total > 0; });
+        odds.stakeChance = CraftChance(std::int64_t{catalogue.At(odds.stakeItem).itemsPricent} * 5, odds.targetPrice);
+        // A seed of each recipe's own, so that recipes of the same chance do not repeat one draw.
+        if (request.simulate > 0)
+            odds.simulation = SimulateCrafts(request, odds.object, odds.stakeItem, odds.stakeChance,
+                                             request.seed + static_cast<std::uint32_t>(recipes.size()));
+        recipes.push_back(std::move(odds));
+    }
+    return recipes;
+}
+
+std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& request) {
+    if (!scene.world().Find(kContractPage)) return std::nullopt;
+    const Items& catalogue = CatalogueOf(scene);
+    const auto stake = NearestStake(catalogue, request.amount, kLeastContractItems, [](std::int64_t total) {
+        return total >= kLeastContractAmount && total <= kMostContractAmount;
+    });
+    if (!stake) return std::nullopt;
+    ContractOdds odds;
+    odds.stakeItem = *stake;
+    odds.amount = std::int64_t{catalogue.At(*stake).itemsPricent} * kLeastContractItems;
+    for (const bool dearer : {true, false}) {
+        const PriceWindow window = WindowOf(odds.amount, dearer);
+        odds.sides[dearer ? 0 : 1] = {dearer, dearer ? DearerSideChance() : 1 - DearerSideChance(), window.floor,
+                                      window.ceiling, CandidatesOf(catalogue, window)};
+    }
+    if (request.simulate > 0) odds.simulation = SimulateContracts(request, odds);
+    return odds;
+}
+
+std::vector<ColourOdds> OddsOfWheel(ToolScene& scene) {
+    const std::vector<Twich*> wheels = scene.All<Twich>();
+    std::vector<ColourOdds> colours;
+    if (wheels.empty()) return colours;
+    const std::vector<WheelSector> sectors = SectorsOf(wheels.front()->gameObject());
+    for (const ChoiceColor* choices : scene.All<ChoiceColor>()) {
+        const Object& buttons = choices->gameObject();
+        for (std::size_t i = 0; i < buttons.childCount(); ++i) {
+            const std::string& name = buttons.child(i).name();
+            colours.push_back({name, ShareOf(sectors, name), PayoutOf(name), ReturnOf(sectors, name)});
+        }
+    }
+    return colours;
+}
+
+}  // namespace lootline
