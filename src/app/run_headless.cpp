@@ -1,10 +1,12 @@
 #include "app/run_headless.h"
 
+#include <filesystem>
 #include <iomanip>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/asset_paths.h"
 #include "app/game_components.h"
@@ -36,13 +38,19 @@ struct Run {
 
     explicit Run(const Options& options) {
         if (!options.script.empty()) script = engine::LoadScript(options.script);
-        scene = options.scene.empty() ? DefaultScene(FindAssetsDir(AssetSearch::OfThisProcess())).string()
-                                      : options.scene;
+        // A scene named on the command line needs the assets folder only for "assets:" names.
+        std::filesystem::path assets;
+        try {
+            assets = FindAssetsDir(AssetSearch::OfThisProcess());
+        } catch (const std::runtime_error&) {
+            if (options.scene.empty()) throw;
+        }
+        scene = options.scene.empty() ? DefaultScene(assets).string() : options.scene;
         dataDir = engine::ResolveDataDir(options.dataDir);
         seed = options.seed.value_or(kDefaultSeed);
         RegisterAllComponents(registry);
         world = std::make_unique<engine::World>(registry, engine::MakeHeadlessServices({dataDir, seed}));
-        engine::LoadScene(*world, scene);
+        engine::LoadScene(*world, scene, assets);
         world->Awaken();
     }
 };

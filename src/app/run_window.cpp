@@ -70,7 +70,7 @@ struct WindowRun {
         host = std::make_unique<engine::WindowHost>(
             *sdl.renderer, *sdl.audio,
             options.screenshotDir.empty() ? DefaultScreenshotDir() : options.screenshotDir, !offscreen);
-        engine::LoadScene(*world, scene);
+        engine::LoadScene(*world, scene, assets);
         world->Awaken();
     }
 };
