@@ -57,7 +57,8 @@ std::int32_t ReadInt32(const SceneValue& v) {
         return static_cast<std::int32_t>(n);
     }
     const auto n = v.json.get<std::int64_t>();
-    if (n < kMin || n > kMax) throw FieldError("integer " + std::to_string(n) + " is outside the 32-bit range");
+    if (n < kMin || n > kMax)
+        throw FieldError("integer " + std::to_string(n) + " is outside the 32-bit range");
     return static_cast<std::int32_t>(n);
 }
 
@@ -220,7 +221,8 @@ void FieldCodec<ButtonBinding>::Load(const SceneValue& scene, ButtonBinding& out
     }
 }
 
-void FieldCodec<ButtonBinding>::Copy(const ButtonBinding& original, ButtonBinding& copy, const CloneMap& map) {
+void FieldCodec<ButtonBinding>::Copy(const ButtonBinding& original, ButtonBinding& copy,
+                                     const CloneMap& map) {
     copy = original;
     copy.target = map.Remap(original.target);
     if (const auto* ref = std::get_if<ObjectRef>(&original.argument)) copy.argument = map.Remap(*ref);

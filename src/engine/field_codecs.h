@@ -62,12 +62,16 @@ struct FieldCodec<std::string> : PlainCopy<std::string> {
 
 template <>
 struct FieldCodec<Sprite> : PlainCopy<Sprite> {
-    static void Load(const SceneValue& v, Sprite& out, LoadContext&) { out.name = ReadString(v, "a sprite name"); }
+    static void Load(const SceneValue& v, Sprite& out, LoadContext&) {
+        out.name = ReadString(v, "a sprite name");
+    }
 };
 
 template <>
 struct FieldCodec<AudioClip> : PlainCopy<AudioClip> {
-    static void Load(const SceneValue& v, AudioClip& out, LoadContext&) { out.name = ReadString(v, "a clip name"); }
+    static void Load(const SceneValue& v, AudioClip& out, LoadContext&) {
+        out.name = ReadString(v, "a clip name");
+    }
 };
 
 template <>
@@ -89,7 +93,9 @@ struct FieldCodec<ObjectRef> {
     static void Load(const SceneValue& v, ObjectRef& out, LoadContext& context) {
         out = IsNull(v) ? ObjectRef{} : context.ResolveObject(ReadString(v, "an object path")).ref();
     }
-    static void Copy(const ObjectRef& original, ObjectRef& copy, const CloneMap& map) { copy = map.Remap(original); }
+    static void Copy(const ObjectRef& original, ObjectRef& copy, const CloneMap& map) {
+        copy = map.Remap(original);
+    }
 };
 
 // A component reference names the object; the first component of type T on it is taken.

@@ -36,7 +36,8 @@ class Loader final : public LoadContext {
 public:
     Loader(World& world, fs::path assetsDir) : world_(world), assetsDir_(std::move(assetsDir)) {}
 
-    void LoadFile(const std::string& file, Node* mount, const std::string& mountPath, const std::string& includedBy);
+    void LoadFile(const std::string& file, Node* mount, const std::string& mountPath,
+                  const std::string& includedBy);
     void CreateComponents();
     void LoadFields();
     void ApplyOverrides();
@@ -45,10 +46,12 @@ public:
     const Registry& registry() const override { return world_.registry(); }
 
 private:
-    [[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& message) const {
+    [[noreturn]] void Fail(const std::string& file, const std::string& path,
+                           const std::string& message) const {
         throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + message);
     }
-    std::unique_ptr<Node> BuildObject(json& object, const std::string& file, const std::string& parentPath, int depth);
+    std::unique_ptr<Node> BuildObject(json& object, const std::string& file, const std::string& parentPath,
+                                      int depth);
     void ReadRect(const json& rect, RectTransform& out, const std::string& file, const std::string& path);
     void ReadSettings(const json& settings, const std::string& file);
     std::string Resolve(const std::string& file, const std::string& name, std::string_view key) const;
@@ -110,8 +113,8 @@ void CheckKeys(const json& object, std::initializer_list<std::string_view> allow
                const std::string& path, std::string_view what) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + "unknown " + std::string(what) + " key '" +
-                             key + "'");
+            throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + "unknown " +
+                                 std::string(what) + " key '" + key + "'");
     }
 }
 
@@ -126,7 +129,8 @@ void Loader::LoadFile(const std::string& file, Node* mount, const std::string& m
         parsed = documents_.back().get();
     } catch (const SceneFileError& e) {
         if (includedBy.empty()) throw;
-        throw SceneFileError(std::string(e.what()) + " (" + (includedBy == "base" ? "the base of " : "included by ") +
+        throw SceneFileError(std::string(e.what()) + " (" +
+                             (includedBy == "base" ? "the base of " : "included by ") +
                              loading_.back().string() + ")");
     }
     json& doc = *parsed;
@@ -157,8 +161,10 @@ void Loader::LoadFile(const std::string& file, Node* mount, const std::string& m
     }
     if (json* objects = list("objects")) {
         for (json& o : *objects) {
-            if (mount) mount->AddChild(BuildObject(o, file, mountPath + "/", depth + 1));
-            else world_.AddRoot(BuildObject(o, file, "", 1));
+            if (mount)
+                mount->AddChild(BuildObject(o, file, mountPath + "/", depth + 1));
+            else
+                world_.AddRoot(BuildObject(o, file, "", 1));
         }
     }
     if (json* includes = list("include")) {
@@ -187,7 +193,8 @@ void Loader::LoadFile(const std::string& file, Node* mount, const std::string& m
     }
     if (const auto it = doc.find("override"); it != doc.end()) {
         if (!top) Fail(file, "", "only a whole scene can override fields, not an included file");
-        if (!it->is_object()) Fail(file, "override", "expected an object of object paths, found " + JsonKind(*it));
+        if (!it->is_object())
+            Fail(file, "override", "expected an object of object paths, found " + JsonKind(*it));
         overrides_.emplace_back(file, &*it);
     }
     loading_.pop_back();
@@ -217,7 +224,8 @@ void Loader::ReadSettings(const json& settings, const std::string& file) {
         if (const auto it = settings.find("referenceSize"); it != settings.end()) {
             float size[2];
             ReadFloats(SceneValue(*it), size, 2, "[width, height]");
-            if (!(size[0] > 0 && size[1] > 0)) throw FieldError("referenceSize: the sides must be more than 0");
+            if (!(size[0] > 0 && size[1] > 0))
+                throw FieldError("referenceSize: the sides must be more than 0");
             world_.settings.referenceSize = {size[0], size[1]};
         }
         if (const auto it = settings.find("worldHeight"); it != settings.end()) {
@@ -230,8 +238,8 @@ void Loader::ReadSettings(const json& settings, const std::string& file) {
     }
 }
 
-std::unique_ptr<Node> Loader::BuildObject(json& object, const std::string& file, const std::string& parentPath,
-                                          int depth) {
+std::unique_ptr<Node> Loader::BuildObject(json& object, const std::string& file,
+                                          const std::string& parentPath, int depth) {
     // The tree's own walks recurse, so a tree deeper than this is refused here, before them.
     if (depth > kMaxObjectDepth)
         Fail(file, parentPath.substr(0, parentPath.size() - 1),
@@ -263,10 +271,11 @@ std::unique_ptr<Node> Loader::BuildObject(json& object, const std::string& file,
     return node;
 }
 
-void Loader::ReadRect(const json& rect, RectTransform& out, const std::string& file, const std::string& path) {
+void Loader::ReadRect(const json& rect, RectTransform& out, const std::string& file,
+                      const std::string& path) {
     if (!rect.is_object()) Fail(file, path, "rect: expected an object, found " + JsonKind(rect));
-    CheckKeys(rect, {"anchorMin", "anchorMax", "anchor", "pivot", "position", "size", "rotation", "scale"}, file, path,
-              "rect");
+    CheckKeys(rect, {"anchorMin", "anchorMax", "anchor", "pivot", "position", "size", "rotation", "scale"},
+              file, path, "rect");
     for (const auto& [key, value] : rect.items()) {
         try {
             if (key == "rotation") {
@@ -276,13 +285,20 @@ void Loader::ReadRect(const json& rect, RectTransform& out, const std::string& f
             float xy[2];
             ReadFloats(SceneValue(value), xy, 2, "[x, y]");
             const Vec2 v{xy[0], xy[1]};
-            if (key == "anchorMin") out.anchorMin = v;
-            else if (key == "anchorMax") out.anchorMax = v;
-            else if (key == "anchor") out.anchorMin = out.anchorMax = v;
-            else if (key == "pivot") out.pivot = v;
-            else if (key == "position") out.anchoredPosition = v;
-            else if (key == "size") out.sizeDelta = v;
-            else out.scale = v;
+            if (key == "anchorMin")
+                out.anchorMin = v;
+            else if (key == "anchorMax")
+                out.anchorMax = v;
+            else if (key == "anchor")
+                out.anchorMin = out.anchorMax = v;
+            else if (key == "pivot")
+                out.pivot = v;
+            else if (key == "position")
+                out.anchoredPosition = v;
+            else if (key == "size")
+                out.sizeDelta = v;
+            else
+                out.scale = v;
         } catch (const FieldError& e) {
             Fail(file, path, "rect." + key + ": " + e.what());
         }
@@ -336,8 +352,10 @@ Object& Loader::ResolveObject(const std::string& path) {
             const auto slash = rest.find('/');
             const std::string_view step = rest.substr(0, slash);
             rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-            if (step == "..") found = found->parent();
-            else if (step != ".") found = found->FindChild(step);
+            if (step == "..")
+                found = found->parent();
+            else if (step != ".")
+                found = found->FindChild(step);
         }
     } else {
         found = world_.Find(path);
@@ -352,8 +370,10 @@ void Loader::ApplyOverrides() {
     for (const auto& [file, objects] : overrides_) {
         for (const auto& [objectPath, fields] : objects->items()) {
             if (!fields.is_object())
-                Fail(file, "override: " + objectPath, "expected an object of field paths, found " + JsonKind(fields));
-            for (const auto& [fieldPath, value] : fields.items()) Override(file, objectPath, fieldPath, value);
+                Fail(file, "override: " + objectPath,
+                     "expected an object of field paths, found " + JsonKind(fields));
+            for (const auto& [fieldPath, value] : fields.items())
+                Override(file, objectPath, fieldPath, value);
         }
     }
     current_ = nullptr;
@@ -370,12 +390,14 @@ void Loader::Override(const std::string& file, const std::string& objectPath, co
     }
     const auto dot = fieldPath.find('.');
     const std::string type = fieldPath.substr(0, dot);
-    const auto pending = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.node == node; });
+    const auto pending =
+        std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.node == node; });
     for (std::size_t i = 0; pending != pending_.end() && i < node->componentCount(); ++i) {
         const ComponentInfo& info = *registry().Find(node->component(i));
         if (info.name != type) continue;
         // The rest is a field name, then [index] and .field steps into the value the files gave.
-        std::string_view rest = dot == std::string::npos ? std::string_view{} : std::string_view(fieldPath).substr(dot + 1);
+        std::string_view rest =
+            dot == std::string::npos ? std::string_view{} : std::string_view(fieldPath).substr(dot + 1);
         const std::string field(rest.substr(0, rest.find_first_of(".[")));
         rest.remove_prefix(field.size());
         const FieldInfo* described = info.FindField(field);
@@ -383,17 +405,21 @@ void Loader::Override(const std::string& file, const std::string& objectPath, co
         json& component = (*pending->components)[i];
         json* target = &component[field];
         while (!rest.empty()) {
-            if (target->is_null()) Fail(file, where, fieldPath + ": the scene gives no value there to change");
+            if (target->is_null())
+                Fail(file, where, fieldPath + ": the scene gives no value there to change");
             if (rest.front() == '[') {
                 const auto close = rest.find(']');
                 std::size_t index = 0;
                 const auto digits = rest.substr(1, close == std::string_view::npos ? 0 : close - 1);
-                const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-                if (close == std::string_view::npos || error != std::errc{} || end != digits.data() + digits.size())
+                const auto [end, error] =
+                    std::from_chars(digits.data(), digits.data() + digits.size(), index);
+                if (close == std::string_view::npos || error != std::errc{} ||
+                    end != digits.data() + digits.size())
                     Fail(file, where, fieldPath + ": an index is a number in brackets");
                 if (!target->is_array() || index >= target->size())
-                    Fail(file, where, fieldPath + ": no element " + std::string(digits) + " in " + JsonKind(*target) +
-                                          (target->is_array() ? " of " + std::to_string(target->size()) : ""));
+                    Fail(file, where,
+                         fieldPath + ": no element " + std::string(digits) + " in " + JsonKind(*target) +
+                             (target->is_array() ? " of " + std::to_string(target->size()) : ""));
                 target = &(*target)[index];
                 rest.remove_prefix(close + 1);
             } else {

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
@@ -31,21 +30,25 @@ struct Hostile {
 std::vector<Hostile> HostileCases() {
     std::map<std::string, std::string> chain;
     for (int i = 0; i < 40; ++i)
-        chain["f" + std::to_string(i) + ".json"] = R"({"include": ["f)" + std::to_string(i + 1) + R"(.json"]})";
+        chain["f" + std::to_string(i) + ".json"] =
+            R"({"include": ["f)" + std::to_string(i + 1) + R"(.json"]})";
     chain["scene.json"] = R"({"include": ["f0.json"]})";
     chain["f40.json"] = "{}";
     return {
-        {"a file including itself", {{"scene.json", R"({"include": ["scene.json"]})"}},
+        {"a file including itself",
+         {{"scene.json", R"({"include": ["scene.json"]})"}},
          "scene.json: include: scene.json is already being loaded (a cycle of includes)"},
         {"two files including each other",
          {{"scene.json", R"({"include": ["b.json"]})"}, {"b.json", R"({"include": ["./scene.json"]})"}},
          "b.json: include: ./scene.json is already being loaded (a cycle of includes)"},
         {"includes nested without end", chain, "f30.json: include: includes nest more than 32 files deep"},
         {"20,000 nested objects", {{"scene.json", Nested(20000)}}, "objects nest more than 100 levels deep"},
-        {"a device as an include", {{"scene.json", R"({"include": ["/dev/zero"]})"}},
+        {"a device as an include",
+         {{"scene.json", R"({"include": ["/dev/zero"]})"}},
          "/dev/zero: not a regular file (included by "},
         {"a number beyond a double",
-         {{"scene.json", R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": 1e400}]}]})"}},
+         {{"scene.json",
+           R"({"objects": [{"name": "A", "components": [{"type": "Text", "fontSize": 1e400}]}]})"}},
          "scene.json: not valid JSON: number overflow parsing '1e400'"},
         {"an unsigned 64-bit number in a 32-bit field",
          {{"scene.json",
@@ -87,8 +90,8 @@ TEST(HostileSceneFiles, StopTheGameWithExitCodeTwo) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         WriteFiles(dir, c);
-        const Finished run = RunGame("--headless --scene '" + (dir / "scene.json").string() + "' --data-dir '" +
-                                     (dir / "data").string() + "'");
+        const Finished run = RunGame("--headless --scene '" + (dir / "scene.json").string() +
+                                     "' --data-dir '" + (dir / "data").string() + "'");
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.output.starts_with("lootline: ")) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
@@ -112,8 +115,7 @@ TEST(HostileSceneFiles, AFileLargerThanAnySceneIsRefusedUnread) {
 
 TEST(HostileSceneFiles, TheSameFileIncludedTwiceSideBySideIsNoCycle) {
     TestGame game;
-    std::ofstream(game.dir / "scene.json")
-        << R"({"objects": [{"name": "L"}, {"name": "R"}],
+    std::ofstream(game.dir / "scene.json") << R"({"objects": [{"name": "L"}, {"name": "R"}],
                "include": [{"file": "leaf.json", "under": "L"}, {"file": "leaf.json", "under": "R"}]})";
     std::ofstream(game.dir / "leaf.json") << R"({"objects": [{"name": "Leaf"}]})";
     game.Start((game.dir / "scene.json").string());

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "case_opening/case_bttn.h"
@@ -44,7 +43,8 @@ TEST(SceneVariants, ABaseSceneWithFieldsOverriddenByPath) {
     ASSERT_EQ(LoadVariant(game, kRichStart), "loaded");
     engine::World& world = *game.world;
     EXPECT_EQ(world.Find("Camera")->GetComponent<Coins>()->startCoins, 5000);
-    EXPECT_EQ(world.Find("Camera")->GetComponent<ProfilEndGps>()->lvlXp, (std::vector<std::int32_t>{10, 20, 30}));
+    EXPECT_EQ(world.Find("Camera")->GetComponent<ProfilEndGps>()->lvlXp,
+              (std::vector<std::int32_t>{10, 20, 30}));
     EXPECT_EQ(world.Find("Canvas/Center/Cases/List/Case1")->GetComponent<CaseBttn>()->pricentCase, 1);
     EXPECT_EQ(world.Find("Canvas/Center/Cases/List/Case2")->GetComponent<CaseBttn>()->pricentCase, 350);
     const Items& items = *world.Find("ItemsList")->GetComponent<Items>();
@@ -59,7 +59,8 @@ TEST(SceneVariants, APlayerOfTheVariantStartsRichAndPaysTheNewPrice) {
     ASSERT_EQ(LoadVariant(game, kRichStart), "loaded");
     game.Awaken();
     engine::HeadlessHost host;
-    const engine::ScriptOutcome outcome = engine::RunScript(*game.world, host, engine::ParseScript(R"(
+    const engine::ScriptOutcome outcome = engine::RunScript(*game.world, host,
+                                                            engine::ParseScript(R"(
 frames 2
 expect text Canvas/Balance BALANCE: 5000 p
 tap Canvas/Center/Cases/List/Case1
@@ -67,7 +68,8 @@ frames 2
 tap Canvas/Center/PanelOpenCase/CaseOpner/Open
 frames 2
 expect text Canvas/Balance BALANCE: 4999 p
-)", "variant.txt"));
+)",
+                                                                                "variant.txt"));
     EXPECT_TRUE(outcome.passed()) << outcome.message;
 }
 
@@ -85,7 +87,8 @@ TEST(SceneVariants, ABadOverrideNamesTheVariantFileTheObjectAndTheField) {
     const Case cases[] = {
         {R"("Nowhere": {"Coins.startCoins": 1})", "scene.json: override: Nowhere: no object at 'Nowhere'"},
         {R"("Camera": {"Text.text": "x"})", "scene.json: override: Camera: 'Camera' carries no Text"},
-        {R"("Camera": {"Coins.startCoin": 1})", "scene.json: override: Camera: Coins has no field 'startCoin'"},
+        {R"("Camera": {"Coins.startCoin": 1})",
+         "scene.json: override: Camera: Coins has no field 'startCoin'"},
         {R"("Camera": {"Coins.startCoins": "rich"})",
          "scene.json: override: Camera: Coins.startCoins: expected an integer, found a string"},
         {R"("ItemsList": {"Items.item[500].itemsPricent": 1})",
@@ -94,7 +97,8 @@ TEST(SceneVariants, ABadOverrideNamesTheVariantFileTheObjectAndTheField) {
          "scene.json: override: ItemsList: Items.item[x]: an index is a number in brackets"},
         {R"("ItemsList": {"Items.item[0].price": 1})",
          "scene.json: override: ItemsList: Items.item: [0]: ItemsParanetrs has no field 'price'"},
-        {R"("Camera": 5)", "scene.json: override: Camera: expected an object of field paths, found an integer"},
+        {R"("Camera": 5)",
+         "scene.json: override: Camera: expected an object of field paths, found an integer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.override);
@@ -107,7 +111,8 @@ TEST(SceneVariants, ABadOverrideNamesTheVariantFileTheObjectAndTheField) {
 
 TEST(SceneVariants, ABaseThatIsTheVariantItselfIsACycle) {
     TestGame game;
-    EXPECT_NE(LoadVariant(game, R"({"base": "scene.json"})").find("scene.json: base: scene.json is already being loaded"),
+    EXPECT_NE(LoadVariant(game, R"({"base": "scene.json"})")
+                  .find("scene.json: base: scene.json is already being loaded"),
               std::string::npos);
 }
 
@@ -118,7 +123,8 @@ TEST(SceneVariants, AnAssetsPathWithoutAnAssetsFolderSaysSo) {
         game.Start((game.dir / "scene.json").string());
         ADD_FAILURE() << "loaded";
     } catch (const engine::SceneFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("scene.json: base: assets:scenes/main.json: this run has no assets folder"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "scene.json: base: assets:scenes/main.json: this run has no assets folder"),
                   std::string::npos)
             << e.what();
     }

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 #include <set>
 #include <string>
@@ -24,7 +23,8 @@ TEST(LayerRule, OnlyTheSceneLoaderAndTheFieldCodecsSeeTheJsonLibrary) {
         std::ifstream in(entry.path());
         std::string line;
         while (std::getline(in, line)) {
-            if (std::regex_search(line, include) && !allowed.contains(file)) ADD_FAILURE() << file << ": " << line;
+            if (std::regex_search(line, include) && !allowed.contains(file))
+                ADD_FAILURE() << file << ": " << line;
         }
     }
 }

@@ -121,6 +121,8 @@ TEST(ScriptParser, DescribesAStepTheWayAScriptWritesIt) {
         {"until Canvas/Shop inactive 5", "until Canvas/Shop inactive"},
         {"expect text Canvas/Title Hello", "expect text Canvas/Title"},
         {"expect pref Balance 1000", "expect pref Balance"},
+        // A carriage return inside a word: bare, it would be taken for the line's end.
+        {"tap Canvas/Go\r ", "tap \"Canvas/Go\r\""},
     };
     for (const auto& [line, description] : cases) {
         EXPECT_EQ(Describe(ParseScript(line, "x.txt").lines.at(0).step), description);

@@ -1,0 +1,56 @@
+// The runner's script parser: a text either parses or fails with a ScriptError naming its line,
+// and every step it reads, printed in full and parsed again, is the same step.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/runner/script.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using namespace lootline::engine;
+using lootline::fuzz::Require;
+
+// What Describe() leaves out: the expected value, the timeout.
+struct Rest {
+    std::string operator()(const TypeStep& s) const { return " " + Quote(s.text); }
+    std::string operator()(const UntilStep& s) const { return " " + FormatNumber(s.timeout); }
+    std::string operator()(const ExpectTextStep& s) const { return " " + Quote(s.text); }
+    std::string operator()(const ExpectActiveStep& s) const { return s.active ? " true" : " false"; }
+    std::string operator()(const ExpectInteractableStep& s) const {
+        return s.interactable ? " true" : " false";
+    }
+    std::string operator()(const ExpectPrefStep& s) const { return " " + Quote(s.value); }
+    std::string operator()(const auto&) const { return ""; }
+};
+
+std::string PrintInFull(const Step& step) { return Describe(step) + std::visit(Rest{}, step); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Script script;
+    try {
+        script = ParseScript(text, "fuzz.txt");
+    } catch (const ScriptError& e) {
+        Require(std::string_view(e.what()).starts_with("fuzz.txt"), "a script error names the file",
+                e.what());
+        return 0;
+    }
+    for (const ScriptLine& line : script.lines) {
+        const std::string printed = PrintInFull(line.step);
+        Script again;
+        try {
+            again = ParseScript(printed, "printed.txt");
+        } catch (const ScriptError& e) {
+            Require(false, "a printed step parses", printed + "\n" + e.what());
+        }
+        Require(again.lines.size() == 1 && again.lines[0].step == line.step,
+                "a step printed and parsed again is the same step", printed);
+    }
+    return 0;
+}
