@@ -1,5 +1,6 @@
 // The scene loader with includes and bases: any set of files either loads or fails with one
-// SceneFileError whose one line names a file; nothing else escapes and nothing crashes.
+// SceneFileError whose one line names a file; nothing else escapes and nothing crashes, also
+// when the scene that loaded wakes up and plays a few frames.
 //
 // The input is split at each line "@@" into f0.json (the top file), f1.json, f2.json..., so
 // that includes, bases and cycles between them are reachable.
@@ -55,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Components(), lootline::engine::MakeHeadlessServices({(ScratchDir() / "data").string(), 1}));
     try {
         lootline::engine::LoadScene(world, (files / "f0.json").string(), LOOTLINE_ASSETS_DIR);
+        world.Awaken();
+        for (int i = 0; i < 3; ++i) world.Frame();
     } catch (const lootline::engine::SceneFileError& e) {
         const std::string_view message = e.what();
         Require(message.starts_with(files.string()) || message.starts_with(LOOTLINE_ASSETS_DIR) ||
