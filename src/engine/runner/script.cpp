@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace lootline::engine {
@@ -155,8 +156,14 @@ Step ParseStep(const std::string& command, LineReader& in) {
     }
     if (command == "frames") {
         FramesStep s{ParseCount(in.Word("the number of frames")), std::nullopt};
-        if (!in.AtEnd())
-            s.frameLength = static_cast<float>(ParseSeconds(in.Word("the frame length"), "the frame length"));
+        if (!in.AtEnd()) {
+            const std::string word = in.Word("the frame length");
+            const double length = ParseSeconds(word, "the frame length");
+            // Beyond a float's range the conversion is undefined; no frame lasts that long.
+            if (length > std::numeric_limits<float>::max())
+                throw LineError("'" + word + "' is not a number of seconds for the frame length");
+            s.frameLength = static_cast<float>(length);
+        }
         in.End("the frame length");
         return s;
     }

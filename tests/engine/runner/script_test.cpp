@@ -73,6 +73,7 @@ TEST(ScriptParser, RejectsABadLineNamingTheFileAndLine) {
         {"frames 0", "frames: the number of frames must be at least 1, found 0"},
         {"frames 10 fast", "frames: 'fast' is not a number of seconds for the frame length"},
         {"frames 10 0.1 more", "frames: unexpected 'more' after the frame length"},
+        {"frames 10 1e39", "frames: '1e39' is not a number of seconds for the frame length"},
         {"wait", "wait: missing the number of seconds"},
         {"wait -1", "wait: the time to wait must be more than 0 seconds, found -1"},
         {"wait inf", "wait: 'inf' is not a number of seconds for the time to wait"},
