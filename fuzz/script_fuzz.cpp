@@ -14,16 +14,29 @@ namespace {
 using namespace lootline::engine;
 using lootline::fuzz::Require;
 
-// What Describe() leaves out: the expected value, the timeout.
+// What Describe() leaves out: the expected or stored value, the timeout.
 struct Rest {
     std::string operator()(const TypeStep& s) const { return " " + Quote(s.text); }
     std::string operator()(const UntilStep& s) const { return " " + FormatNumber(s.timeout); }
+    std::string operator()(const SetPrefStep& s) const {
+        if (const auto* whole = std::get_if<std::int32_t>(&s.value)) return " int " + std::to_string(*whole);
+        if (const auto* number = std::get_if<float>(&s.value)) return " float " + FormatNumber(*number);
+        return " string " + Quote(std::get<std::string>(s.value));
+    }
     std::string operator()(const ExpectTextStep& s) const { return " " + Quote(s.text); }
     std::string operator()(const ExpectActiveStep& s) const { return s.active ? " true" : " false"; }
     std::string operator()(const ExpectInteractableStep& s) const {
         return s.interactable ? " true" : " false";
     }
-    std::string operator()(const ExpectPrefStep& s) const { return " " + Quote(s.value); }
+    std::string operator()(const ExpectPrefStep& s) const {
+        return s.value ? " " + Quote(*s.value) : " absent";
+    }
+    std::string operator()(const ExpectChildrenStep& s) const { return " " + std::to_string(s.count); }
+    std::string operator()(const ExpectSpriteStep& s) const { return " " + Quote(s.sprite); }
+    std::string operator()(const ExpectRectStep& s) const {
+        return " " + FormatNumber(s.x) + " " + FormatNumber(s.y);
+    }
+    std::string operator()(const ExpectSliderStep& s) const { return " " + FormatNumber(s.value); }
     std::string operator()(const auto&) const { return ""; }
 };
 

@@ -164,12 +164,12 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         SCOPED_TRACE(language.balance);
         Player player(language.device);
         auto balance = [&](int coins) { return language.balance + std::to_string(coins) + " p"; };
-        EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(1000));
+        EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(4000));
 
-        // The Dock Crate costs 150. The first item is kept: the first save id, 2.
+        // The Dock Crate costs 800. The first item is kept: the first save id, 2.
         player.Tap("Canvas/Center/Cases/List/Case1");
         const Won kept = player.OpenAndWatch(language.sellFor);
-        EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(850));
+        EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(3200));
         player.Tap(kPanel + "/Keep");
         EXPECT_EQ(player.Inventory(), (std::vector<Entry>{{2, kept.idItems}}));
         EXPECT_EQ(player.prefs().GetInt("id"), 2);
@@ -177,7 +177,7 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         // The same case again at once; this item is sold for its catalogue price.
         const Won sold = player.OpenAndWatch(language.sellFor);
         player.Tap(kPanel + "/Sell");
-        int coins = 850 - 150 + sold.price;
+        int coins = 3200 - 800 + sold.price;
         EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(coins));
         EXPECT_EQ(player.Inventory(), (std::vector<Entry>{{2, kept.idItems}}));
 
@@ -186,7 +186,7 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(coins));
         player.Tap("Canvas/Center/Cases/List/Case1");
         const Won second = player.OpenAndWatch(language.sellFor);
-        coins -= 150;
+        coins -= 800;
         player.Tap(kPanel + "/Keep");
         EXPECT_EQ(player.Inventory(), (std::vector<Entry>{{2, kept.idItems}, {3, second.idItems}}));
 
@@ -199,6 +199,7 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         EXPECT_EQ(tile.idSaveItems, 2);
         EXPECT_EQ(tile.idItems, kept.idItems);
         EXPECT_EQ(content.child(0).GetComponent<Image>()->sprite, player.Catalogue(kept.idItems).items);
+        EXPECT_EQ(player.TextAt(kInventoryList + "/Content/InvItem/Price"), std::to_string(kept.price) + " p");
         player.Tap(kInventoryList + "/Content/InvItem");
         EXPECT_EQ(player.TextAt(kInventoryList + "/ToSellDrop/Image/Sell/Text"),
                   language.sellFor + std::to_string(kept.price) + " p");

@@ -46,12 +46,19 @@ TEST(SceneVariants, ABaseSceneWithFieldsOverriddenByPath) {
     EXPECT_EQ(world.Find("Camera")->GetComponent<ProfilEndGps>()->lvlXp,
               (std::vector<std::int32_t>{10, 20, 30}));
     EXPECT_EQ(world.Find("Canvas/Center/Cases/List/Case1")->GetComponent<CaseBttn>()->pricentCase, 1);
-    EXPECT_EQ(world.Find("Canvas/Center/Cases/List/Case2")->GetComponent<CaseBttn>()->pricentCase, 350);
+    // Everything not overridden is the base's.
+    TestGame shipped;
+    ASSERT_EQ(LoadVariant(shipped, R"({"base": "assets:scenes/main.json"})"), "loaded");
+    const auto price = [](engine::World& w) {
+        return w.Find("Canvas/Center/Cases/List/Case2")->GetComponent<CaseBttn>()->pricentCase;
+    };
+    EXPECT_EQ(price(world), price(*shipped.world));
     const Items& items = *world.Find("ItemsList")->GetComponent<Items>();
+    const Items& base = *shipped.world->Find("ItemsList")->GetComponent<Items>();
     EXPECT_EQ(items.At(0).itemsPricent, 999);
-    EXPECT_EQ(items.At(0).items.name, "items/rusty_key");  // the rest of the entry is the base's
+    EXPECT_EQ(items.At(0).items.name, base.At(0).items.name);
     EXPECT_EQ(items.At(1).color, ItemsParanetrs::ComponentType::Amber);
-    EXPECT_EQ(items.At(1).itemsPricent, 4);
+    EXPECT_EQ(items.At(1).itemsPricent, base.At(1).itemsPricent);
 }
 
 TEST(SceneVariants, APlayerOfTheVariantStartsRichAndPaysTheNewPrice) {

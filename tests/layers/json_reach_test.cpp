@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The JSON library stays behind the field codecs: the registry, and so every component's
-// registration, sees only the opaque SceneValue.
+// registration, sees only the opaque SceneValue. The composition root (app/) may use it for
+// its own ends, such as a command's report.
 TEST(LayerRule, OnlyTheSceneLoaderAndTheFieldCodecsSeeTheJsonLibrary) {
     const fs::path source = fs::path(LOOTLINE_SOURCE_DIR) / "src";
     const std::set<std::string> allowed = {"engine/scene_json.h", "engine/field_codecs.cpp",
@@ -23,7 +24,7 @@ TEST(LayerRule, OnlyTheSceneLoaderAndTheFieldCodecsSeeTheJsonLibrary) {
         std::ifstream in(entry.path());
         std::string line;
         while (std::getline(in, line)) {
-            if (std::regex_search(line, include) && !allowed.contains(file))
+            if (std::regex_search(line, include) && !allowed.contains(file) && !file.starts_with("app/"))
                 ADD_FAILURE() << file << ": " << line;
         }
     }
