@@ -20,6 +20,9 @@ check: test sanitize
 	$(MAKE) fuzz FUZZ_SECONDS=30
 	scripts/check-format
 
+# The suppressions reach the demo here and the tests through CMake.
+sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+sanitize: export UBSAN_OPTIONS = print_stacktrace=1
 sanitize: setup
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(CMAKE_FLAGS) -DLOOTLINE_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD)
