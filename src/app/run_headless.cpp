@@ -6,7 +6,6 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 
 #include "app/asset_paths.h"
 #include "app/game_components.h"
@@ -38,13 +37,9 @@ struct Run {
 
     explicit Run(const Options& options) {
         if (!options.script.empty()) script = engine::LoadScript(options.script);
-        // A scene named on the command line needs the assets folder only for "assets:" names.
-        std::filesystem::path assets;
-        try {
-            assets = FindAssetsDir(AssetSearch::OfThisProcess());
-        } catch (const std::runtime_error&) {
-            if (options.scene.empty()) throw;
-        }
+        const std::filesystem::path assets = options.scene.empty()
+                                                 ? FindAssetsDir(AssetSearch::OfThisProcess())
+                                                 : AssetsDirIfAny(AssetSearch::OfThisProcess());
         scene = options.scene.empty() ? DefaultScene(assets).string() : options.scene;
         dataDir = engine::ResolveDataDir(options.dataDir);
         seed = options.seed.value_or(kDefaultSeed);
