@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/scene_json.h"
@@ -199,6 +200,23 @@ void FieldCodec<ButtonBinding>::Load(const SceneValue& scene, ButtonBinding& out
     out.operation = RequireString(v, "operation");
     Object& target = context.ResolveObject(RequireString(v, "target"));
     out.target = target.ref();
+    const auto arg = v.find("argument");
+    const std::optional<SceneValue> argument =
+        arg == v.end() ? std::nullopt : std::optional<SceneValue>(std::in_place, *arg);
+    const auto loadArgument = [&](ArgumentKind kind) {
+        try {
+            out.argument = LoadArgument(kind, argument ? &*argument : nullptr, context);
+        } catch (const FieldError& e) {
+            throw FieldError("argument: " + std::string(e.what()));
+        }
+    };
+    if (out.component == kObjectBinding) {
+        if (out.operation != kSetActive)
+            throw FieldError(std::string(kObjectBinding) + " has no bindable operation '" + out.operation +
+                             "'");
+        loadArgument(ArgumentKind::Bool);
+        return;
+    }
     const ComponentInfo* info = context.registry().Find(out.component);
     if (!info) throw FieldError("unknown component type '" + out.component + "'");
     bool carried = false;
@@ -208,17 +226,7 @@ void FieldCodec<ButtonBinding>::Load(const SceneValue& scene, ButtonBinding& out
     if (!carried) throw FieldError("target '" + target.name() + "' carries no " + out.component);
     const OperationInfo* op = info->FindOperation(out.operation);
     if (!op) throw FieldError(out.component + " has no bindable operation '" + out.operation + "'");
-    const auto arg = v.find("argument");
-    try {
-        if (arg == v.end()) {
-            out.argument = LoadArgument(op->argument, nullptr, context);
-        } else {
-            const SceneValue argument(*arg);
-            out.argument = LoadArgument(op->argument, &argument, context);
-        }
-    } catch (const FieldError& e) {
-        throw FieldError("argument: " + std::string(e.what()));
-    }
+    loadArgument(op->argument);
 }
 
 void FieldCodec<ButtonBinding>::Copy(const ButtonBinding& original, ButtonBinding& copy,
