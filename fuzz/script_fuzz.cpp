@@ -37,7 +37,15 @@ struct Rest {
         return " " + FormatNumber(s.x) + " " + FormatNumber(s.y);
     }
     std::string operator()(const ExpectSliderStep& s) const { return " " + FormatNumber(s.value); }
-    std::string operator()(const auto&) const { return ""; }
+    std::string operator()(const ExpectAdvertsStep& s) const { return " " + std::to_string(s.count); }
+    std::string operator()(const ExpectOpenedStep& s) const { return " " + Quote(s.url); }
+    // NOTE: the steps that Describe() prints whole are named one by one, so that a new kind of
+    // step does not build here until it says what its description leaves out.
+    std::string operator()(const TapStep&) const { return ""; }
+    std::string operator()(const FramesStep&) const { return ""; }
+    std::string operator()(const WaitStep&) const { return ""; }
+    std::string operator()(const ScreenshotStep&) const { return ""; }
+    std::string operator()(const AdvertStep&) const { return ""; }
 };
 
 std::string PrintInFull(const Step& step) { return Describe(step) + std::visit(Rest{}, step); }
