@@ -16,6 +16,7 @@
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
 #include "game_common/sale_text.h"
+#include "shell/notice.h"
 #include "game_common/scene_lookup.h"
 
 namespace lootline {
@@ -97,7 +98,14 @@ void Inventory::Awake() {
     if (!platform().prefs.HasKey("id")) platform().prefs.SetInt("id", 1);
 }
 
-void Inventory::Start() { PendingActions(platform()).FinishLeftovers(); }
+void Inventory::Start() {
+    PendingActions(platform()).FinishLeftovers();
+    // An unreadable file is said so at once, not first when the player looks for an item.
+    try {
+        Load();
+    } catch (const InventoryError&) {
+    }
+}
 
 void Inventory::Load() {
     Files& files = platform().files;
@@ -111,6 +119,11 @@ void Inventory::Load() {
         globalRoot.reset();
         platform().log.Error("inventory file '" + path +
                              "' cannot be read; it is left as it is: " + e.what());
+        Notice::Post(platform(),
+                     "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
+                     "сохранён без изменений: " + path + ". Монеты в сохранности.",
+                     "Your inventory file cannot be read, so your items are not shown and no new ones are "
+                     "kept. It is kept unchanged at " + path + ". Your coins are safe.");
         throw InventoryError(path + ": " + e.what());
     }
     if (document.name == "root") {
