@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "app/audit.h"
 #include "app/options.h"
 #include "app/run_headless.h"
 #include "app/run_window.h"
+#include "engine/services/data_dir.h"
 
 int main(int argc, char** argv) {
     lootline::Options options;
@@ -17,6 +19,14 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << lootline::HelpText();
         return lootline::kExitOk;
+    }
+    if (options.command == "audit") {
+        try {
+            return lootline::RunAudit(lootline::engine::ResolveDataDir(options.dataDir), std::cout, std::cerr);
+        } catch (const std::exception& e) {
+            std::cerr << "lootline audit: " << e.what() << "\n";
+            return lootline::kExitBadInput;
+        }
     }
     if (options.headless) return lootline::RunHeadless(options, std::cout, std::cerr);
     return lootline::RunWindow(options, std::cout, std::cerr);

@@ -36,7 +36,9 @@ void Coins::Start() {
     ShowBalance();
 }
 
-std::int32_t Coins::CoinsLoad() { return WrappingSubtract(platform().prefs.GetInt("Coins"), sum); }
+std::int32_t Coins::CoinsLoad() { return BalanceOf(platform().prefs.GetInt("Coins")); }
+
+std::int32_t Coins::BalanceOf(std::int32_t stored) { return WrappingSubtract(stored, sum); }
 
 void Coins::AddCoins(std::int32_t amount) { Commit(amount, Written(Row("coins added"))); }
 

@@ -29,6 +29,8 @@ public:
     void Start() override;
 
     std::int32_t CoinsLoad();
+    // The balance that a value stored under "Coins" stands for.
+    static std::int32_t BalanceOf(std::int32_t stored);
     void AddCoins(std::int32_t amount);
     void SubtractionCoins(std::int32_t amount);
 
