@@ -51,8 +51,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.screenshotDir = value();
         else if (name.starts_with("-"))
             throw UsageError("unknown option '" + name + "'");
-        else if (i == 0 && name == "audit")
-            options.command = name;
         else
             throw UsageError("unexpected argument '" + name + "'");
     }
@@ -62,7 +60,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
 std::string HelpText() {
     return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
                 [--screenshot-dir DIR]
-       lootline audit [--data-dir DIR]
 
 Options:
   --headless        run without a window or renderer (without a display and
@@ -94,9 +91,6 @@ Script commands, one per line (# starts a comment line):
   expect pref KEY VALUE             the stored preference holds VALUE
   screenshot NAME                   save the frame as NAME.png (not headless)
 Write "quoted" paths or texts to keep blanks; escapes: \" \\ \n \t.
-
-`lootline audit` replays the player's ledger against the stored balance and Date.xml
-and prints every coin or item that no row explains (exit 0 none, 1 some, 2 unreadable).
 
 Exit codes: 0 passed, 1 a step or expectation failed, 2 bad options, script or scene.
 See docs/RUNNER.md for the details.

@@ -19,7 +19,6 @@ struct UsageError : std::runtime_error {
 };
 
 struct Options {
-    std::string command;                 // empty: play; "audit": check the player's ledger
     bool help = false;
     bool headless = false;               // no window, no renderer
     std::string scene;                   // empty: assets/scenes/main.json

@@ -1,5 +1,6 @@
 #include "app/game_components.h"
 #include "case_opening/case_bttn.h"
+#include "case_opening/case_odds_view.h"
 #include "case_opening/open_case.h"
 #include "case_opening/scroll_script.h"
 #include "engine/registry.h"
@@ -12,6 +13,7 @@ void RegisterCaseOpening(engine::Registry& r) {
     r.Add<OpenCase>();
 
     r.Add<ScrollScript>();
+    r.Add<CaseOddsView>();
 }
 
 }  // namespace lootline

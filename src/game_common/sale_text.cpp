@@ -5,7 +5,9 @@
 namespace lootline {
 
 std::string SaleText(PreferenceStore& prefs, std::int64_t price) {
-    return ByLanguage(prefs, "продать за ", "sell for ") + std::to_string(price) + " p";
+    return ByLanguage(prefs, "продать за ", "sell for ") + PriceText(price);
 }
+
+std::string PriceText(std::int64_t price) { return std::to_string(price) + " p"; }
 
 }  // namespace lootline

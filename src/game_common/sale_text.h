@@ -11,4 +11,7 @@ class PreferenceStore;
 // with the Latin p of every sale text.
 std::string SaleText(PreferenceStore& prefs, std::int64_t price);
 
+// A price as sale texts show it: "150 p".
+std::string PriceText(std::int64_t price);
+
 }  // namespace lootline

@@ -6,6 +6,7 @@
 #include "player_data/drop.h"
 #include "player_data/items.h"
 #include "game_common/children.h"
+#include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
 
 namespace lootline {
@@ -23,9 +24,11 @@ void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& 
                                std::to_string(catalogue.item.size()) + " items lacks; it is not shown");
             return;
         }
-        const Sprite picture = catalogue.At(idItems).items;
+        const ItemsParanetrs& item = catalogue.At(idItems);
         Object& button = platform.scene.Instantiate(templ, container);
-        ComponentOn<Image>(button).sprite = picture;
+        ComponentOn<Image>(button).sprite = item.items;
+        // A template may show what the item sells for, so that a player can tell dear from cheap.
+        if (Object* price = button.Find("Price")) ComponentOn<Text>(*price).text = PriceText(item.itemsPricent);
         Drop& drop = ComponentOn<Drop>(button);
         drop.idItems = idItems;
         drop.idSaveItems = idSaveItems;

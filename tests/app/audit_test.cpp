@@ -1,4 +1,4 @@
-#include "app/audit.h"
+#include "app/commands/audit_command.h"
 
 #include <gtest/gtest.h>
 

@@ -24,10 +24,6 @@ TEST(Options, ReadsEachOption) {
              o.seed = 7;
              o.script = "play.txt";
          })},
-        {{"audit", "--data-dir", "/tmp/d"}, With([](Options& o) {
-             o.command = "audit";
-             o.dataDir = "/tmp/d";
-         })},
         {{"--seed=4294967295", "--scene=a.json", "--scene=b.json"}, With([](Options& o) {
              o.seed = 4294967295u;
              o.scene = "b.json";
@@ -43,7 +39,6 @@ TEST(Options, RejectsWhatItCannotRun) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"play.txt"}, "unexpected argument 'play.txt'"},
-        {{"--headless", "audit"}, "unexpected argument 'audit'"},
         {{"--script"}, "--script needs a value"},
         {{"--scene="}, "--scene needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},

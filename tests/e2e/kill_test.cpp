@@ -20,7 +20,7 @@
 #include <string>
 #include <thread>
 
-#include "app/audit.h"
+#include "app/commands/audit_command.h"
 #include "case_opening/open_case.h"
 #include "engine/headless/headless_host.h"
 #include "engine/services/fixed_clock.h"

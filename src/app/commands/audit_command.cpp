@@ -1,10 +1,12 @@
-#include "app/audit.h"
+#include "app/commands/audit_command.h"
 
 #include <charconv>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
 
+#include "app/options.h"
+#include "engine/services/data_dir.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/pugi_xml.h"
 #include "engine/services/sqlite_ledger.h"
@@ -145,13 +147,15 @@ AuditInput ReadAuditInput(const std::string& dataDir) {
     return input;
 }
 
-int RunAudit(const std::string& dataDir, std::ostream& out, std::ostream& err) {
+int RunAudit(const std::optional<std::string>& dataDirOption, std::ostream& out, std::ostream& err) {
     AuditInput input;
+    std::string dataDir;
     try {
+        dataDir = engine::ResolveDataDir(dataDirOption);
         input = ReadAuditInput(dataDir);
     } catch (const std::exception& e) {
         err << "lootline audit: " << e.what() << "\n";
-        return 2;
+        return kExitBadInput;
     }
     const AuditResult result = Audit(input);
     for (const std::string& difference : result.differences) out << "difference: " << difference << "\n";
@@ -163,7 +167,7 @@ int RunAudit(const std::string& dataDir, std::ostream& out, std::ostream& err) {
                                        : std::to_string(result.differences.size()) +
                                              (result.differences.size() == 1 ? " difference" : " differences"))
         << "\n";
-    return result.differences.empty() ? 0 : 1;
+    return result.differences.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace lootline

@@ -29,10 +29,10 @@ struct AuditResult {
 // put in or taken out.
 AuditResult Audit(const AuditInput& input);
 
-// `lootline audit`: reads prefs.sqlite3 and Date.xml in `dataDir` without changing the player's
-// data, prints one line per difference, and returns 0 when nothing is unexplained, 1 when
-// something is, 2 when the data cannot be read.
-int RunAudit(const std::string& dataDir, std::ostream& out, std::ostream& err);
+// `lootline audit [--data-dir DIR]`: reads prefs.sqlite3 and Date.xml in the player's data
+// folder, changing nothing the player owns, prints one line per difference, and returns 0 when
+// nothing is unexplained, 1 when something is, 2 when the data cannot be read.
+int RunAudit(const std::optional<std::string>& dataDir, std::ostream& out, std::ostream& err);
 
 // The same data read into an AuditInput; throws std::runtime_error naming the file that
 // cannot be read.
