@@ -11,6 +11,7 @@
 
 #include "case_opening/open_case.h"
 #include "engine/headless/headless_host.h"
+#include "engine/headless/memory_ledger.h"
 #include "engine/services/seeded_random.h"
 #include "platform/ledger.h"
 #include "platform/widgets.h"
@@ -41,9 +42,16 @@ protected:
     void SetUp() override { Launch(); }
 
     // A start of the game on the same data folder, as after a stop of any kind.
-    void Launch(const std::string& language = "EN") {
+    void Launch(const std::string& language = "EN", bool memoryLedger = false) {
         game.world.reset();
         game.services = engine::MakeHeadlessServices({game.dataDir(), 1});
+        if (memoryLedger) {
+            auto ledger = std::make_unique<engine::MemoryLedger>(*game.services.prefs);
+            ledger->SetFaultInjection([this](int) {
+                if (ledgerFails) throw std::runtime_error("ledger: disk full");
+            });
+            game.services.ledger = std::move(ledger);
+        }
         game.services.log = std::make_unique<engine::CapturingLog>();
         game.services.random = std::make_unique<engine::SeededRandom>(seed++);
         auto landing = std::make_unique<LandingFiles>(std::move(game.services.files));
@@ -97,6 +105,7 @@ protected:
     TestGame game;
     engine::HeadlessHost host;
     LandingFiles* files = nullptr;
+    bool ledgerFails = false;
     std::uint32_t seed = 1;
 };
 
@@ -215,6 +224,37 @@ TEST_F(Stops, AnInventorySaleStoppedAfterItsWriteIsPaidAtTheNextStart) {
     EXPECT_EQ(Inventory(), std::vector<Entry>{});
     EXPECT_EQ(Balance(), before + PriceOf(won));
     EXPECT_EQ(Notice(), "Your last sale was finished: +" + std::to_string(PriceOf(won)) + " p");
+}
+
+TEST_F(Stops, AFailedLedgerWriteTakesNoCoinsAndShowsNoWinItCannotKeep) {
+    Launch("EN", true);
+    const std::int32_t before = Balance();
+    ledgerFails = true;
+    Pay();
+    EXPECT_EQ(Balance(), before);
+    EXPECT_FALSE(Shown(kPanel + "/Sp"));
+
+    ledgerFails = false;
+    const std::int32_t price = Price();
+    Tap(kPanel + "/CaseOpner/Open");
+    game.Frames(12 * 60);
+    ASSERT_TRUE(Shown(kWinView));
+    // Once more, failing at the stop: the strip stays stopped and tries each frame.
+    Tap(kPanel + "/Sell");
+    Tap(kPanel + "/CaseOpner/Open");
+    for (int frame = 0; frame < 12 * 60 && !game.world->Find(kPanel)->GetComponent<OpenCase>()->open; ++frame)
+        game.Frames(1);
+    ledgerFails = true;
+    game.Frames(12 * 60);
+    EXPECT_FALSE(Shown(kWinView));
+    ledgerFails = false;
+    game.Frames(1);
+    EXPECT_TRUE(Shown(kWinView));
+    const std::int32_t won = Watch();
+    Tap(kPanel + "/Keep");
+    EXPECT_EQ(Inventory().size(), 1u);
+    EXPECT_EQ(Inventory().back().idItems, won);
+    EXPECT_LT(Balance(), before - price);
 }
 
 TEST_F(Stops, AnUnreadableInventoryIsShownAndKeepUsesUpNoSaveId) {
