@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "game_common/scene_lookup.h"
@@ -31,6 +32,8 @@ std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow, s
 }
 
 void PendingActions::Change(const PendingAction& plan, std::optional<LedgerRow> row) {
+    // An id of 0 would begin a new action, one that nothing paid for.
+    if (plan.id == 0) throw std::logic_error("there is no begun action to change into \"" + plan.action + "\"");
     LedgerWrite write = Writing(std::move(row));
     write.begin = plan;
     WellKnown<Coins>(platform_, "Camera").Commit(0, std::move(write));
