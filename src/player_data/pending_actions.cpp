@@ -20,7 +20,10 @@ LedgerWrite Writing(std::optional<LedgerRow> row) {
     return write;
 }
 
-std::string Amount(std::int32_t amount) { return (amount > 0 ? "+" : "") + std::to_string(amount) + " p"; }
+// A no-break space keeps the amount and its letter on one line of the notice.
+std::string Amount(std::int32_t amount) {
+    return (amount > 0 ? "+" : "") + std::to_string(amount) + "\u00A0p";
+}
 
 }  // namespace
 

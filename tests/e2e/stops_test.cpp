@@ -118,8 +118,8 @@ TEST_F(Stops, APaidCaseNotYetWonIsReturned) {
 
         Launch(language);
         EXPECT_EQ(Balance(), before);
-        EXPECT_EQ(Notice(), language == "RU" ? "Ваш последний кейс возвращён: +" + std::to_string(price) + " p"
-                                             : "Your last case was returned: +" + std::to_string(price) + " p");
+        EXPECT_EQ(Notice(), language == "RU" ? "Ваш последний кейс возвращён: +" + std::to_string(price) + "\u00A0p"
+                                             : "Your last case was returned: +" + std::to_string(price) + "\u00A0p");
         EXPECT_EQ(Inventory(), std::vector<Entry>{});
         EXPECT_TRUE(game.platform().ledger.Pending().empty());
         Tap(kNotice + "/Panel/Close");
@@ -223,7 +223,7 @@ TEST_F(Stops, AnInventorySaleStoppedAfterItsWriteIsPaidAtTheNextStart) {
     Launch();
     EXPECT_EQ(Inventory(), std::vector<Entry>{});
     EXPECT_EQ(Balance(), before + PriceOf(won));
-    EXPECT_EQ(Notice(), "Your last sale was finished: +" + std::to_string(PriceOf(won)) + " p");
+    EXPECT_EQ(Notice(), "Your last sale was finished: +" + std::to_string(PriceOf(won)) + "\u00A0p");
 }
 
 TEST_F(Stops, AFailedLedgerWriteTakesNoCoinsAndShowsNoWinItCannotKeep) {
