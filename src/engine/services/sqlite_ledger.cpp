@@ -102,12 +102,16 @@ void SqliteLedger::Step(sqlite3_stmt* statement, const char* what) {
 }
 
 // A savepoint rather than BEGIN, so that a write made while the preference store holds a
-// transaction of its own joins it, and is still all or nothing.
+// transaction of its own (a batch of writes) is still all or nothing. That transaction is then
+// committed with it and opened again: the caller writes the inventory file next, and a stop
+// after that must find this write in place.
 std::int64_t SqliteLedger::Write(const LedgerWrite& write) {
+    const bool joined = sqlite3_get_autocommit(db_) == 0;
     Execute("SAVEPOINT ledger_write");
     try {
         const std::int64_t id = WriteInside(write);
         Execute("RELEASE ledger_write");
+        if (joined) Execute("COMMIT; BEGIN");
         return id;
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK TO ledger_write; RELEASE ledger_write", nullptr, nullptr, nullptr);
