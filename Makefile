@@ -2,13 +2,17 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOOTLINE_WERROR=ON
 
-.PHONY: run test bench setup configure build clean
+.PHONY: run test soak bench setup configure build clean
 
 run: build
 	./$(BUILD)/lootline
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$$(nproc)
+
+# The kill test at length: thousands of kills instead of the few dozen of every test run.
+soak: build
+	cd $(BUILD) && LOOTLINE_KILLS=$${LOOTLINE_KILLS:-3000} ./lootline_tests --gtest_filter='KillTest.*'
 
 bench: build
 	./$(BUILD)/lootline_bench

@@ -3,6 +3,7 @@
 #include "shell/load_app.h"
 #include "shell/menu.h"
 #include "shell/name_categories.h"
+#include "shell/notice.h"
 #include "shell/obj_deactive.h"
 #include "shell/profil_end_gps.h"
 #include "shell/swich_categories.h"
@@ -18,6 +19,8 @@ void RegisterShell(engine::Registry& r) {
 
     r.Add<ProfilEndGps>();
     r.Add<Menu>();
+
+    r.Add<Notice>();
 }
 
 }  // namespace lootline

@@ -14,6 +14,7 @@
 #include "player_data/drop.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
+#include "player_data/pending_actions.h"
 #include "game_common/children.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
@@ -61,7 +62,9 @@ void OpenCase::simulateCases() {
     const Object& templ = Required(templateDrop, "OpenCase.templateDrop");
     const Items& catalogue = FindCatalogue(platform());
 
-    coins.SubtractionCoins(pricentCase);
+    // Paid and journalled together: a stop before the item is won returns the price.
+    drawAction = PendingActions(platform()).Begin({0, "case returned", pricentCase, {}, {}}, -std::int64_t{pricentCase},
+                                                  Coins::Row("case bought"));
     open = true;
     strip.SetActive(true);
     opener.SetActive(false);
@@ -70,6 +73,12 @@ void OpenCase::simulateCases() {
 }
 
 void OpenCase::Win(Object& y) {
+    // From here a stop keeps the item. Should this write fail, the strip stays stopped and
+    // tries again the next frame, and the draw is never shown won while the price would be
+    // the thing returned.
+    const std::int32_t idItems = ComponentOn<Drop>(y).idItems;
+    PendingActions(platform()).Change({drawAction, "kept", 0, {}, {{0, idItems}}},
+                                      Coins::Row("item won", {}, {{0, idItems}}));
     winObject = y.ref();
     open = false;
     for (std::size_t i = 0; i < std::min(kViewsGivingWay, contentObj.size()); ++i) {
@@ -83,20 +92,25 @@ void OpenCase::Win(Object& y) {
 }
 
 void OpenCase::SellEndSaveDrop(bool sellLeave) {
-    if (sellLeave) {
-        WellKnown<Coins>(platform(), "Camera").AddCoins(SalePrice(Won()));
-    } else {
-        WellKnown<Inventory>(platform(), "Camera").SaveInventory(GetElement());
+    // A second tap, or one after a failed write that got through after all, finds the draw
+    // done and only puts the panel back.
+    PendingActions actions(platform());
+    if (const std::optional<PendingAction> draw = actions.Find(drawAction); draw && !draw->grant.empty()) {
+        if (sellLeave && !KeepReachedTheFile(*draw)) {
+            LedgerWrite sale;
+            sale.rows.push_back(Coins::Row("sold", {{0, draw->grant.front().idItems}}));
+            sale.finish = drawAction;
+            WellKnown<Coins>(platform(), "Camera").Commit(SalePrice(Won()), std::move(sale));
+        } else {
+            actions.Finish(drawAction);
+        }
     }
+    drawAction = 0;
     for (const ObjectRef& entry : contentObj) Required(entry, "OpenCase.contentObj").SetActive(true);
     for (const ObjectRef& entry : winObj) Required(entry, "OpenCase.winObj").SetActive(false);
     Required(caseOpner, "OpenCase.caseOpner").SetActive(true);
     Required(sp, "OpenCase.sp").SetActive(false);
     BttnActive(true);
-}
-
-XmlElement OpenCase::GetElement() {
-    return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(ComponentOn<Drop>(Won()).idItems);
 }
 
 std::vector<std::int32_t>* OpenCase::PoolOf(std::string_view rarityName) {
@@ -137,6 +151,11 @@ std::string OpenCase::EmptyPools() {
         names += kRarityOdds[i].name;
     }
     return names;
+}
+
+bool OpenCase::KeepReachedTheFile(const PendingAction& draw) {
+    const bool tried = !draw.grant.empty() && draw.grant.front().idSaveItems != 0;
+    return tried && WellKnown<Inventory>(platform(), "Camera").Holds(draw.grant.front().idSaveItems);
 }
 
 Object& OpenCase::Won() { return Required(winObject, "OpenCase.winObject"); }

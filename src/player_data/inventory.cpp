@@ -1,6 +1,8 @@
 #include "player_data/inventory.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -9,11 +11,12 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
-#include "player_data/coins.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_list.h"
 #include "player_data/items.h"
+#include "player_data/pending_actions.h"
 #include "game_common/sale_text.h"
+#include "shell/notice.h"
 #include "game_common/scene_lookup.h"
 
 namespace lootline {
@@ -70,11 +73,38 @@ XmlElement Element(std::string name) {
     return element;
 }
 
+XmlElement Entry(std::int32_t id, std::int32_t idItems) {
+    XmlElement drop = Element(std::string(kEntry));
+    drop.SetAttribute("id", std::to_string(id));
+    drop.SetAttribute("idItems", std::to_string(idItems));
+    return drop;
+}
+
+// The entry's save id, or none when it has no readable one.
+std::optional<std::int32_t> SaveIdOf(const XmlElement& entry) {
+    const std::string* text = entry.Attribute("id");
+    if (entry.name != kEntry || !text) return std::nullopt;
+    std::int32_t value = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 void Inventory::Awake() {
     path = platform().files.PersistentDataPath() + "/Date.xml";
     if (!platform().prefs.HasKey("id")) platform().prefs.SetInt("id", 1);
+}
+
+void Inventory::Start() {
+    PendingActions(platform()).FinishLeftovers();
+    // An unreadable file is said so at once, not first when the player looks for an item.
+    try {
+        Load();
+    } catch (const InventoryError&) {
+    }
 }
 
 void Inventory::Load() {
@@ -89,6 +119,11 @@ void Inventory::Load() {
         globalRoot.reset();
         platform().log.Error("inventory file '" + path +
                              "' cannot be read; it is left as it is: " + e.what());
+        Notice::Post(platform(),
+                     "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
+                     "сохранён без изменений: " + path + ". Монеты в сохранности.",
+                     "Your inventory file cannot be read, so your items are not shown and no new ones are "
+                     "kept. It is kept unchanged at " + path + ". Your coins are safe.");
         throw InventoryError(path + ": " + e.what());
     }
     if (document.name == "root") {
@@ -118,14 +153,50 @@ void Inventory::CraftingDropDellit(std::int32_t idSaveItems) {
 }
 
 XmlElement Inventory::NewInventoryEntry(std::int32_t idItems) {
-    PreferenceStore& prefs = platform().prefs;
-    // Wraps rather than overflows; a save id that far is out of reach in play.
-    const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(prefs.GetInt("id")) + 1u);
-    XmlElement drop = Element(std::string(kEntry));
-    drop.SetAttribute("id", std::to_string(id));
-    drop.SetAttribute("idItems", std::to_string(idItems));
-    prefs.SetInt("id", id);
-    return drop;
+    const std::int32_t id = NextSaveId();
+    platform().prefs.SetInt("id", id);
+    return Entry(id, idItems);
+}
+
+std::int32_t Inventory::NextSaveId() {
+    std::int32_t last = platform().prefs.GetInt("id");
+    if (platform().files.Exists(path)) {
+        Load();
+        if (globalRoot) {
+            for (const XmlElement& entry : globalRoot->children) last = std::max(last, SaveIdOf(entry).value_or(last));
+        }
+    }
+    if (last == std::numeric_limits<std::int32_t>::max())
+        throw InventoryError(path + ": every 32-bit save id has been issued");
+    return last + 1;
+}
+
+bool Inventory::Holds(std::int32_t idSaveItems) {
+    if (!platform().files.Exists(path)) return false;
+    Load();
+    if (!globalRoot) return false;
+    return std::any_of(globalRoot->children.begin(), globalRoot->children.end(),
+                       [&](const XmlElement& entry) { return SaveIdOf(entry) == idSaveItems; });
+}
+
+void Inventory::Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant) {
+    std::vector<LedgerItem> missing;
+    for (const LedgerItem& g : grant) {
+        if (g.idSaveItems != 0 && !Holds(g.idSaveItems)) missing.push_back(g);
+    }
+    const bool spends = std::any_of(spend.begin(), spend.end(),
+                                    [&](const LedgerItem& s) { return s.idSaveItems != 0 && Holds(s.idSaveItems); });
+    if (!spends) {
+        // Only additions: each is an append, as keeping an item has always been.
+        for (const LedgerItem& g : missing) SaveInventory(Entry(g.idSaveItems, g.idItems));
+        return;
+    }
+    Load();
+    for (const LedgerItem& s : spend) {
+        if (s.idSaveItems != 0) RemoveEntry(s.idSaveItems);
+    }
+    for (const LedgerItem& g : missing) KeptRoot().children.push_back(Entry(g.idSaveItems, g.idItems));
+    WriteBack();
 }
 
 bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
@@ -178,13 +249,18 @@ void Inventory::SellingDrop() {
     // The price is known before anything changes, so that an item missing from the catalogue
     // sells nothing rather than taking the entry away unpaid.
     const std::int32_t price = FindCatalogue(platform()).At(drop.idItems).itemsPricent;
-    const bool sold = RemoveEntry(drop.idSaveItems);
-    // The file goes first: a write that fails must not leave the item both paid for and owned.
-    WriteBack();
-    if (sold) {
-        WellKnown<Coins>(platform(), "Camera").AddCoins(price);
-        platform().scene.Destroy(bttn);
+    PendingActions actions(platform());
+    // A sale of this item that a failed write left half done is finished, not begun again.
+    bool sold = actions.FinishSpending(drop.idSaveItems);
+    if (Holds(drop.idSaveItems)) {
+        // The file goes first, and the sale is journalled before it: a stop anywhere leaves
+        // the item either owned and unpaid, or gone and paid at the next start.
+        actions.Finish(actions.Begin({0, "sold", price, {{drop.idSaveItems, drop.idItems}}, {}}));
+        sold = true;
+    } else {
+        WriteBack();
     }
+    if (sold) platform().scene.Destroy(bttn);
     Required(windowsSilling, "windowsSilling").SetActive(false);
 }
 

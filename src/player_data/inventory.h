@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ledger.h"
 #include "platform/scene.h"
 #include "platform/xml.h"
 
@@ -42,6 +43,8 @@ public:
     ObjectRef windowsSilling;
 
     void Awake() override;
+    // Finishes what a stop left half done (PendingActions), before the first frame.
+    void Start() override;
 
     void Load();
     // Appends an entry made by NewInventoryEntry. Only `InventoryDrop` entries are carried
@@ -52,6 +55,16 @@ public:
 
     // Issues the next save id; the entry is not in the file until SaveInventory gets it.
     XmlElement NewInventoryEntry(std::int32_t idItems);
+    // The save id to issue next: above the stored counter and above every id in the file, so
+    // that a lost counter cannot give an id twice. Loads the file; throws when it cannot be
+    // read, or when no 32-bit id is left.
+    std::int32_t NextSaveId();
+    // Loads; whether an entry has that save id.
+    bool Holds(std::int32_t idSaveItems);
+    // Takes out the entries of `spend` and puts in those of `grant` that are not there yet,
+    // in one write, and writes nothing when the file already agrees: so it can be repeated
+    // after a stop. Save id 0 stands for no entry.
+    void Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant);
 
     // Removes from the kept root the first entry with that save id; false when none has it.
     bool RemoveEntry(std::int32_t idSaveItems);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands/scene_checks.h"
+#include "shell/notice.h"
 #include "case_opening/case_bttn.h"
 #include "player_data/items.h"
 #include "support/run_game.h"
@@ -55,6 +56,9 @@ const Breakage kBreakages[] = {
      "Items.item[60].itemsPricent: is 30000000"},
     {"CaseLabelMissing", [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },
      "has no child \"NameCase\""},
+    {"NoticeWithoutLabel", [](engine::World& w) { w.Find("Canvas/Notice")->GetComponent<Notice>()->text = {}; },
+     "Notice.text: names no label"},
+    {"NoNotice", [](engine::World& w) { w.Find("Canvas/Notice")->SetName("Popup"); }, "Canvas/Notice"},
 };
 
 class CheckRule : public ::testing::TestWithParam<Breakage> {};
