@@ -4,6 +4,7 @@
 #include "shell/menu.h"
 #include "shell/name_categories.h"
 #include "shell/notice.h"
+#include "shell/restore_prompt.h"
 #include "shell/obj_deactive.h"
 #include "shell/profil_end_gps.h"
 #include "shell/swich_categories.h"
@@ -21,6 +22,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<Menu>();
 
     r.Add<Notice>();
+    r.Add<RestorePrompt>();
 }
 
 }  // namespace lootline

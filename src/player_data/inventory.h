@@ -87,6 +87,13 @@ public:
 
 private:
     XmlElement& KeptRoot();
+    // Replaces the file; the one replaced is kept as a version when it was read whole.
+    void Replace(const std::string& text);
+    // Offers the newest good version when there is one, else says the file is unreadable.
+    void SayUnreadable(const std::string& reason);
+
+    // Whether the last Load read the file whole (InventoryBackups).
+    bool readWhole = false;
 
     ObjectRef sillingBttnDrop;
 };
