@@ -5,6 +5,7 @@
 #include "shell/name_categories.h"
 #include "shell/notice.h"
 #include "shell/restore_prompt.h"
+#include "shell/statistics_page.h"
 #include "shell/obj_deactive.h"
 #include "shell/profil_end_gps.h"
 #include "shell/swich_categories.h"
@@ -23,6 +24,7 @@ void RegisterShell(engine::Registry& r) {
 
     r.Add<Notice>();
     r.Add<RestorePrompt>();
+    r.Add<StatisticsPage>();
 }
 
 }  // namespace lootline
