@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
+#include <vector>
+
 #include "platform/files.h"
+#include "platform/ledger.h"
 #include "platform/xml.h"
 
 namespace lootline {
@@ -26,7 +29,8 @@ public:
     };
     struct Restored {
         Version from;
-        std::string keptAs;  // the unreadable file's new name; empty when there was no file
+        std::size_t items = 0;  // in the file put in its place
+        std::string keptAs;     // the unreadable file's new name; empty when there was no file
     };
 
     InventoryBackups(Files& files, const Xml& xml, std::string path)
@@ -37,11 +41,16 @@ public:
     // The newest version that is read whole, passing over damaged ones; none when none is.
     std::optional<Version> NewestGood() const;
 
-    // Keeps the file under a name no file has ("Date.xml.unreadable-1", "-2", ...) and puts a
-    // copy of the newest good version in its place; the versions stay as they are. Throws
-    // FileError when there is no good version or a step fails; the file is then still there
-    // under its own name.
-    Restored RestoreNewest();
+    // Keeps the file under a name no file has ("Date.xml.unreadable-1", "-2", ...) and puts
+    // the newest good version in its place, brought up to date by the ledger's `rows`; the
+    // versions stay as they are. Throws FileError when there is no good version or a step
+    // fails; the file is then still there under its own name.
+    Restored RestoreNewest(const std::vector<LedgerRow>& rows);
+
+    // The version's entries as the ledger leaves them: an entry that a row spent after
+    // granting it is taken out, and an item a row granted and no row spent is put in. An
+    // entry the ledger never heard of (from before it) stays.
+    static void BringUpToDate(XmlElement& root, const std::vector<LedgerRow>& rows);
 
 private:
     std::string FreeName() const;

@@ -5,6 +5,7 @@
 
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "platform/ledger.h"
 #include "platform/log.h"
 #include "player_data/inventory.h"
 #include "player_data/pending_actions.h"
@@ -35,12 +36,12 @@ bool RestorePrompt::Offer(Platform& platform, const std::optional<InventoryBacku
     if (!version || !prompt) return false;
     Required(prompt->text, "RestorePrompt.text").text = ByLanguage(
         platform.prefs,
-        "Файл инвентаря не читается. Сохранена его последняя исправная копия: " + ItemsRu(version->items) +
-            ".\n\nПродолжить с неё? Предметы, полученные после неё, в ней не найдутся. Нечитаемый файл "
-            "сохранится под новым именем.",
-        "Your inventory file cannot be read. Its last good copy is kept: " + ItemsEn(version->items) +
-            ".\n\nGo on from it? Items you got after it was made are not in it. The unreadable file is "
-            "kept under a new name.");
+        "Файл инвентаря не читается. Сохранена его последняя исправная копия (" + ItemsRu(version->items) +
+            "), а по записям ваших выигрышей и продаж её можно дополнить.\n\nПродолжить с неё? Нечитаемый "
+            "файл сохранится под новым именем.",
+        "Your inventory file cannot be read. Its last good copy is kept (" + ItemsEn(version->items) +
+            "), and the record of your drops and sales brings it up to date.\n\nGo on from it? The "
+            "unreadable file is kept under a new name.");
     object->SetActive(true);
     return true;
 }
@@ -52,13 +53,13 @@ void RestorePrompt::Restore() {
     Close();
     try {
         const InventoryBackups::Restored restored =
-            InventoryBackups(platform().files, platform().xml, inventory.path).RestoreNewest();
+            InventoryBackups(platform().files, platform().xml, inventory.path).RestoreNewest(platform().ledger.Rows());
         platform().log.Info("inventory restored from '" + restored.from.path + "'; the unreadable file is kept as '" +
                             restored.keptAs + "'");
         Notice::Post(platform(),
-                     "Инвентарь восстановлен из сохранённой копии: " + ItemsRu(restored.from.items) +
+                     "Инвентарь восстановлен из сохранённой копии: " + ItemsRu(restored.items) +
                          ". Нечитаемый файл сохранён как " + FileName(restored.keptAs) + ".",
-                     "Your inventory was restored from its kept copy: " + ItemsEn(restored.from.items) +
+                     "Your inventory was restored from its kept copy: " + ItemsEn(restored.items) +
                          ". The unreadable file is kept as " + FileName(restored.keptAs) + ".");
     } catch (const std::exception& e) {
         platform().log.Error("the inventory could not be restored: " + std::string(e.what()));

@@ -78,24 +78,45 @@ TEST(InventoryVersions, RestoreTakesTheNewestGoodVersionAndKeepsTheUnreadableFil
         InventoryBackups backups(files, xml, path);
         if (c.restoredFrom == 0) {
             EXPECT_FALSE(backups.NewestGood());
-            EXPECT_THROW(backups.RestoreNewest(), FileError);
+            EXPECT_THROW(backups.RestoreNewest({}), FileError);
             EXPECT_EQ(ReadText(path), kCut);
             EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-1"));
             continue;
         }
-        const InventoryBackups::Restored restored = backups.RestoreNewest();
+        const InventoryBackups::Restored restored = backups.RestoreNewest({});
         const std::string& good = c.versions[c.restoredFrom - 1];
         EXPECT_EQ(restored.from.path, path + "." + std::to_string(c.restoredFrom));
         EXPECT_EQ(restored.keptAs, path + ".unreadable-1");
-        EXPECT_EQ(ReadText(path), good);
+        EXPECT_EQ(ReadText(path), xml.Serialize(xml.Parse(good)));
         EXPECT_EQ(ReadText(path + ".unreadable-1"), kCut);
         // The versions stay, and a second unreadable file gets a name of its own.
         EXPECT_EQ(ReadText(restored.from.path), good);
         WriteText(path, kBadEntry);
-        EXPECT_EQ(backups.RestoreNewest().keptAs, path + ".unreadable-2");
+        EXPECT_EQ(backups.RestoreNewest({}).keptAs, path + ".unreadable-2");
         EXPECT_EQ(ReadText(path + ".unreadable-1"), kCut);
         EXPECT_EQ(ReadText(path + ".unreadable-2"), kBadEntry);
     }
+}
+
+TEST(InventoryVersions, TheLedgerBringsAnOlderVersionUpToDate) {
+    const engine::PugiXml xml;
+    XmlElement root = xml.Parse(
+        "<root><InventoryDrop id=\"9\" idItems=\"6\"/><InventoryDrop id=\"2\" idItems=\"1\"/>"
+        "<InventoryDrop id=\"3\" idItems=\"4\"/></root>");
+    const std::vector<LedgerRow> rows = {
+        {0, "kept", 0, 0, {}, {{2, 1}}},
+        {0, "kept", 0, 0, {}, {{3, 4}}},
+        {0, "sold", 0, 10, {{0, 5}}, {}},  // sold at once: never owned
+        {0, "kept", 0, 0, {}, {{4, 7}}},
+        {0, "sold", 0, 20, {{3, 4}}, {}},
+        {0, "kept", 0, 0, {}, {{5, 2}}},
+        {0, "sold", 0, 30, {{5, 2}}, {}},
+    };
+    InventoryBackups::BringUpToDate(root, rows);
+    // 9 came before the ledger and stays; 3 was sold since the version; 4 was kept since.
+    EXPECT_EQ(xml.Serialize(root),
+              "<root>\n  <InventoryDrop id=\"9\" idItems=\"6\" />\n  <InventoryDrop id=\"2\" idItems=\"1\" />\n"
+              "  <InventoryDrop id=\"4\" idItems=\"7\" />\n</root>\n");
 }
 
 }  // namespace

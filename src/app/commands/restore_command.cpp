@@ -1,11 +1,15 @@
 #include "app/commands/restore_command.h"
 
+#include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/pugi_xml.h"
+#include "engine/services/sqlite_ledger.h"
+#include "engine/services/sqlite_preference_store.h"
 #include "engine/services/stderr_log.h"
 #include "player_data/inventory_backups.h"
 
@@ -13,6 +17,12 @@ namespace lootline {
 namespace {
 
 std::string Items(std::size_t n) { return std::to_string(n) + (n == 1 ? " item" : " items"); }
+
+std::vector<LedgerRow> LedgerRows(const std::string& dataDir) {
+    if (!std::filesystem::exists(std::filesystem::path(dataDir) / "prefs.sqlite3")) return {};
+    engine::SqlitePreferenceStore prefs(dataDir);
+    return engine::SqliteLedger(prefs.connection(), prefs.path()).Rows();
+}
 
 }  // namespace
 
@@ -34,10 +44,11 @@ int RunRestore(const std::optional<std::string>& dataDirOption, std::ostream& ou
                 << "nothing was changed\n";
             return kExitFailed;
         }
-        const InventoryBackups::Restored restored = backups.RestoreNewest();
+        const InventoryBackups::Restored restored = backups.RestoreNewest(LedgerRows(dataDir));
         out << "lootline restore: " << path << what;
         if (!restored.keptAs.empty()) out << "; it is kept as " << restored.keptAs;
-        out << "; " << restored.from.path << " (" << Items(restored.from.items) << ") is in its place\n";
+        out << "; " << restored.from.path << " (" << Items(restored.from.items) << "), brought up to date by the "
+            << "ledger, is in its place: " << Items(restored.items) << "\n";
         return kExitOk;
     } catch (const std::exception& e) {
         err << "lootline restore: " << e.what() << "\n";
