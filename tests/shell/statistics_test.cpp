@@ -81,7 +81,7 @@ protected:
         LedgerWrite write;
         write.rows = SmallLedger();
         game.platform().ledger.Write(write);
-        game.world->Find("CategoriesSystems")->GetComponent<SwichCategories>()->ActiveCategories(5);
+        game.world->Find("CategoriesSystems")->GetComponent<SwichCategories>()->ActiveCategories(12);
         game.Frames(1);
     }
     std::string TextAt(const std::string& path) { return Find(path).GetComponent<Text>()->text; }
