@@ -66,6 +66,8 @@ public:
 
     // Every row, oldest first.
     virtual std::vector<LedgerRow> Rows() = 0;
+    // How many rows there are.
+    virtual std::int64_t RowCount() = 0;
 };
 
 }  // namespace lootline

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
+#include "player_data/coins.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_list.h"
 #include "player_data/items.h"
@@ -99,6 +100,7 @@ void Inventory::Awake() {
 }
 
 void Inventory::Start() {
+    OpenTheLedger();
     PendingActions(platform()).FinishLeftovers();
     // An unreadable file is said so at once, not first when the player looks for an item.
     try {
@@ -169,6 +171,22 @@ std::int32_t Inventory::NextSaveId() {
     if (last == std::numeric_limits<std::int32_t>::max())
         throw InventoryError(path + ": every 32-bit save id has been issued");
     return last + 1;
+}
+
+void Inventory::OpenTheLedger() {
+    Ledger& ledger = platform().ledger;
+    if (ledger.RowCount() != 0 || !platform().prefs.HasKey("Coins")) return;
+    LedgerRow opening;
+    opening.action = "opening balance";
+    opening.coinsAfter = WellKnown<Coins>(platform(), "Camera").CoinsLoad();
+    try {
+        ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
+            opening.granted.push_back({idSaveItems, idItems});
+        });
+    } catch (const InventoryError&) {
+        // What can be read is counted; the rest stays in the file for the player to get back.
+    }
+    ledger.Write({{}, {opening}, {}, 0});
 }
 
 bool Inventory::Holds(std::int32_t idSaveItems) {

@@ -87,6 +87,9 @@ public:
 
 private:
     XmlElement& KeptRoot();
+    // A player whose balance and items came before the ledger gets one row that opens it
+    // with what they own, so that every later row has something to start from.
+    void OpenTheLedger();
 
     ObjectRef sillingBttnDrop;
 };

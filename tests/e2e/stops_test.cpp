@@ -2,6 +2,7 @@
 // the player paid for is never lost nor had twice, and the player is told what was finished.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/audit_command.h"
 #include "case_opening/open_case.h"
 #include "engine/headless/headless_host.h"
 #include "engine/headless/memory_ledger.h"
@@ -273,6 +275,29 @@ TEST_F(Stops, AnUnreadableInventoryIsShownAndKeepUsesUpNoSaveId) {
     Tap(kPanel + "/Sell");
     EXPECT_EQ(Balance(), before - price + PriceOf(won));
     EXPECT_EQ(ReadText(path), "<root><InventoryDrop");
+}
+
+TEST_F(Stops, APlayerFromBeforeTheLedgerStartsItWithWhatTheyOwn) {
+    Pay();
+    const std::int32_t won = Watch();
+    Tap(kPanel + "/Keep");
+    const std::int32_t balance = Balance();
+    game.world.reset();
+    // The same data as a version of the game without a ledger would have left it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((game.dataDir() + "/prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE ledger; DROP TABLE pending", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    Launch();
+    const std::vector<LedgerRow> rows = game.platform().ledger.Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].action, "opening balance");
+    EXPECT_EQ(rows[0].coinsBefore, 0);
+    EXPECT_EQ(rows[0].coinsAfter, balance);
+    EXPECT_EQ(rows[0].granted, (std::vector<LedgerItem>{{2, won}}));
+    game.world.reset();
+    EXPECT_EQ(Audit(ReadAuditInput(game.dataDir())).differences, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ public:
     }
     std::vector<PendingAction> Pending() override { return inner_->Pending(); }
     std::vector<LedgerRow> Rows() override { return inner_->Rows(); }
+    std::int64_t RowCount() override { return inner_->RowCount(); }
 
 private:
     std::unique_ptr<Ledger> inner_;

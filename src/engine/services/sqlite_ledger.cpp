@@ -201,4 +201,10 @@ std::vector<LedgerRow> SqliteLedger::Rows() {
     return rows;
 }
 
+std::int64_t SqliteLedger::RowCount() {
+    Statement s = Prepare("SELECT count(*) FROM ledger");
+    if (sqlite3_step(s.get()) != SQLITE_ROW) Fail("cannot count the ledger's rows");
+    return sqlite3_column_int64(s.get(), 0);
+}
+
 }  // namespace lootline::engine
