@@ -40,8 +40,8 @@ class Game {
 public:
     explicit Game(bool drawn) {
         RegisterAllComponents(registry_);
-        engine::Services base = engine::MakeHeadlessServices({dir_.str(), 1});
-        base.log = std::make_unique<DiscardingLog>();
+        engine::Services base =
+            engine::MakeHeadlessServices({dir_.str(), 1}, std::make_unique<DiscardingLog>());
         if (drawn) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             engine::SdlServices sdl =

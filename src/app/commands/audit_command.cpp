@@ -2,12 +2,13 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
 #include "app/options.h"
 #include "engine/services/data_dir.h"
-#include "engine/services/disk_files.h"
 #include "engine/services/pugi_xml.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
@@ -136,8 +137,10 @@ AuditInput ReadAuditInput(const std::string& dataDir) {
 
     const std::string file = dataDir + "/Date.xml";
     if (std::filesystem::exists(file)) {
-        engine::DiskFiles files(dataDir);
-        const XmlElement root = engine::PugiXml().Parse(files.ReadAllText(file));
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.good() && !in.eof()) throw std::runtime_error(file + ": cannot be read");
+        const XmlElement root = engine::PugiXml().Parse(text);
         if (root.name != "root") throw std::runtime_error(file + ": the document element is not root");
         for (const XmlElement& entry : root.children) {
             if (entry.name == "InventoryDrop")

@@ -25,9 +25,9 @@ ToolScene::ToolScene(const std::string& scene, std::uint32_t seed)
     : file_(scene.empty() ? DefaultScene(FindAssetsDir(AssetSearch::OfThisProcess())).string() : scene),
       dataDir_(FreshFolder()) {
     RegisterAllComponents(registry_);
-    engine::Services services = engine::MakeHeadlessServices({dataDir_.string(), seed});
     // What the components log while a tool works them is not the tool's report.
-    services.log = std::make_unique<engine::CapturingLog>();
+    engine::Services services =
+        engine::MakeHeadlessServices({dataDir_.string(), seed}, std::make_unique<engine::CapturingLog>());
     world_ = std::make_unique<engine::World>(registry_, std::move(services));
     try {
         engine::LoadScene(*world_, file_);

@@ -1,25 +1,28 @@
 #include "engine/headless/headless_services.h"
 
-#include "engine/headless/recording_url_opener.h"
 #include "engine/headless/offline_advertising.h"
 #include "engine/headless/recording_audio.h"
+#include "engine/headless/recording_url_opener.h"
 #include "engine/physics/box2d_physics.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/fixed_clock.h"
+#include "engine/services/fixed_system_language.h"
+#include "engine/services/game_log.h"
 #include "engine/services/icu_text_case.h"
 #include "engine/services/pugi_xml.h"
 #include "engine/services/sdl_system_language.h"
 #include "engine/services/seeded_random.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
-#include "engine/services/stderr_log.h"
 
 namespace lootline::engine {
 
-Services MakeHeadlessServices(const BackendOptions& options) {
+Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log> log) {
     Services s;
-    s.log = std::make_unique<StderrLog>();
-    s.files = std::make_unique<DiskFiles>(options.dataDir);
+    s.log = log ? std::move(log) : std::make_unique<GameLog>(options.dataDir, options.verbose);
+    auto files = std::make_unique<DiskFiles>(options.dataDir, *s.log);
+    files->RemoveStaleTemporaryFiles();
+    s.files = std::move(files);
     auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir);
     s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
     s.prefs = std::move(prefs);
@@ -28,7 +31,10 @@ Services MakeHeadlessServices(const BackendOptions& options) {
     s.clock = std::make_unique<FixedClock>();
     s.audio = std::make_unique<RecordingAudio>();
     s.physics = std::make_unique<Box2dPhysics>();
-    s.language = std::make_unique<SdlSystemLanguage>();
+    if (options.locale.empty())
+        s.language = std::make_unique<SdlSystemLanguage>();
+    else
+        s.language = std::make_unique<FixedSystemLanguage>(options.locale);
     s.textCase = std::make_unique<IcuTextCase>();
     s.ads = std::make_unique<OfflineAdvertising>();
     s.urls = std::make_unique<RecordingUrlOpener>();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/services/disk_files.h"
+#include "engine/services/stderr_log.h"
 
 namespace lootline::engine {
 namespace {
@@ -127,13 +128,15 @@ void ExportSave(const std::filesystem::path& dataDir, const std::filesystem::pat
     std::vector<Part> parts;
     parts.push_back({kDatabase, SnapshotDatabase(dataDir / kDatabase)});
     if (std::filesystem::exists(dataDir / kInventory)) parts.push_back({kInventory, ReadWhole(dataDir / kInventory)});
-    DiskFiles(file.parent_path().empty() ? "." : file.parent_path().string()).WriteAllText(file.string(), Pack(parts));
+    StderrLog log;  // a command of its own: a folder sync that fails is said on the terminal
+    DiskFiles(file.parent_path().empty() ? "." : file.parent_path().string(), log).WriteAllText(file.string(), Pack(parts));
 }
 
 void ImportSave(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
     const std::vector<Part> parts = Unpack(file.string(), ReadWhole(file));
     std::filesystem::create_directories(dataDir);
-    DiskFiles files(dataDir.string());
+    StderrLog log;
+    DiskFiles files(dataDir.string(), log);
     bool hasInventory = false;
     for (const Part& part : parts) {
         if (part.name == kDatabase) {

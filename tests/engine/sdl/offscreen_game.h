@@ -54,11 +54,10 @@ public:
         WriteSquarePng(dir / "assets/sprites/red_square.png", 255, 0, 0);
         engine::RegisterEngineComponents(registry);
         registry.Add<TapRecorder>();
-        engine::Services base = engine::MakeHeadlessServices({(dir / "data").string(), 1});
         auto capturing = std::make_unique<engine::CapturingLog>();
         log = capturing.get();
-        base.log = std::move(capturing);
-        std::filesystem::create_directories(dir / "data");
+        engine::Services base =
+            engine::MakeHeadlessServices({(dir / "data").string(), 1}, std::move(capturing));
         engine::SdlServices sdl = engine::MakeSdlServices(
             std::move(base),
             {{.offscreen = true, .width = width, .height = height}, (dir / "assets").string(), false, false});
