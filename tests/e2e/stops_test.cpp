@@ -87,7 +87,9 @@ protected:
         EXPECT_TRUE(Shown(kWinView));
         return game.world->Find(kPanel)->GetComponent<OpenCase>()->winObject->GetComponent<Drop>()->idItems;
     }
-    std::int32_t PriceOf(std::int32_t idItems) { return FindCatalogue(game.platform()).At(idItems).itemsPricent; }
+    std::int32_t PriceOf(std::int32_t idItems) {
+        return FindCatalogue(game.platform()).At(idItems).itemsPricent;
+    }
 
     std::vector<Entry> Inventory() {
         pugi::xml_document doc;
@@ -120,15 +122,16 @@ TEST_F(Stops, APaidCaseNotYetWonIsReturned) {
 
         Launch(language);
         EXPECT_EQ(Balance(), before);
-        EXPECT_EQ(Notice(), language == "RU" ? "Ваш последний кейс возвращён: +" + std::to_string(price) + "\u00A0p"
-                                             : "Your last case was returned: +" + std::to_string(price) + "\u00A0p");
+        EXPECT_EQ(Notice(), language == "RU"
+                                ? "Ваш последний кейс возвращён: +" + std::to_string(price) + "\u00A0p"
+                                : "Your last case was returned: +" + std::to_string(price) + "\u00A0p");
         EXPECT_EQ(Inventory(), std::vector<Entry>{});
         EXPECT_TRUE(game.platform().ledger.Pending().empty());
         Tap(kNotice + "/Panel/Close");
         EXPECT_FALSE(Shown(kNotice));
     }
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"starting coins", "case bought", "case returned", "case bought",
-                                                   "case returned"}));
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"starting coins", "case bought", "case returned",
+                                                   "case bought", "case returned"}));
 }
 
 TEST_F(Stops, AWonItemIsKeptWhenTheGameStopsOnTheWinView) {
@@ -286,7 +289,8 @@ TEST_F(Stops, APlayerFromBeforeTheLedgerStartsItWithWhatTheyOwn) {
     // The same data as a version of the game without a ledger would have left it.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((game.dataDir() + "/prefs.sqlite3").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE ledger; DROP TABLE pending", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE ledger; DROP TABLE pending", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
 
     Launch();

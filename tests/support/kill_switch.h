@@ -53,7 +53,8 @@ private:
 
 class KillingPrefs : public PreferenceStore {
 public:
-    KillingPrefs(std::unique_ptr<PreferenceStore> inner, KillSwitch& kill) : inner_(std::move(inner)), kill_(kill) {}
+    KillingPrefs(std::unique_ptr<PreferenceStore> inner, KillSwitch& kill)
+        : inner_(std::move(inner)), kill_(kill) {}
     std::int32_t GetInt(std::string_view key) override { return inner_->GetInt(key); }
     float GetFloat(std::string_view key) override { return inner_->GetFloat(key); }
     std::string GetString(std::string_view key) override { return inner_->GetString(key); }

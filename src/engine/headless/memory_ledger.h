@@ -22,7 +22,9 @@ public:
     std::int64_t RowCount() override { return static_cast<std::int64_t>(rows_.size()); }
 
     // Called before each write with its number from 1; a throw from it fails that write.
-    void SetFaultInjection(std::function<void(int write)> beforeWrite) { beforeWrite_ = std::move(beforeWrite); }
+    void SetFaultInjection(std::function<void(int write)> beforeWrite) {
+        beforeWrite_ = std::move(beforeWrite);
+    }
 
 private:
     PreferenceStore& prefs_;
