@@ -63,8 +63,8 @@ void OpenCase::simulateCases() {
     const Items& catalogue = FindCatalogue(platform());
 
     // Paid and journalled together: a stop before the item is won returns the price.
-    drawAction = PendingActions(platform()).Begin({0, "case returned", pricentCase, {}, {}}, -std::int64_t{pricentCase},
-                                                  Coins::Row("case bought"));
+    drawAction = PendingActions(platform()).Begin({0, "case returned", pricentCase, {}, {}},
+                                                  -std::int64_t{pricentCase}, Coins::Row("case bought"));
     open = true;
     strip.SetActive(true);
     opener.SetActive(false);

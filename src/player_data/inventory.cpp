@@ -165,7 +165,8 @@ std::int32_t Inventory::NextSaveId() {
     if (platform().files.Exists(path)) {
         Load();
         if (globalRoot) {
-            for (const XmlElement& entry : globalRoot->children) last = std::max(last, SaveIdOf(entry).value_or(last));
+            for (const XmlElement& entry : globalRoot->children)
+                last = std::max(last, SaveIdOf(entry).value_or(last));
         }
     }
     if (last == std::numeric_limits<std::int32_t>::max())
@@ -202,8 +203,9 @@ void Inventory::Apply(const std::vector<LedgerItem>& spend, const std::vector<Le
     for (const LedgerItem& g : grant) {
         if (g.idSaveItems != 0 && !Holds(g.idSaveItems)) missing.push_back(g);
     }
-    const bool spends = std::any_of(spend.begin(), spend.end(),
-                                    [&](const LedgerItem& s) { return s.idSaveItems != 0 && Holds(s.idSaveItems); });
+    const bool spends = std::any_of(spend.begin(), spend.end(), [&](const LedgerItem& s) {
+        return s.idSaveItems != 0 && Holds(s.idSaveItems);
+    });
     if (!spends) {
         // Only additions: each is an append, as keeping an item has always been.
         for (const LedgerItem& g : missing) SaveInventory(Entry(g.idSaveItems, g.idItems));

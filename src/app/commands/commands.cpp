@@ -38,7 +38,8 @@ void AddSave(CLI::App& app, const char* name, const char* what, SaveRequest& sav
 }
 
 void AddAudit(CLI::App& app, std::optional<std::string>& dataDir) {
-    CLI::App* cmd = app.add_subcommand("audit", "replay the player's ledger against the balance and Date.xml");
+    CLI::App* cmd =
+        app.add_subcommand("audit", "replay the player's ledger against the balance and Date.xml");
     cmd->add_option("--data-dir", dataDir, "the player's data folder (default: the game's own)");
 }
 
