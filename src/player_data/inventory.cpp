@@ -81,6 +81,27 @@ XmlElement Entry(std::int32_t id, std::int32_t idItems) {
     return drop;
 }
 
+// Sets a flag for as long as it lives, then puts it back as it was.
+class SetForTheScope {
+public:
+    explicit SetForTheScope(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+    SetForTheScope(const SetForTheScope&) = delete;
+    SetForTheScope& operator=(const SetForTheScope&) = delete;
+    ~SetForTheScope() { flag_ = was_; }
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+// The entry's item index, or 0 when it has no readable one (a ledger row names it only).
+std::int32_t IdItemsOf(const XmlElement& entry) {
+    const std::string* text = entry.Attribute("idItems");
+    std::int32_t value = 0;
+    if (text) std::from_chars(text->data(), text->data() + text->size(), value);
+    return value;
+}
+
 // The entry's save id, or none when it has no readable one.
 std::optional<std::int32_t> SaveIdOf(const XmlElement& entry) {
     const std::string* text = entry.Attribute("id");
@@ -128,6 +149,7 @@ void Inventory::Load() {
                      "kept. It is kept unchanged at " + path + ". Your coins are safe.");
         throw InventoryError(path + ": " + e.what());
     }
+    takenOut_.clear();
     if (document.name == "root") {
         globalRoot = std::move(document);
     } else {
@@ -142,10 +164,12 @@ void Inventory::SaveInventory(XmlElement drop) {
         Load();
         kept.emplace(KeptRoot(), root);
     }
+    const LedgerItem added{SaveIdOf(drop).value_or(0), IdItemsOf(drop)};
     root.children.push_back(std::move(drop));
     const std::string text = platform().xml.Serialize(root);
     platform().log.Info(text);
     platform().files.WriteAllText(path, text);
+    if (!journalled_) Record("item put in", {}, {added});
 }
 
 void Inventory::CraftingDropDellit(std::int32_t idSaveItems) {
@@ -199,6 +223,7 @@ bool Inventory::Holds(std::int32_t idSaveItems) {
 }
 
 void Inventory::Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant) {
+    const SetForTheScope journalled(journalled_);
     std::vector<LedgerItem> missing;
     for (const LedgerItem& g : grant) {
         if (g.idSaveItems != 0 && !Holds(g.idSaveItems)) missing.push_back(g);
@@ -223,6 +248,7 @@ bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
     auto& entries = KeptRoot().children;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         if (entry->name == kEntry && EntryNumber(*entry, "id", path) == idSaveItems) {
+            takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
             entries.erase(entry);
             return true;
         }
@@ -230,7 +256,22 @@ bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
     return false;
 }
 
-void Inventory::WriteBack() { platform().files.WriteAllText(path, platform().xml.Serialize(KeptRoot())); }
+void Inventory::WriteBack() {
+    platform().files.WriteAllText(path, platform().xml.Serialize(KeptRoot()));
+    if (!journalled_ && !takenOut_.empty()) Record("item taken out", takenOut_, {});
+    takenOut_.clear();
+}
+
+void Inventory::Record(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted) {
+    PreferenceStore& prefs = platform().prefs;
+    const std::int32_t coins = prefs.HasKey("Coins") ? Coins::BalanceOf(prefs.GetInt("Coins")) : 0;
+    try {
+        platform().ledger.Write({{}, {{0, std::move(action), coins, coins, std::move(spent), std::move(granted)}}, {}, 0});
+    } catch (const std::runtime_error& e) {
+        // The file has changed already; failing now would only invite the change a second time.
+        platform().log.Error("the ledger cannot record a change of the inventory file: " + std::string(e.what()));
+    }
+}
 
 void Inventory::ScanEntries(
     const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit) {
