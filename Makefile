@@ -4,8 +4,15 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOOTLINE_WERROR=ON
 
 .PHONY: run test soak bench setup configure build clean
 
+# Without a display the game plays its demo offscreen; the mini-games demo follows, for a
+# player with eight items restored into a fresh data folder.
 run: build
 	./$(BUILD)/lootline
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  data=$$(mktemp -d) && \
+	  ./$(BUILD)/lootline import assets/scripts/demo-minigames.save --data-dir "$$data" && \
+	  ./$(BUILD)/lootline --script assets/scripts/demo-minigames.txt --data-dir "$$data"; \
+	fi
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$$(nproc)

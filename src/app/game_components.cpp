@@ -8,6 +8,7 @@ void RegisterAllComponents(engine::Registry& r) {
     engine::RegisterEngineComponents(r);
     RegisterPlayerData(r);
     RegisterCaseOpening(r);
+    RegisterMinigames(r);
     RegisterShell(r);
 }
 

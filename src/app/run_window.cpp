@@ -17,6 +17,7 @@
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/window_host.h"
+#include "engine/services/build_settings.h"
 #include "engine/services/data_dir.h"
 #include "engine/world.h"
 
@@ -87,7 +88,8 @@ struct WindowRun {
         const std::uint32_t seed = options.seed.value_or(offscreen ? kOffscreenSeed : TimeSeed());
         RegisterAllComponents(registry);
         engine::SdlServices sdl = engine::MakeSdlServices(
-            engine::MakeHeadlessServices({dataDir, seed, options.locale, options.verbose}),
+            engine::MakeHeadlessServices(
+                {dataDir, seed, options.locale, options.verbose, engine::AdsInThisBuild() && !options.noAds}),
             {{.offscreen = offscreen}, assets.string(), !offscreen, !offscreen});
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(

@@ -45,6 +45,19 @@ public:
     virtual void Tick() = 0;
 };
 
+// The engine's side of the advertising service: told the world once it is made, so that it
+// can log and, in the window, show its adverts in the world's tree.
+class AdBackend : public AdService {
+public:
+    virtual void Attach(World& world) = 0;
+};
+
+// The engine's side of the URL opener: told the world once it is made, to log what it refuses.
+class UrlBackend : public UrlOpener {
+public:
+    virtual void Attach(World& world) = 0;
+};
+
 // What draws a frame; the headless backend has none.
 class Renderer {
 public:
@@ -65,8 +78,8 @@ struct Services {
     std::unique_ptr<PhysicsBackend> physics;
     std::unique_ptr<SystemLanguage> language;
     std::unique_ptr<TextCase> textCase;
-    std::unique_ptr<AdService> ads;
-    std::unique_ptr<UrlOpener> urls;
+    std::unique_ptr<AdBackend> ads;
+    std::unique_ptr<UrlBackend> urls;
     std::unique_ptr<Renderer> renderer;  // may be null
 };
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation_system.h"
+#include "engine/field_codecs.h"
 #include "engine/layout/layout_pass.h"
 #include "engine/lifecycle.h"
 #include "platform/log.h"
@@ -62,6 +63,8 @@ World::World(const Registry& registry, Services services)
                 *services_.ads,
                 *services_.urls} {
     services_.physics->Attach(*this);
+    services_.ads->Attach(*this);
+    services_.urls->Attach(*this);
 }
 
 // Teardown runs no lifecycle call; members go in reverse order, the tree before the services.
@@ -156,6 +159,10 @@ void World::Invoke(const std::vector<ButtonBinding>& bound) {
     for (const ButtonBinding& binding : bindings) {
         Object* target = binding.target.get();
         if (!target) continue;
+        if (binding.component == kObjectBinding) {
+            target->SetActive(std::get<bool>(binding.argument));
+            continue;
+        }
         for (std::size_t i = 0; i < target->componentCount(); ++i) {
             Component& c = target->component(i);
             const ComponentInfo* info = registry_.Find(c);

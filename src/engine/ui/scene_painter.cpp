@@ -1,10 +1,13 @@
 #include "engine/ui/scene_painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <numbers>
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/layout/rect_mask.h"
+#include "engine/ui/sorting_order.h"
 #include "engine/world.h"
 
 namespace lootline::engine {
@@ -45,6 +48,11 @@ Vec2 Turned(Vec2 v, float degrees) {
     return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
 }
 
+int OrderOf(const Node& root) {
+    const auto* order = root.GetComponent<SortingOrder>();
+    return order ? order->order : 0;
+}
+
 }  // namespace
 
 ScenePainter::Placement ScenePainter::Placement::Child(const RectTransform& t) const {
@@ -79,9 +87,12 @@ void ScenePainter::Paint(World& world, const PointerInput& input, DrawList& out)
     const Vec2 size = world.settings.referenceSize;
     Placement canvas;
     canvas.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+    std::vector<Node*> roots;
     for (const auto& root : world.roots()) {
-        if (root->activeInHierarchy()) Visit(*root, canvas, canvas.rect, nullptr);
+        if (root->activeInHierarchy()) roots.push_back(root.get());
     }
+    std::stable_sort(roots.begin(), roots.end(), [](const Node* a, const Node* b) { return OrderOf(*a) < OrderOf(*b); });
+    for (Node* root : roots) Visit(*root, canvas, canvas.rect, nullptr);
 }
 
 void ScenePainter::Visit(Node& node, const Placement& parent, Rect clip, const Node* mask) {

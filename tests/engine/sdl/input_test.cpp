@@ -79,9 +79,11 @@ TEST(WindowInput, DraggingTheSliderSetsItsValue) {
     input.Down(*game.world, game.renderer->frame(), game.CenterOf("Canvas/Volume/Handle Slide Area/Handle"));
     input.Move(*game.world, game.renderer->frame(), {track.x + track.width * 0.75f, y});
     EXPECT_FLOAT_EQ(slider.value, 0.75f);
+    EXPECT_THAT(game.recorder().taps, ElementsAre(11));
     input.Up(*game.world, game.renderer->frame(), {track.x - 100, y});
     EXPECT_FLOAT_EQ(slider.value, 0);
-    EXPECT_THAT(game.recorder().taps, ElementsAre(11, 11));
+    // Each change, then the release once, after the last change.
+    EXPECT_THAT(game.recorder().taps, ElementsAre(11, 11, 12));
     // The layout follows: the fill ends and the handle stands at the value.
     game.Frames(1);
     EXPECT_FLOAT_EQ(game.Node("Canvas/Volume/Fill Area/Fill").rect().anchorMax.x, 0);
