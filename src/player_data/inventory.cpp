@@ -133,6 +133,8 @@ void Inventory::Start() {
 void Inventory::Load() {
     Files& files = platform().files;
     if (!files.Exists(path)) return;
+    // Whatever the parse gives, the kept root is replaced, and with it what was taken out of it.
+    takenOut_.clear();
     XmlElement document;
     try {
         document = platform().xml.Parse(files.ReadAllText(path));
@@ -149,7 +151,6 @@ void Inventory::Load() {
                      "kept. It is kept unchanged at " + path + ". Your coins are safe.");
         throw InventoryError(path + ": " + e.what());
     }
-    takenOut_.clear();
     if (document.name == "root") {
         globalRoot = std::move(document);
     } else {
