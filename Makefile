@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOOTLINE_WERROR=ON
 
-.PHONY: run test soak bench setup configure build clean
+.PHONY: run test check soak bench setup configure build clean
 
 # Without a display the game plays its demo offscreen; the mini-games demo follows, for a
 # player with eight items restored into a fresh data folder.
@@ -16,6 +16,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$$(nproc)
+
+# Every check the project has: for now the whole suite, the kill test's few dozen kills included.
+check: test
 
 # The kill test at length: thousands of kills instead of the few dozen of every test run.
 soak: build

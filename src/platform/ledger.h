@@ -34,9 +34,9 @@ struct LedgerRow {
 // finishing it adds to the balance. It is written in the same transaction as the coins that
 // began it, so a stop at any moment leaves either nothing begun or this to finish.
 struct PendingAction {
-    std::int64_t id = 0;     // given by the ledger when the action is first written
-    std::string action;      // the ledger row's action when it is finished
-    std::int32_t coins = 0;  // added to the balance when it is finished; may be negative
+    std::int64_t id = 0;            // given by the ledger when the action is first written
+    std::string action;             // the ledger row's action when it is finished
+    std::int32_t coins = 0;         // added to the balance when it is finished; may be negative
     std::vector<LedgerItem> spend;  // entries to take out of the inventory file, by save id
     // Entries to put in it; one without a save id gets the next one when it is finished.
     std::vector<LedgerItem> grant;
@@ -69,6 +69,8 @@ public:
 
     // Every row, oldest first.
     virtual std::vector<LedgerRow> Rows() = 0;
+    // How many rows there are.
+    virtual std::int64_t RowCount() = 0;
 };
 
 }  // namespace lootline

@@ -42,7 +42,9 @@ std::int32_t Coins::BalanceOf(std::int32_t stored) { return WrappingSubtract(sto
 
 void Coins::AddCoins(std::int32_t amount) { Commit(amount, Written(Row("coins added"))); }
 
-void Coins::SubtractionCoins(std::int32_t amount) { Commit(-std::int64_t{amount}, Written(Row("coins taken"))); }
+void Coins::SubtractionCoins(std::int32_t amount) {
+    Commit(-std::int64_t{amount}, Written(Row("coins taken")));
+}
 
 std::int64_t Coins::Commit(std::int64_t amount, LedgerWrite with) {
     return CoinsSave(SaturateToInt32(std::int64_t{CoinsLoad()} + amount), std::move(with));

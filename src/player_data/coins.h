@@ -39,7 +39,8 @@ public:
     // coins at all, `amount` 0). Returns the id of the pending action it begins, if any.
     std::int64_t Commit(std::int64_t amount, LedgerWrite with);
     // A ledger row for Commit.
-    static LedgerRow Row(std::string action, std::vector<LedgerItem> spent = {}, std::vector<LedgerItem> granted = {});
+    static LedgerRow Row(std::string action, std::vector<LedgerItem> spent = {},
+                         std::vector<LedgerItem> granted = {});
 
 private:
     // Never change this value: every balance already stored on a device is read through it.

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
+#include "player_data/coins.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_backups.h"
 #include "player_data/inventory_list.h"
@@ -82,6 +83,27 @@ XmlElement Entry(std::int32_t id, std::int32_t idItems) {
     return drop;
 }
 
+// Sets a flag for as long as it lives, then puts it back as it was.
+class SetForTheScope {
+public:
+    explicit SetForTheScope(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+    SetForTheScope(const SetForTheScope&) = delete;
+    SetForTheScope& operator=(const SetForTheScope&) = delete;
+    ~SetForTheScope() { flag_ = was_; }
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+// The entry's item index, or 0 when it has no readable one (a ledger row names it only).
+std::int32_t IdItemsOf(const XmlElement& entry) {
+    const std::string* text = entry.Attribute("idItems");
+    std::int32_t value = 0;
+    if (text) std::from_chars(text->data(), text->data() + text->size(), value);
+    return value;
+}
+
 // The entry's save id, or none when it has no readable one.
 std::optional<std::int32_t> SaveIdOf(const XmlElement& entry) {
     const std::string* text = entry.Attribute("id");
@@ -101,6 +123,7 @@ void Inventory::Awake() {
 }
 
 void Inventory::Start() {
+    OpenTheLedger();
     PendingActions(platform()).FinishLeftovers();
     // An unreadable file is said so at once, not first when the player looks for an item.
     try {
@@ -113,6 +136,8 @@ void Inventory::Load() {
     Files& files = platform().files;
     readWhole = false;
     if (!files.Exists(path)) return;
+    // Whatever the parse gives, the kept root is replaced, and with it what was taken out of it.
+    takenOut_.clear();
     XmlElement document;
     try {
         document = platform().xml.Parse(files.ReadAllText(path));
@@ -158,10 +183,12 @@ void Inventory::SaveInventory(XmlElement drop) {
         Load();
         kept.emplace(KeptRoot(), root);
     }
+    const LedgerItem added{SaveIdOf(drop).value_or(0), IdItemsOf(drop)};
     root.children.push_back(std::move(drop));
     const std::string text = platform().xml.Serialize(root);
     platform().log.Info(text);
     Replace(text);
+    if (!journalled_) Record("item put in", {}, {added});
 }
 
 void Inventory::CraftingDropDellit(std::int32_t idSaveItems) {
@@ -181,12 +208,29 @@ std::int32_t Inventory::NextSaveId() {
     if (platform().files.Exists(path)) {
         Load();
         if (globalRoot) {
-            for (const XmlElement& entry : globalRoot->children) last = std::max(last, SaveIdOf(entry).value_or(last));
+            for (const XmlElement& entry : globalRoot->children)
+                last = std::max(last, SaveIdOf(entry).value_or(last));
         }
     }
     if (last == std::numeric_limits<std::int32_t>::max())
         throw InventoryError(path + ": every 32-bit save id has been issued");
     return last + 1;
+}
+
+void Inventory::OpenTheLedger() {
+    Ledger& ledger = platform().ledger;
+    if (ledger.RowCount() != 0 || !platform().prefs.HasKey("Coins")) return;
+    LedgerRow opening;
+    opening.action = "opening balance";
+    opening.coinsAfter = WellKnown<Coins>(platform(), "Camera").CoinsLoad();
+    try {
+        ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
+            opening.granted.push_back({idSaveItems, idItems});
+        });
+    } catch (const InventoryError&) {
+        // What can be read is counted; the rest stays in the file for the player to get back.
+    }
+    ledger.Write({{}, {opening}, {}, 0});
 }
 
 bool Inventory::Holds(std::int32_t idSaveItems) {
@@ -198,12 +242,14 @@ bool Inventory::Holds(std::int32_t idSaveItems) {
 }
 
 void Inventory::Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant) {
+    const SetForTheScope journalled(journalled_);
     std::vector<LedgerItem> missing;
     for (const LedgerItem& g : grant) {
         if (g.idSaveItems != 0 && !Holds(g.idSaveItems)) missing.push_back(g);
     }
-    const bool spends = std::any_of(spend.begin(), spend.end(),
-                                    [&](const LedgerItem& s) { return s.idSaveItems != 0 && Holds(s.idSaveItems); });
+    const bool spends = std::any_of(spend.begin(), spend.end(), [&](const LedgerItem& s) {
+        return s.idSaveItems != 0 && Holds(s.idSaveItems);
+    });
     if (!spends) {
         // Only additions: each is an append, as keeping an item has always been.
         for (const LedgerItem& g : missing) SaveInventory(Entry(g.idSaveItems, g.idItems));
@@ -221,6 +267,7 @@ bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
     auto& entries = KeptRoot().children;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         if (entry->name == kEntry && EntryNumber(*entry, "id", path) == idSaveItems) {
+            takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
             entries.erase(entry);
             return true;
         }
@@ -228,7 +275,22 @@ bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
     return false;
 }
 
-void Inventory::WriteBack() { Replace(platform().xml.Serialize(KeptRoot())); }
+void Inventory::WriteBack() {
+    Replace(platform().xml.Serialize(KeptRoot()));
+    if (!journalled_ && !takenOut_.empty()) Record("item taken out", takenOut_, {});
+    takenOut_.clear();
+}
+
+void Inventory::Record(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted) {
+    PreferenceStore& prefs = platform().prefs;
+    const std::int32_t coins = prefs.HasKey("Coins") ? Coins::BalanceOf(prefs.GetInt("Coins")) : 0;
+    try {
+        platform().ledger.Write({{}, {{0, std::move(action), coins, coins, std::move(spent), std::move(granted)}}, {}, 0});
+    } catch (const std::runtime_error& e) {
+        // The file has changed already; failing now would only invite the change a second time.
+        platform().log.Error("the ledger cannot record a change of the inventory file: " + std::string(e.what()));
+    }
+}
 
 void Inventory::ScanEntries(
     const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit) {

@@ -48,7 +48,7 @@ public:
 
     void Load();
     // Appends an entry made by NewInventoryEntry. Only `InventoryDrop` entries are carried
-    // over into the new file.
+    // over into the new file. Written to the ledger as "item put in".
     void SaveInventory(XmlElement drop);
     // Deletes the first entry with that save id and writes the file back, even unchanged.
     void CraftingDropDellit(std::int32_t idSaveItems);
@@ -68,7 +68,9 @@ public:
 
     // Removes from the kept root the first entry with that save id; false when none has it.
     bool RemoveEntry(std::int32_t idSaveItems);
-    // Replaces the file with the kept root as it stands, everything on it included.
+    // Replaces the file with the kept root as it stands, everything on it included. The
+    // entries RemoveEntry took out since the last load are written to the ledger as "item
+    // taken out".
     void WriteBack();
 
     // Loads, then calls `visit` for each entry in file order; an entry without both numbers
@@ -87,6 +89,11 @@ public:
 
 private:
     XmlElement& KeptRoot();
+    // A ledger row for a change made outside PendingActions, at the balance as it stands.
+    void Record(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted);
+    // A player whose balance and items came before the ledger gets one row that opens it
+    // with what they own, so that every later row has something to start from.
+    void OpenTheLedger();
     // Replaces the file; the one replaced is kept as a version when it was read whole.
     void Replace(const std::string& text);
     // Offers the newest good version when there is one, else says the file is unreadable.
@@ -96,6 +103,10 @@ private:
     bool readWhole = false;
 
     ObjectRef sillingBttnDrop;
+    // Taken out of the kept root since it was loaded, not yet written.
+    std::vector<LedgerItem> takenOut_;
+    // Set while PendingActions changes the file: its own row says what changed.
+    bool journalled_ = false;
 };
 
 }  // namespace lootline

@@ -19,8 +19,8 @@ void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& 
         // One item the catalogue no longer has (an older or a damaged save) must not hide all
         // the others: it is left out, and stays in the file as it is.
         if (!catalogue.Holds(idItems)) {
-            platform.log.Error("inventory entry with save id " + std::to_string(idSaveItems) + " holds item index " +
-                               std::to_string(idItems) + ", which the catalogue of " +
+            platform.log.Error("inventory entry with save id " + std::to_string(idSaveItems) +
+                               " holds item index " + std::to_string(idItems) + ", which the catalogue of " +
                                std::to_string(catalogue.item.size()) + " items lacks; it is not shown");
             return;
         }

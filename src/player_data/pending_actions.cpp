@@ -27,7 +27,8 @@ std::string Amount(std::int32_t amount) {
 
 }  // namespace
 
-std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow, std::optional<LedgerRow> rowNow) {
+std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow,
+                                   std::optional<LedgerRow> rowNow) {
     plan.id = 0;
     LedgerWrite write = Writing(std::move(rowNow));
     write.begin = std::move(plan);
@@ -36,7 +37,8 @@ std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow, s
 
 void PendingActions::Change(const PendingAction& plan, std::optional<LedgerRow> row) {
     // An id of 0 would begin a new action, one that nothing paid for.
-    if (plan.id == 0) throw std::logic_error("there is no begun action to change into \"" + plan.action + "\"");
+    if (plan.id == 0)
+        throw std::logic_error("there is no begun action to change into \"" + plan.action + "\"");
     LedgerWrite write = Writing(std::move(row));
     write.begin = plan;
     WellKnown<Coins>(platform_, "Camera").Commit(0, std::move(write));
@@ -55,7 +57,8 @@ void PendingActions::Finish(std::int64_t id) {
     Inventory& inventory = WellKnown<Inventory>(platform_, "Camera");
     // The save ids go into the journal before the file, so that a stop after the write finds
     // the same ids there and does not add the items again.
-    if (std::any_of(action->grant.begin(), action->grant.end(), [](const LedgerItem& g) { return g.idSaveItems == 0; })) {
+    if (std::any_of(action->grant.begin(), action->grant.end(),
+                    [](const LedgerItem& g) { return g.idSaveItems == 0; })) {
         std::int32_t next = inventory.NextSaveId();
         LedgerWrite ids;
         for (LedgerItem& g : action->grant) {
@@ -91,9 +94,9 @@ void PendingActions::FinishLeftovers() {
             platform_.log.Info("finished at start: " + en);
             Notice::Post(platform_, ru, en);
         } catch (const std::exception& e) {
-            platform_.log.Error("an action left unfinished (\"" + action.action +
-                                "\") cannot be finished yet; it is kept and tried again at the next start: " +
-                                e.what());
+            platform_.log.Error(
+                "an action left unfinished (\"" + action.action +
+                "\") cannot be finished yet; it is kept and tried again at the next start: " + e.what());
             Notice::Post(platform_,
                          "Последнее действие не удалось завершить. Оно сохранено и будет завершено при "
                          "следующем запуске.",

@@ -1,10 +1,9 @@
-#include "app/commands/audit_command.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/commands/audit_command.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -19,9 +18,12 @@ LedgerRow Row(std::string action, std::int32_t before, std::int32_t after, std::
 // A player who bought two cases, kept the first item and sold the second at once.
 AuditInput Sound() {
     AuditInput input;
-    input.rows = {Row("starting coins", 0, 4000),      Row("case bought", 4000, 3200),
-                  Row("item won", 3200, 3200, {}, {{0, 7}}), Row("kept", 3200, 3200, {}, {{2, 7}}),
-                  Row("case bought", 3200, 2400),      Row("item won", 2400, 2400, {}, {{0, 9}}),
+    input.rows = {Row("starting coins", 0, 4000),
+                  Row("case bought", 4000, 3200),
+                  Row("item won", 3200, 3200, {}, {{0, 7}}),
+                  Row("kept", 3200, 3200, {}, {{2, 7}}),
+                  Row("case bought", 3200, 2400),
+                  Row("item won", 2400, 2400, {}, {{0, 9}}),
                   Row("sold", 2400, 2650, {{0, 9}})};
     input.balance = 2650;
     input.inventory = {{2, 7}};
@@ -43,16 +45,27 @@ TEST(Audit, ReportsWhatNoRowExplains) {
         {"coins added behind the ledger's back", [](AuditInput& in) { in.balance = 9650; },
          "the stored balance is 9650 p, the ledger ends at 2650 p: +7000 p that no row explains"},
         {"a row that starts elsewhere", [](AuditInput& in) { in.rows[4].coinsBefore = 3000; },
-         "row 5 (\"case bought\") starts at 3000 p, the row before ends at 3200 p: -200 p that no row explains"},
-        {"an item no row granted", [](AuditInput& in) { in.inventory.push_back({5, 1}); },
+         "row 5 (\"case bought\") starts at 3000 p, the row before ends at 3200 p: -200 p that no row "
+         "explains"},
+        {"an item no row granted",
+         [](AuditInput& in) {
+             in.inventory.push_back({5, 1});
+         },
          "save id 5 (item 1) is in Date.xml, and no row granted it"},
-        {"an item granted twice", [](AuditInput& in) { in.rows.push_back(Row("kept", 2650, 2650, {}, {{2, 7}})); },
+        {"an item granted twice",
+         [](AuditInput& in) {
+             in.rows.push_back(Row("kept", 2650, 2650, {}, {{2, 7}}));
+         },
          "save id 2 (item 7) is granted twice, by row 4 and row 8 (\"kept\")"},
         {"a granted item gone from the file", [](AuditInput& in) { in.inventory.clear(); },
          "save id 2 (item 7) was granted by row 4 and is not in Date.xml"},
-        {"the same save id twice in the file", [](AuditInput& in) { in.inventory.push_back({2, 7}); },
+        {"the same save id twice in the file",
+         [](AuditInput& in) {
+             in.inventory.push_back({2, 7});
+         },
          "save id 2 (item 7) is in Date.xml twice"},
-        {"an item sold twice", [](AuditInput& in) {
+        {"an item sold twice",
+         [](AuditInput& in) {
              in.rows.push_back(Row("sold", 2650, 2700, {{2, 7}}));
              in.rows.push_back(Row("sold", 2700, 2750, {{2, 7}}));
              in.balance = 2750;
@@ -85,8 +98,8 @@ TEST(Audit, APendingActionExplainsAWriteThatLandedBeforeTheStop) {
 TEST(Audit, TheCommandReadsADataFolderAndSaysWhatItFound) {
     TempDir dir;
     EXPECT_EQ(RunGame("audit --data-dir '" + dir.str() + "'").exitCode, 2);
-    ASSERT_EQ(RunGame("--headless --data-dir '" + dir.str() + "' --script '" LOOTLINE_SOURCE_DIR
-                      "/assets/scripts/demo.txt'")
+    ASSERT_EQ(RunGame("--headless --data-dir '" + dir.str() +
+                      "' --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt'")
                   .exitCode,
               0);
     const Finished audit = RunGame("audit --data-dir '" + dir.str() + "'");

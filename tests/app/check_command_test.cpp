@@ -56,7 +56,8 @@ const Breakage kBreakages[] = {
      "Items.item[60].itemsPricent: is 30000000"},
     {"CaseLabelMissing", [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },
      "has no child \"NameCase\""},
-    {"NoticeWithoutLabel", [](engine::World& w) { w.Find("Canvas/Notice")->GetComponent<Notice>()->text = {}; },
+    {"NoticeWithoutLabel",
+     [](engine::World& w) { w.Find("Canvas/Notice")->GetComponent<Notice>()->text = {}; },
      "Notice.text: names no label"},
     {"NoNotice", [](engine::World& w) { w.Find("Canvas/Notice")->SetName("Popup"); }, "Canvas/Notice"},
 };

@@ -120,7 +120,8 @@ void ExpectWholeInventory(const std::string& dataDir, const std::string& when) {
 
 void ExpectSoundDatabase(const std::string& dataDir, const std::string& when) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
     sqlite3_stmt* check = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
@@ -153,7 +154,8 @@ TEST(KillTest, EveryKillLeavesTheDataWholeAndExplained) {
         ASSERT_GE(child, 0);
         if (child == 0) Play(data, at, static_cast<std::uint32_t>(kill + 1));
         if (!byWrite) {
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(random)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(random)));
             ::kill(child, SIGKILL);
         }
         int status = 0;
@@ -163,10 +165,10 @@ TEST(KillTest, EveryKillLeavesTheDataWholeAndExplained) {
             << "run " << kill << " ended with status " << status;
         targeted += killed && byWrite;
 
-        const std::string when = "after kill " + std::to_string(kill) +
-                                 (byWrite ? (at.after ? " just after write " : " just before write ") +
-                                                std::to_string(at.target)
-                                          : std::string(" at a random moment"));
+        const std::string when =
+            "after kill " + std::to_string(kill) +
+            (byWrite ? (at.after ? " just after write " : " just before write ") + std::to_string(at.target)
+                     : std::string(" at a random moment"));
         ExpectWholeInventory(data, when);
         ExpectSoundDatabase(data, when);
         ExpectNothingUnexplained(data, when);

@@ -2,6 +2,7 @@
 // the player paid for is never lost nor had twice, and the player is told what was finished.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/audit_command.h"
 #include "case_opening/open_case.h"
 #include "engine/headless/headless_host.h"
 #include "engine/headless/memory_ledger.h"
@@ -85,7 +87,9 @@ protected:
         EXPECT_TRUE(Shown(kWinView));
         return game.world->Find(kPanel)->GetComponent<OpenCase>()->winObject->GetComponent<Drop>()->idItems;
     }
-    std::int32_t PriceOf(std::int32_t idItems) { return FindCatalogue(game.platform()).At(idItems).itemsPricent; }
+    std::int32_t PriceOf(std::int32_t idItems) {
+        return FindCatalogue(game.platform()).At(idItems).itemsPricent;
+    }
 
     std::vector<Entry> Inventory() {
         pugi::xml_document doc;
@@ -118,15 +122,16 @@ TEST_F(Stops, APaidCaseNotYetWonIsReturned) {
 
         Launch(language);
         EXPECT_EQ(Balance(), before);
-        EXPECT_EQ(Notice(), language == "RU" ? "Ваш последний кейс возвращён: +" + std::to_string(price) + "\u00A0p"
-                                             : "Your last case was returned: +" + std::to_string(price) + "\u00A0p");
+        EXPECT_EQ(Notice(), language == "RU"
+                                ? "Ваш последний кейс возвращён: +" + std::to_string(price) + "\u00A0p"
+                                : "Your last case was returned: +" + std::to_string(price) + "\u00A0p");
         EXPECT_EQ(Inventory(), std::vector<Entry>{});
         EXPECT_TRUE(game.platform().ledger.Pending().empty());
         Tap(kNotice + "/Panel/Close");
         EXPECT_FALSE(Shown(kNotice));
     }
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"starting coins", "case bought", "case returned", "case bought",
-                                                   "case returned"}));
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"starting coins", "case bought", "case returned",
+                                                   "case bought", "case returned"}));
 }
 
 TEST_F(Stops, AWonItemIsKeptWhenTheGameStopsOnTheWinView) {
@@ -273,6 +278,30 @@ TEST_F(Stops, AnUnreadableInventoryIsShownAndKeepUsesUpNoSaveId) {
     Tap(kPanel + "/Sell");
     EXPECT_EQ(Balance(), before - price + PriceOf(won));
     EXPECT_EQ(ReadText(path), "<root><InventoryDrop");
+}
+
+TEST_F(Stops, APlayerFromBeforeTheLedgerStartsItWithWhatTheyOwn) {
+    Pay();
+    const std::int32_t won = Watch();
+    Tap(kPanel + "/Keep");
+    const std::int32_t balance = Balance();
+    game.world.reset();
+    // The same data as a version of the game without a ledger would have left it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((game.dataDir() + "/prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE ledger; DROP TABLE pending", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    Launch();
+    const std::vector<LedgerRow> rows = game.platform().ledger.Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].action, "opening balance");
+    EXPECT_EQ(rows[0].coinsBefore, 0);
+    EXPECT_EQ(rows[0].coinsAfter, balance);
+    EXPECT_EQ(rows[0].granted, (std::vector<LedgerItem>{{2, won}}));
+    game.world.reset();
+    EXPECT_EQ(Audit(ReadAuditInput(game.dataDir())).differences, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -279,8 +279,9 @@ TEST(InventoryPanel, AnItemOutsideTheCatalogueIsSkippedWithOneErrorAndTheRestSho
     for (const char* idItems : {"3", "-1", "2147483647"}) {
         SCOPED_TRACE(idItems);
         Panel panel;
-        panel.Launch(std::string(R"(<root><InventoryDrop id="2" idItems="1" /><InventoryDrop id="3" idItems=")") +
-                     idItems + R"(" /><InventoryDrop id="4" idItems="0" /></root>)");
+        panel.Launch(std::string(R"(<root><InventoryDrop id="2" idItems="1" />)") +
+                     R"(<InventoryDrop id="3" idItems=")" + idItems + R"(" />)" +
+                     R"(<InventoryDrop id="4" idItems="0" /></root>)");
         panel.Open();
         EXPECT_EQ(panel.Buttons(), (Entries{{2, 1}, {4, 0}}));
         const auto& entries = panel.game.log().entries();

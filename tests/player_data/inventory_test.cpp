@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/commands/audit_command.h"
 #include "engine/services/log_level.h"
+#include "platform/ledger.h"
 #include "platform/preferences.h"
 #include "player_data_fixture.h"
 
@@ -159,6 +161,30 @@ TEST_F(InventoryFile, ALostCounterNeverGivesAnIdTheFileHolds) {
     Keep(4);
     EXPECT_EQ(FileEntries(), (Entries{{"2", "1"}, {"3", "2"}, {"4", "3"}, {"5", "4"}}));
     EXPECT_EQ(lastId(), 5);
+}
+
+// A contract, crafting and the wheel change the file through these operations; each change
+// is a row of the ledger, so that the audit explains what they did.
+TEST_F(InventoryFile, EveryChangeOfTheFileIsARowOfTheLedger) {
+    Keep(1);
+    Keep(2);
+    Keep(3);
+    inventory().CraftingDropDellit(2);
+    inventory().Load();
+    inventory().RemoveEntry(3);
+    inventory().WriteBack();
+    inventory().CraftingDropDellit(9);
+
+    std::vector<std::pair<std::string, std::vector<LedgerItem>>> changes;
+    for (const LedgerRow& row : game.platform().ledger.Rows())
+        changes.emplace_back(row.action, row.granted.empty() ? row.spent : row.granted);
+    EXPECT_EQ(changes, (decltype(changes){{"item put in", {{2, 1}}},
+                                          {"item put in", {{3, 2}}},
+                                          {"item put in", {{4, 3}}},
+                                          {"item taken out", {{2, 1}}},
+                                          {"item taken out", {{3, 2}}}}));
+    EXPECT_EQ(Audit({game.platform().ledger.Rows(), {}, std::nullopt, {{4, 3}}}).differences,
+              std::vector<std::string>{});
 }
 
 TEST_F(InventoryFile, DuplicateSaveIdsLoseOnlyTheFirst) {

@@ -59,7 +59,8 @@ private:
 
 class KillingPrefs : public PreferenceStore {
 public:
-    KillingPrefs(std::unique_ptr<PreferenceStore> inner, KillSwitch& kill) : inner_(std::move(inner)), kill_(kill) {}
+    KillingPrefs(std::unique_ptr<PreferenceStore> inner, KillSwitch& kill)
+        : inner_(std::move(inner)), kill_(kill) {}
     std::int32_t GetInt(std::string_view key) override { return inner_->GetInt(key); }
     float GetFloat(std::string_view key) override { return inner_->GetFloat(key); }
     std::string GetString(std::string_view key) override { return inner_->GetString(key); }
@@ -89,6 +90,7 @@ public:
     }
     std::vector<PendingAction> Pending() override { return inner_->Pending(); }
     std::vector<LedgerRow> Rows() override { return inner_->Rows(); }
+    std::int64_t RowCount() override { return inner_->RowCount(); }
 
 private:
     std::unique_ptr<Ledger> inner_;

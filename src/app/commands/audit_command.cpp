@@ -2,16 +2,16 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
 #include "app/options.h"
 #include "engine/services/data_dir.h"
-#include "engine/services/disk_files.h"
 #include "engine/services/pugi_xml.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
-#include "engine/services/stderr_log.h"
 #include "player_data/coins.h"
 
 namespace lootline {
@@ -56,9 +56,9 @@ AuditResult Audit(const AuditInput& input) {
     for (std::size_t i = 0; i < input.rows.size(); ++i) {
         const LedgerRow& row = input.rows[i];
         if (row.coinsBefore != balance)
-            differ(Describe(i, row) + " starts at " + std::to_string(row.coinsBefore) + " p, the row before ends at " +
-                   std::to_string(balance) + " p: " + Signed(std::int64_t{row.coinsBefore} - balance) +
-                   " that no row explains");
+            differ(Describe(i, row) + " starts at " + std::to_string(row.coinsBefore) +
+                   " p, the row before ends at " + std::to_string(balance) +
+                   " p: " + Signed(std::int64_t{row.coinsBefore} - balance) + " that no row explains");
         balance = row.coinsAfter;
     }
     if (input.balance && *input.balance != balance)
@@ -74,8 +74,8 @@ AuditResult Audit(const AuditInput& input) {
         for (const LedgerItem& item : row.granted) {
             if (item.idSaveItems == 0) continue;
             if (const auto earlier = grantedBy.find(item.idSaveItems); earlier != grantedBy.end()) {
-                differ(Item(item) + " is granted twice, by row " + std::to_string(earlier->second + 1) + " and " +
-                       Describe(i, row));
+                differ(Item(item) + " is granted twice, by row " + std::to_string(earlier->second + 1) +
+                       " and " + Describe(i, row));
             }
             grantedBy[item.idSaveItems] = i;
             owned[item.idSaveItems] = item;
@@ -105,14 +105,17 @@ AuditResult Audit(const AuditInput& input) {
         if (++inFile[entry.idSaveItems] == 2) differ(Item(entry) + " is in Date.xml twice");
         const auto own = owned.find(entry.idSaveItems);
         if (own == owned.end()) {
-            if (!pendingGrants(entry.idSaveItems)) differ(Item(entry) + " is in Date.xml, and no row granted it");
+            if (!pendingGrants(entry.idSaveItems))
+                differ(Item(entry) + " is in Date.xml, and no row granted it");
         } else if (own->second.idItems != entry.idItems) {
-            differ(Item(entry) + " is in Date.xml, but its row granted item " + std::to_string(own->second.idItems));
+            differ(Item(entry) + " is in Date.xml, but its row granted item " +
+                   std::to_string(own->second.idItems));
         }
     }
     for (const auto& [id, item] : owned) {
         if (!inFile.contains(id) && !pendingSpends(id))
-            differ(Item(item) + " was granted by row " + std::to_string(grantedBy[id] + 1) + " and is not in Date.xml");
+            differ(Item(item) + " was granted by row " + std::to_string(grantedBy[id] + 1) +
+                   " and is not in Date.xml");
     }
 
     for (const PendingAction& p : input.pending) {
@@ -137,9 +140,10 @@ AuditInput ReadAuditInput(const std::string& dataDir) {
 
     const std::string file = dataDir + "/Date.xml";
     if (std::filesystem::exists(file)) {
-        engine::StderrLog log;
-        engine::DiskFiles files(dataDir, log);
-        const XmlElement root = engine::PugiXml().Parse(files.ReadAllText(file));
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.good() && !in.eof()) throw std::runtime_error(file + ": cannot be read");
+        const XmlElement root = engine::PugiXml().Parse(text);
         if (root.name != "root") throw std::runtime_error(file + ": the document element is not root");
         for (const XmlElement& entry : root.children) {
             if (entry.name == "InventoryDrop")
@@ -161,13 +165,15 @@ int RunAudit(const std::optional<std::string>& dataDirOption, std::ostream& out,
     }
     const AuditResult result = Audit(input);
     for (const std::string& difference : result.differences) out << "difference: " << difference << "\n";
-    for (const std::string& pending : result.pending) out << "pending, finished at the next start: " << pending << "\n";
+    for (const std::string& pending : result.pending)
+        out << "pending, finished at the next start: " << pending << "\n";
     out << dataDir << ": " << input.rows.size() << (input.rows.size() == 1 ? " row, " : " rows, ")
         << input.inventory.size() << (input.inventory.size() == 1 ? " item, " : " items, ") << "balance "
         << input.balance.value_or(0) << " p: "
-        << (result.differences.empty() ? std::string("nothing unexplained")
-                                       : std::to_string(result.differences.size()) +
-                                             (result.differences.size() == 1 ? " difference" : " differences"))
+        << (result.differences.empty()
+                ? std::string("nothing unexplained")
+                : std::to_string(result.differences.size()) +
+                      (result.differences.size() == 1 ? " difference" : " differences"))
         << "\n";
     return result.differences.empty() ? kExitOk : kExitFailed;
 }

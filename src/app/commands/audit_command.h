@@ -15,7 +15,7 @@ struct AuditInput {
     std::vector<LedgerRow> rows;
     std::vector<PendingAction> pending;
     std::optional<std::int32_t> balance;  // none before the wallet first stored one
-    std::vector<LedgerItem> inventory;     // the entries of Date.xml, in file order
+    std::vector<LedgerItem> inventory;    // the entries of Date.xml, in file order
 };
 
 struct AuditResult {

@@ -48,7 +48,7 @@ void CheckWellKnownObjects(SceneChecks& checks) {
     }
     if (const Inventory* inventory = checks.Carries<Inventory>(camera, "")) CheckInventoryPanel(checks, *inventory);
     checks.Carries<Items>(checks.WellKnown("ItemsList", "the item catalogue"), "");
-    Object* noticeObject = checks.WellKnown(Notice::kPath, "the notice that tells the player about their data");
+    Object* noticeObject = checks.WellKnown(Notice::kPath, "the notice that tells the player of their data");
     if (const Notice* notice = checks.Carries<Notice>(noticeObject, ""); notice && !notice->text)
         checks.Report(*noticeObject, "Notice.text", "names no label", "the label that shows the messages");
 }

@@ -10,7 +10,8 @@ std::int64_t MemoryLedger::Write(const LedgerWrite& write) {
     if (beforeWrite_) beforeWrite_(++writes_);
     auto pending = pending_;
     auto pendingWith = [&](std::int64_t id) {
-        const auto found = std::find_if(pending.begin(), pending.end(), [&](const auto& p) { return p.id == id; });
+        const auto found =
+            std::find_if(pending.begin(), pending.end(), [&](const auto& p) { return p.id == id; });
         if (found == pending.end())
             throw std::runtime_error("ledger: pending action " + std::to_string(id) + " is finished already");
         return found;

@@ -19,9 +19,12 @@ public:
     std::int64_t Write(const LedgerWrite& write) override;
     std::vector<PendingAction> Pending() override { return pending_; }
     std::vector<LedgerRow> Rows() override { return rows_; }
+    std::int64_t RowCount() override { return static_cast<std::int64_t>(rows_.size()); }
 
     // Called before each write with its number from 1; a throw from it fails that write.
-    void SetFaultInjection(std::function<void(int write)> beforeWrite) { beforeWrite_ = std::move(beforeWrite); }
+    void SetFaultInjection(std::function<void(int write)> beforeWrite) {
+        beforeWrite_ = std::move(beforeWrite);
+    }
 
 private:
     PreferenceStore& prefs_;

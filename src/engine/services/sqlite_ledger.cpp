@@ -42,7 +42,8 @@ std::vector<LedgerItem> ItemsOf(sqlite3_stmt* s, int column) {
 
 std::string TextOf(sqlite3_stmt* s, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column))) : std::string();
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column)))
+                : std::string();
 }
 
 int Bind(sqlite3_stmt* s, int index, const std::string& text) {
@@ -59,7 +60,9 @@ struct ResetOnExit {
 
 }  // namespace
 
-void SqliteLedger::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteLedger::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 SqliteLedger::SqliteLedger(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
     Execute(
@@ -78,7 +81,8 @@ SqliteLedger::SqliteLedger(sqlite3* db, std::string path) : db_(db), path_(std::
         "INSERT INTO ledger(time, action, coins_before, coins_after, spent, granted, subject) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     addPending_ = Prepare("INSERT INTO pending(action, coins, spend, grant_) VALUES(?1, ?2, ?3, ?4)");
-    replacePending_ = Prepare("UPDATE pending SET action = ?1, coins = ?2, spend = ?3, grant_ = ?4 WHERE id = ?5");
+    replacePending_ =
+        Prepare("UPDATE pending SET action = ?1, coins = ?2, spend = ?3, grant_ = ?4 WHERE id = ?5");
     closePending_ = Prepare("DELETE FROM pending WHERE id = ?1");
 }
 
@@ -96,7 +100,8 @@ SqliteLedger::Statement SqliteLedger::Prepare(const char* sql) {
 }
 
 void SqliteLedger::Execute(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(std::string("cannot run \"") + sql + "\"");
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(std::string("cannot run \"") + sql + "\"");
 }
 
 // A ledger made before rows named their case gains the column, empty in its old rows.
@@ -164,7 +169,8 @@ std::int64_t SqliteLedger::WriteInside(const LedgerWrite& write) {
         Step(s, "cannot write a pending action");
         // Changing an action that was finished meanwhile would begin it a second time.
         if (p.id != 0 && sqlite3_changes(db_) != 1)
-            throw std::runtime_error("ledger: pending action " + std::to_string(p.id) + " is finished already");
+            throw std::runtime_error("ledger: pending action " + std::to_string(p.id) +
+                                     " is finished already");
         id = p.id != 0 ? p.id : sqlite3_last_insert_rowid(db_);
     }
     if (write.finish != 0) {
@@ -212,6 +218,12 @@ std::vector<LedgerRow> SqliteLedger::Rows() {
     }
     if (rc != SQLITE_DONE) Fail("cannot read the ledger");
     return rows;
+}
+
+std::int64_t SqliteLedger::RowCount() {
+    Statement s = Prepare("SELECT count(*) FROM ledger");
+    if (sqlite3_step(s.get()) != SQLITE_ROW) Fail("cannot count the ledger's rows");
+    return sqlite3_column_int64(s.get(), 0);
 }
 
 }  // namespace lootline::engine

@@ -25,6 +25,7 @@ public:
     std::int64_t Write(const LedgerWrite& write) override;
     std::vector<PendingAction> Pending() override;
     std::vector<LedgerRow> Rows() override;
+    std::int64_t RowCount() override;
 
 private:
     struct FinalizeStatement {

@@ -53,7 +53,8 @@ TEST(SqliteLedger, KeepsRowsPendingActionsAndTheirPreferencesAcrossAReopen) {
     EXPECT_GT(row.time, 1700000000);
     row.time = 0;
     EXPECT_EQ(row, (LedgerRow{0, "case bought", 4000, 3200, {}, {}}));
-    EXPECT_EQ(store.ledger->Pending(), (std::vector<PendingAction>{{id, "kept", 0, {{3, 1}}, {{0, 41}, {9, 2}}}}));
+    EXPECT_EQ(store.ledger->Pending(),
+              (std::vector<PendingAction>{{id, "kept", 0, {{3, 1}}, {{0, 41}, {9, 2}}}}));
     EXPECT_FALSE(store.prefs->HasKey("ledger")) << "the ledger stays out of the preferences' key space";
 }
 
