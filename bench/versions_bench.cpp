@@ -17,7 +17,8 @@ void BM_ReplaceKeepingVersions(benchmark::State& state) {
     engine::DiskFiles files(dir.str(), log);
     const std::string path = dir.str() + "/Date.xml";
     std::string text = "<root>\n";
-    for (int i = 0; i < 100; ++i) text += "  <InventoryDrop id=\"" + std::to_string(i + 2) + "\" idItems=\"7\" />\n";
+    for (int i = 0; i < 100; ++i)
+        text += "  <InventoryDrop id=\"" + std::to_string(i + 2) + "\" idItems=\"7\" />\n";
     text += "</root>\n";
     const int versions = static_cast<int>(state.range(0));
     for (auto _ : state) files.WriteAllTextKeepingVersions(path, text, versions);

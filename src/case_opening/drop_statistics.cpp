@@ -36,7 +36,8 @@ DropStatistics StatisticsOf(const std::vector<LedgerRow>& rows, const Items& cat
 
         const std::int32_t idItems = row.granted.front().idItems;
         ++s.openings;
-        auto place = std::find_if(s.perCase.begin(), s.perCase.end(), [&](const auto& c) { return c.first == row.subject; });
+        auto place = std::find_if(s.perCase.begin(), s.perCase.end(),
+                                  [&](const auto& c) { return c.first == row.subject; });
         if (place == s.perCase.end()) place = s.perCase.insert(s.perCase.end(), {row.subject, 0});
         ++place->second;
         s.lastDrops.push_back({row.time, idItems, row.subject});

@@ -24,12 +24,12 @@ struct DropStatistics {
     std::int32_t openings = 0;  // items won; a case whose price was returned is no opening
     // Openings by the case's English name, in the order of each case's first opening.
     std::vector<std::pair<std::string, std::int32_t>> perCase;
-    std::int64_t spent = 0;  // on cases, less the prices returned
-    std::int64_t won = 0;    // from selling what the cases gave, at once or later
-    std::optional<std::int32_t> bestDrop;  // the dearest item won, by catalogue price
+    std::int64_t spent = 0;                          // on cases, less the prices returned
+    std::int64_t won = 0;                            // from selling what the cases gave, at once or later
+    std::optional<std::int32_t> bestDrop;            // the dearest item won, by catalogue price
     std::array<std::int32_t, kRarityCount> drawn{};  // items won by rarity, in the odds table's order
-    std::vector<Drop> lastDrops;  // the newest first, at most kLastDrops
-    std::vector<std::int32_t> balance;  // the balance after each row, oldest first
+    std::vector<Drop> lastDrops;                     // the newest first, at most kLastDrops
+    std::vector<std::int32_t> balance;               // the balance after each row, oldest first
 
     static constexpr std::size_t kLastDrops = 50;
 

@@ -67,8 +67,8 @@ void OpenCase::simulateCases() {
     // Paid and journalled together: a stop before the item is won returns the price.
     LedgerRow bought = Coins::Row("case bought");
     bought.subject = nameCase;
-    drawAction = PendingActions(platform()).Begin({0, "case returned", pricentCase, {}, {}}, -std::int64_t{pricentCase},
-                                                  std::move(bought));
+    drawAction = PendingActions(platform()).Begin({0, "case returned", pricentCase, {}, {}},
+                                                  -std::int64_t{pricentCase}, std::move(bought));
     open = true;
     strip.SetActive(true);
     opener.SetActive(false);

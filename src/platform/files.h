@@ -33,7 +33,8 @@ public:
     // only a file it has read whole. Versions change only once the new text is safely written,
     // so a failed write leaves them as they were; a file that is PATH.1 already (a write that
     // stopped half way) is not kept twice.
-    virtual void WriteAllTextKeepingVersions(const std::string& path, std::string_view text, int versions) = 0;
+    virtual void WriteAllTextKeepingVersions(const std::string& path, std::string_view text,
+                                             int versions) = 0;
 
     // Gives the file at `path` a second name, `newPath`, in the same folder, so that it is
     // kept when `path` is next replaced. Throws FileError when `newPath` is taken: nothing is

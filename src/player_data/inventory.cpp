@@ -160,8 +160,8 @@ void Inventory::Load() {
 }
 
 void Inventory::SayUnreadable(const std::string& reason) {
-    if (RestorePrompt::Offer(platform(), InventoryBackups(platform().files, platform().xml, path).NewestGood()))
-        return;
+    const InventoryBackups backups(platform().files, platform().xml, path);
+    if (RestorePrompt::Offer(platform(), backups.NewestGood())) return;
     // A file that parses and holds a damaged entry still shows the entries before it.
     if (reason.empty()) return;
     Notice::Post(platform(),

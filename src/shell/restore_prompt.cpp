@@ -53,9 +53,10 @@ void RestorePrompt::Restore() {
     Close();
     try {
         const InventoryBackups::Restored restored =
-            InventoryBackups(platform().files, platform().xml, inventory.path).RestoreNewest(platform().ledger.Rows());
-        platform().log.Info("inventory restored from '" + restored.from.path + "'; the unreadable file is kept as '" +
-                            restored.keptAs + "'");
+            InventoryBackups(platform().files, platform().xml, inventory.path)
+                .RestoreNewest(platform().ledger.Rows());
+        platform().log.Info("inventory restored from '" + restored.from.path +
+                            "'; the unreadable file is kept as '" + restored.keptAs + "'");
         Notice::Post(platform(),
                      "Инвентарь восстановлен из сохранённой копии: " + ItemsRu(restored.items) +
                          ". Нечитаемый файл сохранён как " + FileName(restored.keptAs) + ".",
@@ -63,8 +64,7 @@ void RestorePrompt::Restore() {
                          ". The unreadable file is kept as " + FileName(restored.keptAs) + ".");
     } catch (const std::exception& e) {
         platform().log.Error("the inventory could not be restored: " + std::string(e.what()));
-        Notice::Post(platform(),
-                     "Инвентарь не удалось восстановить. Файлы оставлены как были.",
+        Notice::Post(platform(), "Инвентарь не удалось восстановить. Файлы оставлены как были.",
                      "Your inventory could not be restored. The files are left as they were.");
         return;
     }

@@ -41,12 +41,14 @@ std::string TimeText(std::int64_t seconds, bool russian) {
 std::vector<std::int32_t> Thinned(const std::vector<std::int32_t>& balance) {
     if (balance.size() <= kBalancePoints) return balance;
     std::vector<std::int32_t> points;
-    for (std::size_t i = 0; i < kBalancePoints; ++i) points.push_back(balance[i * (balance.size() - 1) / (kBalancePoints - 1)]);
+    for (std::size_t i = 0; i < kBalancePoints; ++i)
+        points.push_back(balance[i * (balance.size() - 1) / (kBalancePoints - 1)]);
     return points;
 }
 
 const CaseBttn* FindCase(const Object& object, const std::string& nameEN) {
-    if (const CaseBttn* button = object.GetComponent<CaseBttn>(); button && button->nameCaseEN == nameEN) return button;
+    if (const CaseBttn* button = object.GetComponent<CaseBttn>(); button && button->nameCaseEN == nameEN)
+        return button;
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         if (const CaseBttn* found = FindCase(object.child(i), nameEN)) return found;
     }
@@ -75,8 +77,10 @@ void StatisticsPage::OnDisable() {
 void StatisticsPage::ShowFigures(const DropStatistics& s, bool russian) {
     Required(opened, "StatisticsPage.opened").text =
         (russian ? "Открыто кейсов: " : "Cases opened: ") + std::to_string(s.openings);
-    Required(spent, "StatisticsPage.spent").text = (russian ? "Потрачено на кейсы: " : "Spent on cases: ") + Coins(s.spent);
-    Required(won, "StatisticsPage.won").text = (russian ? "Выручено продажей: " : "Won by selling: ") + Coins(s.won);
+    Required(spent, "StatisticsPage.spent").text =
+        (russian ? "Потрачено на кейсы: " : "Spent on cases: ") + Coins(s.spent);
+    Required(won, "StatisticsPage.won").text =
+        (russian ? "Выручено продажей: " : "Won by selling: ") + Coins(s.won);
     Text& result = Required(net, "StatisticsPage.net");
     result.text = (russian ? "Итог: " : "Net result: ") + Coins(s.Net(), true);
     if (netColors.size() == 2) result.color = netColors[s.Net() < 0 ? 1 : 0];
@@ -100,7 +104,8 @@ void StatisticsPage::ShowFigures(const DropStatistics& s, bool russian) {
 void StatisticsPage::ShowRarities(const DropStatistics& s, bool russian) {
     Object& chart = Required(rarities, "StatisticsPage.rarities");
     double tallest = 0;
-    for (std::size_t r = 0; r < kRarityCount; ++r) tallest = std::max({tallest, s.DrawnShare(r), RarityChance(r)});
+    for (std::size_t r = 0; r < kRarityCount; ++r)
+        tallest = std::max({tallest, s.DrawnShare(r), RarityChance(r)});
     for (std::size_t r = 0; r < kRarityCount; ++r) {
         Object& rarity = ChildAt(chart, kRarityOdds[r].name);
         const auto height = [&](double share) { return static_cast<float>(barHeight * share / tallest); };
@@ -150,7 +155,8 @@ void StatisticsPage::ShowDrops(const DropStatistics& s, bool russian) {
             ComponentOn<Image>(ChildAt(row, "Item")).sprite = item.items;
             ComponentOn<Text>(ChildAt(row, "Price")).text = Coins(item.itemsPricent);
             const auto rarity = static_cast<std::size_t>(item.color) - 1;
-            if (rarity < rarityColors.size()) ComponentOn<Image>(ChildAt(row, "Rarity")).color = rarityColors[rarity];
+            if (rarity < rarityColors.size())
+                ComponentOn<Image>(ChildAt(row, "Rarity")).color = rarityColors[rarity];
         }
         ComponentOn<Text>(ChildAt(row, "Case")).text = CaseTitle(drop.caseName, russian);
         ComponentOn<Text>(ChildAt(row, "Time")).text = TimeText(drop.time, russian);
@@ -159,7 +165,8 @@ void StatisticsPage::ShowDrops(const DropStatistics& s, bool russian) {
 }
 
 std::string StatisticsPage::CaseTitle(const std::string& nameEN, bool russian) {
-    const CaseBttn* button = nameEN.empty() ? nullptr : FindCase(Required(cases, "StatisticsPage.cases"), nameEN);
+    const CaseBttn* button =
+        nameEN.empty() ? nullptr : FindCase(Required(cases, "StatisticsPage.cases"), nameEN);
     if (!button) return nameEN.empty() ? (russian ? "Кейс" : "A case") : nameEN;
     return russian ? button->nameCaseRU : button->nameCaseEN;
 }

@@ -20,8 +20,8 @@ class Restore : public ::testing::Test {
 protected:
     // The demo keeps three items and sells one from the inventory: four writes, three versions.
     void SetUp() override {
-        const Finished demo = RunGame("--headless --data-dir '" + dir.str() + "' --script '" LOOTLINE_SOURCE_DIR
-                                      "/assets/scripts/demo.txt'");
+        const Finished demo = RunGame("--headless --data-dir '" + dir.str() +
+                                      "' --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt'");
         ASSERT_EQ(demo.exitCode, 0) << demo.output;
         whole = ReadText(path);
         ASSERT_TRUE(std::filesystem::exists(path + ".3"));
@@ -80,13 +80,15 @@ TEST_F(Restore, NotNowChangesNothingAndTheOfferComesAgain) {
 TEST_F(Restore, TheCommandRestoresLikeTheGameAndSaysWhenThereIsNothingToDo) {
     const Finished restored = RunGame("restore --data-dir '" + dir.str() + "'");
     EXPECT_EQ(restored.exitCode, 0) << restored.output;
-    EXPECT_NE(restored.output.find("cannot be read; it is kept as " + path + ".unreadable-1"), std::string::npos)
+    EXPECT_NE(restored.output.find("cannot be read; it is kept as " + path + ".unreadable-1"),
+              std::string::npos)
         << restored.output;
     EXPECT_EQ(ReadText(path), whole);
 
     const Finished again = RunGame("restore --data-dir '" + dir.str() + "'");
     EXPECT_EQ(again.exitCode, 0) << again.output;
-    EXPECT_NE(again.output.find("is read whole (2 items); nothing to restore"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("is read whole (2 items); nothing to restore"), std::string::npos)
+        << again.output;
 
     WriteText(path, kCut);
     for (int n = 1; n <= 3; ++n) WriteText(path + "." + std::to_string(n), "");

@@ -15,7 +15,8 @@ namespace {
 TEST(StatisticsRoad, TheDemosOpeningsShowOnThePageFromTheMenu) {
     TempDir dir, scripts;
     const std::string data = " --data-dir '" + dir.str() + "'";
-    const Finished demo = RunGame("--headless" + data + " --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt'");
+    const Finished demo =
+        RunGame("--headless" + data + " --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt'");
     ASSERT_EQ(demo.exitCode, 0) << demo.output;
     const std::string script = scripts.str() + "/statistics.txt";
     WriteText(script,

@@ -19,9 +19,12 @@ namespace lootline::testing {
 namespace {
 
 const std::string kOne = "<root>\n  <InventoryDrop id=\"2\" idItems=\"1\" />\n</root>\n";
-const std::string kTwo = "<root>\n  <InventoryDrop id=\"2\" idItems=\"1\" />\n  <InventoryDrop id=\"3\" idItems=\"4\" />\n</root>\n";
-const std::string kThree = "<root><InventoryDrop id=\"2\" idItems=\"1\"/><InventoryDrop id=\"3\" idItems=\"4\"/>"
-                           "<InventoryDrop id=\"4\" idItems=\"0\"/></root>";
+const std::string kTwo =
+    "<root>\n  <InventoryDrop id=\"2\" idItems=\"1\" />\n  <InventoryDrop id=\"3\" idItems=\"4\" "
+    "/>\n</root>\n";
+const std::string kThree =
+    "<root><InventoryDrop id=\"2\" idItems=\"1\"/><InventoryDrop id=\"3\" idItems=\"4\"/>"
+    "<InventoryDrop id=\"4\" idItems=\"0\"/></root>";
 const std::string kCut = "<root><InventoryDrop id=\"2\"";
 const std::string kBadEntry = "<root><InventoryDrop id=\"2\" idItems=\"sword\"/></root>";
 
@@ -104,19 +107,17 @@ TEST(InventoryVersions, TheLedgerBringsAnOlderVersionUpToDate) {
         "<root><InventoryDrop id=\"9\" idItems=\"6\"/><InventoryDrop id=\"2\" idItems=\"1\"/>"
         "<InventoryDrop id=\"3\" idItems=\"4\"/></root>");
     const std::vector<LedgerRow> rows = {
-        {0, "kept", 0, 0, {}, {{2, 1}}},
-        {0, "kept", 0, 0, {}, {{3, 4}}},
+        {0, "kept", 0, 0, {}, {{2, 1}}},  {0, "kept", 0, 0, {}, {{3, 4}}},
         {0, "sold", 0, 10, {{0, 5}}, {}},  // sold at once: never owned
-        {0, "kept", 0, 0, {}, {{4, 7}}},
-        {0, "sold", 0, 20, {{3, 4}}, {}},
-        {0, "kept", 0, 0, {}, {{5, 2}}},
-        {0, "sold", 0, 30, {{5, 2}}, {}},
+        {0, "kept", 0, 0, {}, {{4, 7}}},  {0, "sold", 0, 20, {{3, 4}}, {}},
+        {0, "kept", 0, 0, {}, {{5, 2}}},  {0, "sold", 0, 30, {{5, 2}}, {}},
     };
     InventoryBackups::BringUpToDate(root, rows);
     // 9 came before the ledger and stays; 3 was sold since the version; 4 was kept since.
-    EXPECT_EQ(xml.Serialize(root),
-              "<root>\n  <InventoryDrop id=\"9\" idItems=\"6\" />\n  <InventoryDrop id=\"2\" idItems=\"1\" />\n"
-              "  <InventoryDrop id=\"4\" idItems=\"7\" />\n</root>\n");
+    EXPECT_EQ(
+        xml.Serialize(root),
+        "<root>\n  <InventoryDrop id=\"9\" idItems=\"6\" />\n  <InventoryDrop id=\"2\" idItems=\"1\" />\n"
+        "  <InventoryDrop id=\"4\" idItems=\"7\" />\n</root>\n");
 }
 
 }  // namespace

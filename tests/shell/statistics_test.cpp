@@ -1,13 +1,12 @@
 // The statistics from a small ledger: the figures themselves, and the page of the shipped scene
 // that shows them.
 
-#include "case_opening/drop_statistics.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "case_opening/drop_statistics.h"
 #include "engine/world.h"
 #include "platform/ledger.h"
 #include "platform/preferences.h"
@@ -47,7 +46,8 @@ TEST(Statistics, TheFiguresComeFromTheRowsAlone) {
     const DropStatistics s = StatisticsOf(SmallLedger(), catalogue);
 
     EXPECT_EQ(s.openings, 2);
-    EXPECT_EQ(s.perCase, (std::vector<std::pair<std::string, std::int32_t>>{{"Dock Crate", 1}, {"Lucky Parcel", 1}}));
+    EXPECT_EQ(s.perCase,
+              (std::vector<std::pair<std::string, std::int32_t>>{{"Dock Crate", 1}, {"Lucky Parcel", 1}}));
     EXPECT_EQ(s.spent, 800 + 1040);
     // Gifts are not winnings; both sales are, the one at once and the one from the inventory.
     EXPECT_EQ(s.won, 3 + 500);
@@ -104,7 +104,8 @@ TEST_F(StatisticsPageTest, ShowsTheFiguresTheBarsTheLineAndTheDrops) {
     // Half the openings were Blue and half Purple; the tallest bar is the tallest share, 55.1%.
     EXPECT_EQ(TextAt("Rarities/Bars/Purple/Share"), "50% / 12.0%");
     EXPECT_FLOAT_EQ(Find("Rarities/Bars/Blue/Expected").rect().sizeDelta.y, 150.0f);
-    EXPECT_FLOAT_EQ(Find("Rarities/Bars/Purple/Drawn").rect().sizeDelta.y, static_cast<float>(150 * 0.5 / 0.551));
+    EXPECT_FLOAT_EQ(Find("Rarities/Bars/Purple/Drawn").rect().sizeDelta.y,
+                    static_cast<float>(150 * 0.5 / 0.551));
     EXPECT_FLOAT_EQ(Find("Rarities/Bars/Amber/Drawn").rect().sizeDelta.y, 0.0f);
 
     // One segment between each two of the twelve balances: the game's own starting row, then ours.

@@ -28,7 +28,9 @@ public:
         ++writes;
         if (failAfterWriting) throw FileError(path + ": cannot sync the folder (the file is in place)");
     }
-    void KeepAs(const std::string& path, const std::string& newPath) override { inner_->KeepAs(path, newPath); }
+    void KeepAs(const std::string& path, const std::string& newPath) override {
+        inner_->KeepAs(path, newPath);
+    }
 
     bool failAfterWriting = false;
     int writes = 0;

@@ -38,7 +38,8 @@ void AddSave(CLI::App& app, const char* name, const char* what, SaveRequest& sav
     cmd->add_option("--data-dir", save.dataDir, "the player's data folder (default: the game's own)");
 }
 
-void AddDataDirCommand(CLI::App& app, const char* name, const char* what, std::optional<std::string>& dataDir) {
+void AddDataDirCommand(CLI::App& app, const char* name, const char* what,
+                       std::optional<std::string>& dataDir) {
     CLI::App* cmd = app.add_subcommand(name, what);
     cmd->add_option("--data-dir", dataDir, "the player's data folder (default: the game's own)");
 }
@@ -59,8 +60,8 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
     AddSave(app, "import", "restore the player's progress from a file that export wrote", imported);
     std::optional<std::string> auditDir, restoreDir;
     AddDataDirCommand(app, "audit", "replay the player's ledger against the balance and Date.xml", auditDir);
-    AddDataDirCommand(app, "restore", "put the newest good kept version of an unreadable Date.xml in its place",
-                      restoreDir);
+    AddDataDirCommand(app, "restore",
+                      "put the newest good kept version of an unreadable Date.xml in its place", restoreDir);
     try {
         // CLI11 reads its arguments last to first.
         std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -35,7 +35,8 @@ int RunRestore(const std::optional<std::string>& dataDirOption, std::ostream& ou
         const std::string path = dataDir + "/Date.xml";
         InventoryBackups backups(files, xml, path);
         if (const auto items = backups.Whole(path)) {
-            out << "lootline restore: " << path << " is read whole (" << Items(*items) << "); nothing to restore\n";
+            out << "lootline restore: " << path << " is read whole (" << Items(*items)
+                << "); nothing to restore\n";
             return kExitOk;
         }
         const std::string what = files.Exists(path) ? " cannot be read" : " is missing";
@@ -47,7 +48,8 @@ int RunRestore(const std::optional<std::string>& dataDirOption, std::ostream& ou
         const InventoryBackups::Restored restored = backups.RestoreNewest(LedgerRows(dataDir));
         out << "lootline restore: " << path << what;
         if (!restored.keptAs.empty()) out << "; it is kept as " << restored.keptAs;
-        out << "; " << restored.from.path << " (" << Items(restored.from.items) << "), brought up to date by the "
+        out << "; " << restored.from.path << " (" << Items(restored.from.items)
+            << "), brought up to date by the "
             << "ledger, is in its place: " << Items(restored.items) << "\n";
         return kExitOk;
     } catch (const std::exception& e) {

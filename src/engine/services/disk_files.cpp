@@ -145,10 +145,12 @@ void DiskFiles::WriteAllTextKeepingVersions(const std::string& path, std::string
 }
 
 void DiskFiles::KeepVersion(const std::string& path, int versions) {
-    struct stat current {}, newest {};
+    struct stat current {};
+    struct stat newest {};
     if (versions <= 0 || ::stat(path.c_str(), &current) != 0) return;
     const auto version = [&](int n) { return path + "." + std::to_string(n); };
-    if (::stat(version(1).c_str(), &newest) == 0 && newest.st_dev == current.st_dev && newest.st_ino == current.st_ino)
+    if (::stat(version(1).c_str(), &newest) == 0 && newest.st_dev == current.st_dev &&
+        newest.st_ino == current.st_ino)
         return;
     // Oldest first, so that a stop between two renames loses no version but the one given up.
     for (int n = versions - 1; n >= 1; --n) {
@@ -176,7 +178,8 @@ void DiskFiles::KeepAs(const std::string& path, const std::string& newPath) {
     WriteAllText(newPath, ReadAllText(path));
 }
 
-void DiskFiles::Replace(const std::string& path, std::string_view text, const std::function<void()>& beforeRename) {
+void DiskFiles::Replace(const std::string& path, std::string_view text,
+                        const std::function<void()>& beforeRename) {
     const std::string temporary = TemporaryPathFor(path);
     const auto step = [&](WriteStep s) {
         if (beforeStep_) beforeStep_(s);

@@ -203,7 +203,8 @@ std::vector<PendingAction> SqliteLedger::Pending() {
 }
 
 std::vector<LedgerRow> SqliteLedger::Rows() {
-    Statement s = Prepare("SELECT time, action, coins_before, coins_after, spent, granted, subject FROM ledger ORDER BY seq");
+    Statement s = Prepare(
+        "SELECT time, action, coins_before, coins_after, spent, granted, subject FROM ledger ORDER BY seq");
     std::vector<LedgerRow> rows;
     int rc = 0;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {

@@ -19,14 +19,15 @@ TEST(SqliteLedger, ARowKeepsItsCaseAndAnOlderLedgerGainsTheColumnEmpty) {
     {
         // A ledger as the first version wrote it, with one row.
         SqlitePreferenceStore prefs(dir.str());
-        ASSERT_EQ(sqlite3_exec(prefs.connection(),
-                               "CREATE TABLE ledger(seq INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
-                               "action TEXT NOT NULL, coins_before INTEGER NOT NULL, coins_after INTEGER NOT NULL, "
-                               "spent TEXT NOT NULL, granted TEXT NOT NULL);"
-                               "INSERT INTO ledger(time, action, coins_before, coins_after, spent, granted) "
-                               "VALUES(1, 'case bought', 4000, 3200, '', '')",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(prefs.connection(),
+                         "CREATE TABLE ledger(seq INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
+                         "action TEXT NOT NULL, coins_before INTEGER NOT NULL, coins_after INTEGER NOT NULL, "
+                         "spent TEXT NOT NULL, granted TEXT NOT NULL);"
+                         "INSERT INTO ledger(time, action, coins_before, coins_after, spent, granted) "
+                         "VALUES(1, 'case bought', 4000, 3200, '', '')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
     }
     {
         SqlitePreferenceStore prefs(dir.str());
