@@ -58,6 +58,19 @@ public:
     virtual void Attach(World& world) = 0;
 };
 
+// A preference store that can hold writes in one transaction. A new player's first start
+// writes a dozen defaults; one transaction for them costs one sync instead of a dozen. The
+// world batches the start-up writes of a store that is one; any other store writes as it goes.
+class PreferenceBackend : public PreferenceStore {
+public:
+    // From here until EndBatch, writes are held in one transaction: durable together when it
+    // ends, all or none after a crash. A second BeginBatch before EndBatch changes nothing.
+    virtual void BeginBatch() = 0;
+    // Commits what the batch holds; every later write is durable on its own again. Throws
+    // std::runtime_error, after rolling the batch back, when the commit fails.
+    virtual void EndBatch() = 0;
+};
+
 // What draws a frame; the headless backend has none.
 class Renderer {
 public:

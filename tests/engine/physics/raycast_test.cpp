@@ -44,6 +44,21 @@ protected:
     TestGame game;
 };
 
+TEST_F(RaycastTest, AMovedParentCarriesItsChildsColliderWithIt) {
+    auto& holder = game.Add("Holder");
+    Box("Box", {0, 0}, &holder);
+    Begin();
+    ASSERT_TRUE(Up(0));
+
+    holder.rect().anchoredPosition = {300, 0};
+    EXPECT_FALSE(Up(0)) << "the collider stayed where its parent was";
+    ASSERT_TRUE(Up(300));
+    EXPECT_EQ(Up(300)->object().name(), "Box");
+    game.Frames(1);
+    EXPECT_FALSE(Up(0));
+    EXPECT_TRUE(Up(300));
+}
+
 TEST_F(RaycastTest, HitsTheNearestOfTwoBoxes) {
     auto& near = Box("Near", {0, 0});
     auto& far = Box("Far", {0, 300});

@@ -43,6 +43,19 @@ TEST(WindowTaps, ReachOnlyWhatAPlayerCouldTap) {
     }
 }
 
+TEST(WindowTaps, AMovedParentCarriesItsChildsHitAreaWithIt) {
+    OffscreenGame game;
+    const Vec2 before = game.CenterOf("Canvas/List/Viewport/Content/Item1");
+    game.Node("Canvas/List").rect().anchoredPosition.x += 200;
+    game.Frames(1);
+    const Vec2 after = game.CenterOf("Canvas/List/Viewport/Content/Item1");
+    EXPECT_NEAR(after.x - before.x, 200, 0.01);
+    engine::PointerInput& input = game.renderer->input();
+    input.Down(*game.world, game.renderer->frame(), after);
+    input.Up(*game.world, game.renderer->frame(), after);
+    EXPECT_THAT(game.recorder().taps, ElementsAre(101));
+}
+
 TEST(WindowTaps, ScrollingBringsAnItemIntoReach) {
     OffscreenGame game;
     engine::PointerInput& input = game.renderer->input();
