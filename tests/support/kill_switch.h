@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services.h"
 #include "platform/files.h"
 #include "platform/ledger.h"
 #include "platform/preferences.h"
@@ -57,10 +58,13 @@ private:
     KillSwitch& kill_;
 };
 
-class KillingPrefs : public PreferenceStore {
+// Keeps the store's batch of start-up writes, whose end is a durable write of its own.
+class KillingPrefs : public engine::PreferenceBackend {
 public:
     KillingPrefs(std::unique_ptr<PreferenceStore> inner, KillSwitch& kill)
-        : inner_(std::move(inner)), kill_(kill) {}
+        : inner_(std::move(inner)),
+          backend_(dynamic_cast<engine::PreferenceBackend*>(inner_.get())),
+          kill_(kill) {}
     std::int32_t GetInt(std::string_view key) override { return inner_->GetInt(key); }
     float GetFloat(std::string_view key) override { return inner_->GetFloat(key); }
     std::string GetString(std::string_view key) override { return inner_->GetString(key); }
@@ -74,9 +78,16 @@ public:
         kill_.Around([&] { inner_->SetString(key, value); });
     }
     bool HasKey(std::string_view key) override { return inner_->HasKey(key); }
+    void BeginBatch() override {
+        if (backend_) backend_->BeginBatch();
+    }
+    void EndBatch() override {
+        if (backend_) kill_.Around([&] { backend_->EndBatch(); });
+    }
 
 private:
     std::unique_ptr<PreferenceStore> inner_;
+    engine::PreferenceBackend* backend_;
     KillSwitch& kill_;
 };
 
