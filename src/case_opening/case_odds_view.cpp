@@ -1,5 +1,7 @@
 #include "case_opening/case_odds_view.h"
 
+#include <cmath>
+
 #include "case_opening/case_bttn.h"
 #include "case_opening/case_odds.h"
 #include "game_common/language_rule.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands/scene_checks.h"
+#include "shell/notice.h"
 #include "case_opening/case_bttn.h"
 #include "minigames/craft.h"
 #include "minigames/craft_slots.h"
@@ -151,6 +152,10 @@ const Breakage kBreakages[] = {
      "Promokod.promoCodes[3].kod: is \"CRATEDAY\" again"},
     {"CodeOnAStoredKey", [](engine::World& w) { PromoCodes(w)[1].kod = "LVL"; }, "a key the game stores its own data under"},
     {"EmptyCode", [](engine::World& w) { PromoCodes(w)[1].kod.clear(); }, "Promokod.promoCodes[1].kod: is empty"},
+    {"NoticeWithoutLabel",
+     [](engine::World& w) { w.Find("Canvas/Notice")->GetComponent<Notice>()->text = {}; },
+     "Notice.text: names no label"},
+    {"NoNotice", [](engine::World& w) { w.Find("Canvas/Notice")->SetName("Popup"); }, "Canvas/Notice"},
 };
 
 class CheckRule : public ::testing::TestWithParam<Breakage> {};

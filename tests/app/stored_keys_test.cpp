@@ -14,10 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every key that a game source names in a preference operation, with the type of the writes
-// under it ("" for a key only read or tested).
+// Every key that a game source names in a preference operation, or among the integers that a
+// ledger write stores with its rows, with the type of the writes under it ("" for a key only
+// read or tested).
 std::map<std::string, std::string> KeysTheGameNames() {
-    const std::regex call(R"re(\b(Set|Get)(Int|Float|String)\("([^"]+)"|\bHasKey\("([^"]+)")re");
+    const std::regex call(R"re(\b(Set|Get)(Int|Float|String)\("([^"]+)"|\bHasKey\("([^"]+)"|\bints\.emplace_back\("([^"]+)")re");
     std::map<std::string, std::string> keys;
     for (const char* folder : {"game_common", "player_data", "case_opening", "minigames", "shell"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(LOOTLINE_SOURCE_DIR) / "src" / folder)) {
@@ -26,6 +27,10 @@ std::map<std::string, std::string> KeysTheGameNames() {
             text << file.rdbuf();
             const std::string source = text.str();
             for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m) {
+                if ((*m)[5].matched) {
+                    keys[(*m)[5].str()] = "Int";
+                    continue;
+                }
                 const std::string key = (*m)[3].matched ? (*m)[3].str() : (*m)[4].str();
                 std::string& type = keys[key];
                 if ((*m)[1] == "Set") type = (*m)[2].str();
