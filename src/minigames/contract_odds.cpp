@@ -44,8 +44,10 @@ std::vector<AmountRange> AmountsWithEmptySide(const Items& catalogue, bool deare
         // The first price above the floor; the window holds an item when it is within the ceiling.
         const auto above = std::upper_bound(prices.begin(), prices.end(), window.floor);
         if (above != prices.end() && window.Holds(*above)) continue;
-        if (!empty.empty() && empty.back().to == amount - 1) empty.back().to = amount;
-        else empty.push_back({amount, amount});
+        if (!empty.empty() && empty.back().to == amount - 1)
+            empty.back().to = amount;
+        else
+            empty.push_back({amount, amount});
     }
     return empty;
 }

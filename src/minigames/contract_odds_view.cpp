@@ -26,27 +26,30 @@ void ContractOddsView::Update() {
 void ContractOddsView::ShowSide(Text& label, bool dearer, std::int64_t amount) {
     const bool russian = IsRussian(platform().prefs);
     const double chance = dearer ? DearerSideChance() : 1 - DearerSideChance();
-    std::string line = (dearer ? (russian ? "Дороже, " : "Dearer, ") : (russian ? "Дешевле, " : "Cheaper, ")) +
-                       ChanceText(chance, russian) + ": ";
+    std::string line =
+        (dearer ? (russian ? "Дороже, " : "Dearer, ") : (russian ? "Дешевле, " : "Cheaper, ")) +
+        ChanceText(chance, russian) + ": ";
     if (amount < kLeastContractAmount || amount > kMostContractAmount) {
-        label.text = line + (dearer ? ByLanguage(platform().prefs, "дороже суммы, но не дороже полуторной суммы",
-                                                 "above the amount, up to one and a half times it")
-                                    : ByLanguage(platform().prefs, "не дороже суммы, но дороже её половины",
-                                                 "at most the amount, above half of it"));
+        label.text =
+            line + (dearer ? ByLanguage(platform().prefs, "дороже суммы, но не дороже полуторной суммы",
+                                        "above the amount, up to one and a half times it")
+                           : ByLanguage(platform().prefs, "не дороже суммы, но дороже её половины",
+                                        "at most the amount, above half of it"));
         return;
     }
     const PriceWindow window = WindowOf(amount, dearer);
     const std::string from = std::to_string(window.floor + 1), to = std::to_string(window.ceiling);
     const auto candidates = CandidatesOf(FindCatalogue(platform()), window).size();
     if (candidates == 0) {
-        label.text = line + ByLanguage(platform().prefs, "нет предметов от " + from + " до " + to + " р., обмен не состоится",
+        label.text = line + ByLanguage(platform().prefs,
+                                       "нет предметов от " + from + " до " + to + " р., обмен не состоится",
                                        "no item from " + from + " to " + to + " р., the trade is refused");
         return;
     }
     const std::string each = ChanceText(chance / static_cast<double>(candidates), russian);
     label.text = line + ByLanguage(platform().prefs,
-                                   "от " + from + " до " + to + " р., предметов: " + std::to_string(candidates) +
-                                       ", по " + each,
+                                   "от " + from + " до " + to +
+                                       " р., предметов: " + std::to_string(candidates) + ", по " + each,
                                    "from " + from + " to " + to + " р., " + std::to_string(candidates) +
                                        (candidates == 1 ? " item at " : " items at ") + each +
                                        (candidates == 1 ? "" : " each"));

@@ -17,7 +17,8 @@ public:
     static constexpr std::string_view kTypeName = "ContractOddsView";
     template <class D>
     static void Describe(D& d) {
-        d.Field("dearerText", &ContractOddsView::dearerText).Field("cheaperText", &ContractOddsView::cheaperText);
+        d.Field("dearerText", &ContractOddsView::dearerText)
+            .Field("cheaperText", &ContractOddsView::cheaperText);
     }
 
     ComponentRef<Text> dearerText;

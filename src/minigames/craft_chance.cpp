@@ -28,8 +28,10 @@ std::vector<CraftChanceBand> CraftChanceBands(std::int32_t targetPrice, std::int
         std::int64_t low = from, high = mostTotal;
         while (low < high) {
             const std::int64_t mid = low + (high - low + 1) / 2;
-            if (CraftChance(mid, targetPrice) == chance) low = mid;
-            else high = mid - 1;
+            if (CraftChance(mid, targetPrice) == chance)
+                low = mid;
+            else
+                high = mid - 1;
         }
         bands.push_back({from, low, chance});
         from = low + 1;

@@ -53,14 +53,15 @@ void CraftOddsView::Show(const Shown& now) {
     // What comes back is worth the mean of the first four slots, once they are all filled.
     std::string worth;
     if (now.filled == SystemsCraft::kSlots) {
-        const std::string mean = std::to_string(std::llround(static_cast<double>(now.keptValue) / kKeptSlotChoices));
+        const std::string mean =
+            std::to_string(std::llround(static_cast<double>(now.keptValue) / kKeptSlotChoices));
         worth = ByLanguage(prefs, ", в среднем на " + mean + " р.", ", worth " + mean + " р. on average");
     }
-    const std::string failure =
-        ByLanguage(prefs, "При неудаче вернётся один предмет из ячеек 1–" + last + ", по " + each + worth +
-                              "; остальные сгорят",
-                   "On failure one item of slots 1 to " + last + " comes back, " + each + " each" + worth +
-                       "; the rest are spent");
+    const std::string failure = ByLanguage(prefs,
+                                           "При неудаче вернётся один предмет из ячеек 1–" + last + ", по " +
+                                               each + worth + "; остальные сгорят",
+                                           "On failure one item of slots 1 to " + last + " comes back, " +
+                                               each + " each" + worth + "; the rest are spent");
     Required(failureText, "failureText").text = failure;
 }
 

@@ -1,10 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "app/commands/scene_checks.h"
-#include "shell/notice.h"
 #include "case_opening/case_bttn.h"
 #include "minigames/craft.h"
 #include "minigames/craft_slots.h"
@@ -14,6 +12,7 @@
 #include "player_data/items.h"
 #include "shell/achievements.h"
 #include "shell/load_app.h"
+#include "shell/notice.h"
 #include "shell/promokod.h"
 #include "support/run_game.h"
 
@@ -39,13 +38,16 @@ TEST(Check, TheShippedSceneIsSound) {
 // game refuses them and the player keeps the items, which the check says as warnings.
 TEST(Check, TheShippedContractsWarnOfTheAmountsPastTheCatalogue) {
     ToolScene scene(kShipped, 1);
-    EXPECT_EQ(Lines(CheckScene(scene, kSprites)),
-              "Canvas/Center/MiniGamesContracts: : the dearer side finds no catalogue item for the amounts 60000 to "
-              "1000000; an item priced above the amount and at most half as much again, or the game refuses these "
-              "contracts whenever it draws that side\n"
-              "Canvas/Center/MiniGamesContracts: : the cheaper side finds no catalogue item for the amounts 119999 to "
-              "1000000; an item priced above half the amount and at most the amount, or the game refuses these "
-              "contracts whenever it draws that side\n");
+    EXPECT_EQ(
+        Lines(CheckScene(scene, kSprites)),
+        "Canvas/Center/MiniGamesContracts: : the dearer side finds no catalogue item for the amounts 60000 "
+        "to "
+        "1000000; an item priced above the amount and at most half as much again, or the game refuses these "
+        "contracts whenever it draws that side\n"
+        "Canvas/Center/MiniGamesContracts: : the cheaper side finds no catalogue item for the amounts 119999 "
+        "to "
+        "1000000; an item priced above half the amount and at most the amount, or the game refuses these "
+        "contracts whenever it draws that side\n");
 }
 
 TEST(Check, ASceneThatDoesNotLoadExitsWithTwo) {
@@ -60,7 +62,9 @@ struct Breakage {
     bool warning = false;  // the rule warns; else the warnings that the breakage moves are not its own
 };
 
-CaseBttn& DockCrate(engine::World& w) { return *w.Find("Canvas/Center/Cases/List/Case1")->GetComponent<CaseBttn>(); }
+CaseBttn& DockCrate(engine::World& w) {
+    return *w.Find("Canvas/Center/Cases/List/Case1")->GetComponent<CaseBttn>();
+}
 Items& Catalogue(engine::World& w) { return *w.Find("ItemsList")->GetComponent<Items>(); }
 engine::Node& Wheel(engine::World& w) { return *w.Find("Canvas/Center/MiniGamesRoulette/Roulette/Wheel"); }
 const std::string kColours = "Canvas/Center/MiniGamesRoulette/Choice/Colors/";
@@ -79,17 +83,22 @@ T& First(engine::World& w) {
     throw std::runtime_error("the shipped scene has no " + std::string(T::kTypeName));
 }
 
-SystemsCraft& CraftPage(engine::World& w) { return *w.Find("Canvas/Center/MiniGamesCraft")->GetComponent<SystemsCraft>(); }
+SystemsCraft& CraftPage(engine::World& w) {
+    return *w.Find("Canvas/Center/MiniGamesCraft")->GetComponent<SystemsCraft>();
+}
 std::vector<Codes>& PromoCodes(engine::World& w) { return First<Promokod>(w).promoCodes; }
 void Rename(engine::World& w, const std::string& path) { w.Find(path)->SetName("Renamed"); }
 
 const Breakage kBreakages[] = {
-    {"CaseWithoutAmber", [](engine::World& w) { DockCrate(w).itemsCase.erase(DockCrate(w).itemsCase.begin()); },
+    {"CaseWithoutAmber",
+     [](engine::World& w) { DockCrate(w).itemsCase.erase(DockCrate(w).itemsCase.begin()); },
      "CaseBttn.itemsCase: lists no Amber item"},
     {"IndexOutsideCatalogue", [](engine::World& w) { DockCrate(w).itemsCase.push_back(500); },
      "CaseBttn.itemsCase[13]: is 500"},
-    {"NegativePrice", [](engine::World& w) { DockCrate(w).pricentCase = -5; }, "CaseBttn.pricentCase: is negative"},
-    {"UnreachableLock", [](engine::World& w) { DockCrate(w).lvlOpenCase = 40; }, "CaseBttn.lvlOpenCase: is 40"},
+    {"NegativePrice", [](engine::World& w) { DockCrate(w).pricentCase = -5; },
+     "CaseBttn.pricentCase: is negative"},
+    {"UnreachableLock", [](engine::World& w) { DockCrate(w).lvlOpenCase = 40; },
+     "CaseBttn.lvlOpenCase: is 40"},
     {"MissingSprite", [](engine::World& w) { Catalogue(w).item[3].items.name = "items/nothing"; },
      "Items.item[3].items: names the sprite \"items/nothing\""},
     {"NoRarity", [](engine::World& w) { Catalogue(w).item[3].color = ItemsParanetrs::ComponentType{9}; },
@@ -98,7 +107,8 @@ const Breakage kBreakages[] = {
      "Items.item[60].itemsPricent: is 30000000"},
     {"WheelWithAGap",
      [](engine::World& w) {
-         for (std::size_t i : {1, 2}) Wheel(w).child(i).GetComponent<Collider2D>()->shape = ColliderShape::Box;
+         for (std::size_t i : {1, 2})
+             Wheel(w).child(i).GetComponent<Collider2D>()->shape = ColliderShape::Box;
      },
      "its sectors span 340.19"},
     {"GreenTooWide", [](engine::World& w) { Wheel(w).child(1).SetName("ColorGreen"); },
@@ -115,7 +125,8 @@ const Breakage kBreakages[] = {
      "has no \"ColorGreen\" sector"},
     {"ColourWithoutSectors", [](engine::World& w) { w.Find(kColours + "ColorBlack")->SetName("ColorBlue"); },
      "Colors/ColorBlue: : names a colour that no sector of the wheel has"},
-    {"CaseLabelMissing", [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },
+    {"CaseLabelMissing",
+     [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },
      "has no child \"NameCase\""},
     // From 830 the next price is 1350, more than half as much again.
     {"ContractWindowWithoutItems",
@@ -123,22 +134,31 @@ const Breakage kBreakages[] = {
          for (std::size_t i : {40, 41, 42}) Catalogue(w).item[i].itemsPricent = 830;
      },
      "the dearer side finds no catalogue item for the amounts 830 to 899", true},
-    {"ContractMessageMissing", [](engine::World& w) { Rename(w, "Canvas/Center/MiniGamesContracts/Eror/Panel/TextEror3"); },
+    {"ContractMessageMissing",
+     [](engine::World& w) { Rename(w, "Canvas/Center/MiniGamesContracts/Eror/Panel/TextEror3"); },
      "Contracts.erorContractPanel: has no child \"Panel/TextEror3\""},
     {"ItemTemplateWithoutMarker",
      [](engine::World& w) {
-         w.Find("Canvas/Center/MiniGamesContracts/List/Content")->GetComponent<LoadDrop>()->bttnCrafting->Find("True")->SetName("X");
+         w.Find("Canvas/Center/MiniGamesContracts/List/Content")
+             ->GetComponent<LoadDrop>()
+             ->bttnCrafting->Find("True")
+             ->SetName("X");
      },
      "LoadDrop.bttnCrafting: has no child \"True\""},
     {"RecipeOutsideCatalogue", [](engine::World& w) { First<Craft>(w).itemsIdCrafting = 62; },
      "Craft.itemsIdCrafting: is 62; an item index from 0 to 61"},
-    {"FourSlots", [](engine::World& w) { First<CraftSlots>(w).slots.pop_back(); }, "CraftSlots.slots: has 4 entries"},
+    {"FourSlots", [](engine::World& w) { First<CraftSlots>(w).slots.pop_back(); },
+     "CraftSlots.slots: has 4 entries"},
     {"OneResultMessage", [](engine::World& w) { CraftPage(w).messagesWinEnaOver.resize(1); },
      "SystemsCraft.messagesWinEnaOver: has 1 entry"},
-    {"CraftResultLabelMissing", [](engine::World& w) { Rename(w, "Canvas/Center/MiniGamesCraft/PanelCraftingResult/Items/PricentText"); },
+    {"CraftResultLabelMissing",
+     [](engine::World& w) {
+         Rename(w, "Canvas/Center/MiniGamesCraft/PanelCraftingResult/Items/PricentText");
+     },
      "has no child \"Items/PricentText\""},
     {"NoTips", [](engine::World& w) { First<LoadApp>(w).tips.clear(); }, "LoadApp.tips: holds no tip"},
-    {"AchievementWithoutProgress", [](engine::World& w) { First<Achievements>(w).gameObject().Find("Progress")->SetName("X"); },
+    {"AchievementWithoutProgress",
+     [](engine::World& w) { First<Achievements>(w).gameObject().Find("Progress")->SetName("X"); },
      "Achievements: has no child \"Progress\""},
     {"AchievementOnAString", [](engine::World& w) { First<Achievements>(w).achievementsTeg = "Name"; },
      "is \"Name\", which the game stores as no integer"},
@@ -150,8 +170,10 @@ const Breakage kBreakages[] = {
      "is \"лутлайн\", not upper case; \"ЛУТЛАЙН\""},
     {"CodeTwice", [](engine::World& w) { PromoCodes(w)[3].kod = PromoCodes(w)[1].kod; },
      "Promokod.promoCodes[3].kod: is \"CRATEDAY\" again"},
-    {"CodeOnAStoredKey", [](engine::World& w) { PromoCodes(w)[1].kod = "LVL"; }, "a key the game stores its own data under"},
-    {"EmptyCode", [](engine::World& w) { PromoCodes(w)[1].kod.clear(); }, "Promokod.promoCodes[1].kod: is empty"},
+    {"CodeOnAStoredKey", [](engine::World& w) { PromoCodes(w)[1].kod = "LVL"; },
+     "a key the game stores its own data under"},
+    {"EmptyCode", [](engine::World& w) { PromoCodes(w)[1].kod.clear(); },
+     "Promokod.promoCodes[1].kod: is empty"},
     {"NoticeWithoutLabel",
      [](engine::World& w) { w.Find("Canvas/Notice")->GetComponent<Notice>()->text = {}; },
      "Notice.text: names no label"},

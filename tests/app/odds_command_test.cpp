@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/commands/chi_square.h"
@@ -84,8 +83,10 @@ TEST(Odds, EveryRecipesChanceAtEveryTotalAsTheGameRollsIt) {
     }
     const auto& cheapest = report["crafting"][0];
     EXPECT_EQ(cheapest["targetPrice"], 160);
-    EXPECT_EQ(cheapest["bands"][59], (nlohmann::json{{"fromTotal", 60}, {"toTotal", 300000}, {"shownChance", 60},
-                                                     {"successProbability", 0.6001}}));
+    EXPECT_EQ(
+        cheapest["bands"][59],
+        (nlohmann::json{
+            {"fromTotal", 60}, {"toTotal", 300000}, {"shownChance", 60}, {"successProbability", 0.6001}}));
 }
 
 // Near 1000: three of an item of 320, the dearer side 961 to 1440, the cheaper 481 to 960.
@@ -111,9 +112,11 @@ TEST(Odds, TheContractSidesAndWindowsAndTheWheelsColours) {
                     colour["share"].get<double>() * colour["payout"].get<double>(), 1e-12);
     }
     EXPECT_NEAR(circle, 1.0, 1e-9);
-    EXPECT_EQ(report["wheel"].back(), (nlohmann::json{{"colour", "ColorGreen"}, {"payout", 100},
-                                                       {"share", report["wheel"].back()["share"]},
-                                                       {"returnToPlayer", report["wheel"].back()["returnToPlayer"]}}));
+    EXPECT_EQ(report["wheel"].back(),
+              (nlohmann::json{{"colour", "ColorGreen"},
+                              {"payout", 100},
+                              {"share", report["wheel"].back()["share"]},
+                              {"returnToPlayer", report["wheel"].back()["returnToPlayer"]}}));
 }
 
 // Crafts and contracts run through the pages' own code: every outcome comes at its chance.
@@ -124,7 +127,8 @@ TEST(Odds, TheGamesCraftsAndContractsFollowTheirStatedOdds) {
     EXPECT_FALSE(report.contains("cases"));
     std::vector<nlohmann::json> simulations;
     for (const auto& recipe : report["crafting"]) simulations.push_back(recipe["simulation"]);
-    const Finished contracts = RunGame("odds --only contracts --amount 2000 --simulate 1000 --seed 3 --format json");
+    const Finished contracts =
+        RunGame("odds --only contracts --amount 2000 --simulate 1000 --seed 3 --format json");
     ASSERT_EQ(contracts.exitCode, 0) << contracts.output;
     simulations.push_back(nlohmann::json::parse(contracts.output)["contract"]["simulation"]);
     for (const auto& sim : simulations) {

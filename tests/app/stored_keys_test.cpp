@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "app/commands/stored_keys.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
-
-#include "app/commands/stored_keys.h"
 
 namespace lootline::testing {
 namespace {
@@ -18,10 +17,12 @@ namespace fs = std::filesystem;
 // ledger write stores with its rows, with the type of the writes under it ("" for a key only
 // read or tested).
 std::map<std::string, std::string> KeysTheGameNames() {
-    const std::regex call(R"re(\b(Set|Get)(Int|Float|String)\("([^"]+)"|\bHasKey\("([^"]+)"|\bints\.emplace_back\("([^"]+)")re");
+    const std::regex call(
+        R"re(\b(Set|Get)(Int|Float|String)\("([^"]+)"|\bHasKey\("([^"]+)"|\bints\.emplace_back\("([^"]+)")re");
     std::map<std::string, std::string> keys;
     for (const char* folder : {"game_common", "player_data", "case_opening", "minigames", "shell"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(LOOTLINE_SOURCE_DIR) / "src" / folder)) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(fs::path(LOOTLINE_SOURCE_DIR) / "src" / folder)) {
             std::ifstream file(entry.path());
             std::stringstream text;
             text << file.rdbuf();
@@ -58,7 +59,8 @@ TEST(StoredKeys, AreExactlyTheKeysTheGameWritesWithTheirTypes) {
         ASSERT_NE(found, named.end()) << k.key << " is named by no game source";
         EXPECT_EQ(found->second, TypeName(k.type)) << k.key;
     }
-    for (const auto& [key, type] : named) EXPECT_NE(FindStoredKey(key), nullptr) << key << " is missing from the list";
+    for (const auto& [key, type] : named)
+        EXPECT_NE(FindStoredKey(key), nullptr) << key << " is missing from the list";
 }
 
 }  // namespace

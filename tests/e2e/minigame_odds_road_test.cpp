@@ -1,9 +1,8 @@
 // The odds that the contract page and the crafting panel show before the player commits, in
 // both languages, played through the shipped scene and the runner as a player would.
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "support/run_game.h"
@@ -66,15 +65,18 @@ std::string Script(const Texts& t) {
         return "expect text " + path + " \"" + text + "\"\n";
     };
     std::string s = "set pref Language string " + std::string(t.language) + "\nset pref id int 12\n";
-    s += "until Loading inactive\ntap Canvas/NavBar/Games\nframes 1\ntap Canvas/Center/Games/Contracts\nframes 2\n";
+    s += "until Loading inactive\ntap Canvas/NavBar/Games\nframes 1\ntap "
+         "Canvas/Center/Games/Contracts\nframes 2\n";
     s += expect(page + "Controls/Dearer", t.dearerRule) + expect(page + "Controls/Cheaper", t.cheaperRule);
     for (const char* i : {"1", "2", "3"}) s += "tap " + list + i + "\n";
-    s += "frames 1\n" + expect(page + "Controls/Dearer", t.dearerNone) + expect(page + "Controls/Cheaper", t.cheaperNone);
+    s += "frames 1\n" + expect(page + "Controls/Dearer", t.dearerNone) +
+         expect(page + "Controls/Cheaper", t.cheaperNone);
     for (const char* i : {"1", "2", "3", "9", "10", "11"}) s += "tap " + list + i + "\n";
     s += "frames 1\n" + expect(page + "Controls/Dearer", t.dearerWindow) +
          expect(page + "Controls/Cheaper", t.cheaperWindow);
     s += "tap " + page + "Controls/Back\nframes 1\ntap Canvas/Center/Games/Craft\nframes 1\n";
-    s += "tap Canvas/Center/MiniGamesCraft/ItemsCraft/Recipes/Recipe26\nframes 2\n" + expect(craft + "Exact", "");
+    s += "tap Canvas/Center/MiniGamesCraft/ItemsCraft/Recipes/Recipe26\nframes 2\n" +
+         expect(craft + "Exact", "");
     for (const char* i : {"4", "5"}) s += "tap " + craft + "List/Content/CraftItem#" + i + "\n";
     s += "frames 1\n" + expect(craft + "Exact", t.exactTwo) + expect(craft + "Failure", t.failureTwo);
     for (const char* i : {"6", "7", "8"}) s += "tap " + craft + "List/Content/CraftItem#" + i + "\n";
@@ -90,8 +92,8 @@ TEST(MinigameOddsRoad, TheContractSidesAndTheCraftsExactChanceShowBeforeThePlaye
         TempDir data;
         std::ofstream(data / "Date.xml") << kOwned;
         std::ofstream(data / "odds.txt") << Script(t);
-        const Finished run =
-            RunGame("--headless --script '" + (data / "odds.txt").string() + "' --data-dir '" + data.str() + "'");
+        const Finished run = RunGame("--headless --script '" + (data / "odds.txt").string() +
+                                     "' --data-dir '" + data.str() + "'");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("42 steps passed"), std::string::npos) << run.output;
     }

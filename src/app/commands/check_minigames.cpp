@@ -46,8 +46,9 @@ void CheckContractWindows(SceneChecks& checks, const Object& page, const Items& 
     for (const bool dearer : {true, false}) {
         for (const AmountRange& run : AmountsWithEmptySide(catalogue, dearer)) {
             checks.Warn(page, "",
-                        std::string(dearer ? "the dearer" : "the cheaper") + " side finds no catalogue item for the amounts " +
-                            std::to_string(run.from) + " to " + std::to_string(run.to),
+                        std::string(dearer ? "the dearer" : "the cheaper") +
+                            " side finds no catalogue item for the amounts " + std::to_string(run.from) +
+                            " to " + std::to_string(run.to),
                         std::string("an item priced ") +
                             (dearer ? "above the amount and at most half as much again"
                                     : "above half the amount and at most the amount") +
@@ -68,16 +69,19 @@ void CheckContractPage(SceneChecks& checks, const Object& page, const Contracts&
         checks.Report(page, "Contracts.win.contraktPanel", HasEntries(traded.size()),
                       "2: the contract panel's two parts");
     for (std::size_t i = 0; i < won.size(); ++i)
-        checks.Names(page, "Contracts.win.winDropPanel[" + std::to_string(i) + "]", won[i], "a part of the win panel");
+        checks.Names(page, "Contracts.win.winDropPanel[" + std::to_string(i) + "]", won[i],
+                     "a part of the win panel");
     for (std::size_t i = 0; i < traded.size(); ++i)
         checks.Names(page, "Contracts.win.contraktPanel[" + std::to_string(i) + "]", traded[i],
                      "a part of the contract panel");
     if (!won.empty() && won[0])
-        checks.Carries<Image>(checks.Child(*won[0], "Viewport/Content/Drop/Drop", "Contracts.win.winDropPanel[0]"),
-                              "Contracts.win.winDropPanel[0]");
+        checks.Carries<Image>(
+            checks.Child(*won[0], "Viewport/Content/Drop/Drop", "Contracts.win.winDropPanel[0]"),
+            "Contracts.win.winDropPanel[0]");
     if (const Object* errors = checks.Names(page, "Contracts.erorContractPanel", contracts.erorContractPanel,
                                             "the error panel")) {
-        for (const char* message : {"Panel/TextEror1", "Panel/TextEror2", "Panel/TextEror3", "Panel/TextEror4"})
+        for (const char* message :
+             {"Panel/TextEror1", "Panel/TextEror2", "Panel/TextEror3", "Panel/TextEror4"})
             checks.Child(*errors, message, "Contracts.erorContractPanel");
     }
 }
@@ -85,8 +89,7 @@ void CheckContractPage(SceneChecks& checks, const Object& page, const Contracts&
 void CheckCraftPage(SceneChecks& checks, const Object& page, const SystemsCraft& crafting) {
     checks.Names(page, "SystemsCraft.percent", crafting.percent, "the chance label");
     if (crafting.messagesWinEnaOver.size() < 2)
-        checks.Report(page, "SystemsCraft.messagesWinEnaOver",
-                      HasEntries(crafting.messagesWinEnaOver.size()),
+        checks.Report(page, "SystemsCraft.messagesWinEnaOver", HasEntries(crafting.messagesWinEnaOver.size()),
                       "at least 2: the success message, then the failure message");
     checks.Child(page, "ItemsCraft", "SystemsCraft");
     checks.Child(page, "PanelCrafting", "SystemsCraft");
@@ -107,8 +110,10 @@ void CheckRecipe(SceneChecks& checks, const Craft& recipe, const Items* catalogu
                       "an item index from 0 to " + std::to_string(catalogue->item.size() - 1));
     checks.Names(at, "Craft.itemsCraftingImage", recipe.itemsCraftingImage, "the target's picture");
     checks.Names(at, "Craft.itemsCraftingText", recipe.itemsCraftingText, "the target's price label");
-    if (const Object* panel = checks.Names(at, "Craft.panelCrafting", recipe.panelCrafting, "the crafting panel"))
-        checks.Carries<Image>(checks.Child(*panel, "Items/ItemsImage", "Craft.panelCrafting"), "Craft.panelCrafting");
+    if (const Object* panel =
+            checks.Names(at, "Craft.panelCrafting", recipe.panelCrafting, "the crafting panel"))
+        checks.Carries<Image>(checks.Child(*panel, "Items/ItemsImage", "Craft.panelCrafting"),
+                              "Craft.panelCrafting");
 }
 
 void CheckContracts(SceneChecks& checks) {
@@ -127,7 +132,8 @@ void CheckContracts(SceneChecks& checks) {
 
 void CheckCrafting(SceneChecks& checks) {
     Object* page = checks.WellKnown(kCraftPage, "the crafting page's SystemsCraft");
-    if (const SystemsCraft* crafting = checks.Carries<SystemsCraft>(page, "")) CheckCraftPage(checks, *page, *crafting);
+    if (const SystemsCraft* crafting = checks.Carries<SystemsCraft>(page, ""))
+        CheckCraftPage(checks, *page, *crafting);
     const Items* catalogue = Catalogue(checks);
     for (const Craft* recipe : checks.scene().All<Craft>()) CheckRecipe(checks, *recipe, catalogue);
     for (const CraftSlots* frames : checks.scene().All<CraftSlots>()) {
@@ -136,12 +142,14 @@ void CheckCrafting(SceneChecks& checks) {
             checks.Report(at, "CraftSlots.slots", HasEntries(frames->slots.size()),
                           "exactly 5, one picture for each crafting slot");
         for (std::size_t i = 0; i < frames->slots.size(); ++i)
-            checks.Names(at, "CraftSlots.slots[" + std::to_string(i) + "]", frames->slots[i], "a slot's picture");
+            checks.Names(at, "CraftSlots.slots[" + std::to_string(i) + "]", frames->slots[i],
+                         "a slot's picture");
     }
     for (const CraftOddsView* view : checks.scene().All<CraftOddsView>()) {
         const Object& at = view->gameObject();
         checks.Names(at, "CraftOddsView.exactText", view->exactText, "the exact chance label");
-        checks.Names(at, "CraftOddsView.failureText", view->failureText, "the label of what a failure gives back");
+        checks.Names(at, "CraftOddsView.failureText", view->failureText,
+                     "the label of what a failure gives back");
     }
 }
 

@@ -33,7 +33,8 @@ void CheckAchievement(SceneChecks& checks, const Achievements& row) {
     const StoredKey* key = FindStoredKey(row.achievementsTeg);
     if (!key || key->type != StoredType::Integer)
         checks.Report(at, "Achievements.achievementsTeg",
-                      "is \"" + row.achievementsTeg + "\", " + (key ? "which the game stores as no integer" : "which the game never stores"),
+                      "is \"" + row.achievementsTeg + "\", " +
+                          (key ? "which the game stores as no integer" : "which the game never stores"),
                       "a key under which the game stores an integer, such as \"OpenCaseInt\"");
 }
 
@@ -55,10 +56,12 @@ void CheckPromoCodes(SceneChecks& checks, const Promokod& promo) {
         const std::string& kod = promo.promoCodes[i].kod;
         const std::string field = "Promokod.promoCodes[" + std::to_string(i) + "].kod";
         if (kod.empty()) {
-            checks.Report(at, field, "is empty", "a code a player can type: an empty entry is never looked up");
+            checks.Report(at, field, "is empty",
+                          "a code a player can type: an empty entry is never looked up");
         } else if (upper.ToUpper(kod) != kod) {
-            checks.Report(at, field, "is \"" + kod + "\", not upper case",
-                          "\"" + upper.ToUpper(kod) + "\": what a player types is upper-cased before it is compared");
+            checks.Report(
+                at, field, "is \"" + kod + "\", not upper case",
+                "\"" + upper.ToUpper(kod) + "\": what a player types is upper-cased before it is compared");
         } else if (FindStoredKey(kod)) {
             checks.Report(at, field, "is \"" + kod + "\", a key the game stores its own data under",
                           "a code of its own: its use is marked under the code itself");

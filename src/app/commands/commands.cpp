@@ -18,18 +18,23 @@ namespace {
 constexpr const char* kTools[] = {"odds", "check", "export", "import", "audit", "restore"};
 
 void AddOdds(CLI::App& app, OddsRequest& odds) {
-    CLI::App* cmd = app.add_subcommand("odds", "what every case, recipe, contract and wheel colour gives and how often, from the game's own odds");
+    CLI::App* cmd = app.add_subcommand(
+        "odds",
+        "what every case, recipe, contract and wheel colour gives and how often, from the game's own odds");
     cmd->add_option("--scene", odds.scene, "the scene to read (default: the shipped one)");
     cmd->add_option("--case", odds.caseName, "one case, by its English or Russian name or its object");
-    cmd->add_option("--simulate", odds.simulate,
-                    "run N openings of each case, crafts of each recipe and contracts through the game's code")
+    cmd->add_option(
+           "--simulate", odds.simulate,
+           "run N openings of each case, crafts of each recipe and contracts through the game's code")
         ->check(CLI::NonNegativeNumber);
-    cmd->add_option("--amount", odds.amount, "the contract amount to show and simulate, near which it is made (default 1000)")
+    cmd->add_option("--amount", odds.amount,
+                    "the contract amount to show and simulate, near which it is made (default 1000)")
         ->check(CLI::Range(std::int64_t{501}, std::int64_t{1000000}));
     cmd->add_option("--only", odds.only, "one part of the report: cases, crafting, contracts or wheel")
         ->check(CLI::IsMember({"cases", "crafting", "contracts", "wheel"}));
     cmd->add_option("--seed", odds.seed, "the random seed of the simulation (default 1)");
-    cmd->add_option("--format", odds.format, "text, json or csv")->check(CLI::IsMember({"text", "json", "csv"}));
+    cmd->add_option("--format", odds.format, "text, json or csv")
+        ->check(CLI::IsMember({"text", "json", "csv"}));
 }
 
 void AddCheck(CLI::App& app, CheckRequest& check) {

@@ -56,7 +56,9 @@ std::vector<std::int32_t> Stake(Inventory& inventory, std::int32_t item, int cop
 // What the inventory holds now, by save id and item.
 std::vector<std::pair<std::int32_t, std::int32_t>> Holdings(Inventory& inventory) {
     std::vector<std::pair<std::int32_t, std::int32_t>> held;
-    inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) { held.push_back({idSaveItems, idItems}); });
+    inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
+        held.push_back({idSaveItems, idItems});
+    });
     return held;
 }
 
@@ -107,7 +109,8 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
         for (std::size_t i = 0; i < SystemsCraft::kSlots && held.size() == 1; ++i) {
             if (held[0].first == slots[i]) ++seen.counts[1 + i];
         }
-        if (held.size() == 1 && held[0].second == recipe.itemsIdCrafting && held[0].first > slots.back()) ++seen.counts[0];
+        if (held.size() == 1 && held[0].second == recipe.itemsIdCrafting && held[0].first > slots.back())
+            ++seen.counts[0];
         Forget(inventory);
         page.SetActive(false);
         // The list's buttons leave at the end of the frame.
@@ -144,7 +147,8 @@ Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds)
         TapAll(list, [](Drop& drop) { drop.Contracts(); });
         contracts.ContractsGo();
         const auto held = Holdings(inventory);
-        if (held.size() == static_cast<std::size_t>(kLeastContractItems)) ++seen.counts.back();
+        if (held.size() == static_cast<std::size_t>(kLeastContractItems))
+            ++seen.counts.back();
         else if (held.size() == 1) {
             for (std::size_t k = 0; k + 1 < seen.outcomes.size(); ++k) {
                 if (seen.outcomes[k] == "item " + std::to_string(held[0].second)) ++seen.counts[k];
@@ -172,8 +176,10 @@ std::vector<RecipeOdds> OddsOfRecipes(ToolScene& scene, const OddsRequest& reque
         odds.targetPrice = catalogue.At(recipe->itemsIdCrafting).itemsPricent;
         odds.bands = CraftChanceBands(odds.targetPrice, std::int64_t{dearest} * SystemsCraft::kSlots);
         // Five items worth about half the target: a chance clear of both ends.
-        odds.stakeItem = *NearestStake(catalogue, odds.targetPrice / 2, 5, [](std::int64_t total) { return total > 0; });
-        odds.stakeChance = CraftChance(std::int64_t{catalogue.At(odds.stakeItem).itemsPricent} * 5, odds.targetPrice);
+        odds.stakeItem =
+            *NearestStake(catalogue, odds.targetPrice / 2, 5, [](std::int64_t total) { return total > 0; });
+        odds.stakeChance =
+            CraftChance(std::int64_t{catalogue.At(odds.stakeItem).itemsPricent} * 5, odds.targetPrice);
         // A seed of each recipe's own, so that recipes of the same chance do not repeat one draw.
         if (request.simulate > 0)
             odds.simulation = SimulateCrafts(request, odds.object, odds.stakeItem, odds.stakeChance,
@@ -195,8 +201,8 @@ std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& 
     odds.amount = std::int64_t{catalogue.At(*stake).itemsPricent} * kLeastContractItems;
     for (const bool dearer : {true, false}) {
         const PriceWindow window = WindowOf(odds.amount, dearer);
-        odds.sides[dearer ? 0 : 1] = {dearer, dearer ? DearerSideChance() : 1 - DearerSideChance(), window.floor,
-                                      window.ceiling, CandidatesOf(catalogue, window)};
+        odds.sides[dearer ? 0 : 1] = {dearer, dearer ? DearerSideChance() : 1 - DearerSideChance(),
+                                      window.floor, window.ceiling, CandidatesOf(catalogue, window)};
     }
     if (request.simulate > 0) odds.simulation = SimulateContracts(request, odds);
     return odds;

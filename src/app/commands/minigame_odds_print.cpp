@@ -22,14 +22,17 @@ void PrintObserved(const Observed& seen, std::int64_t simulated, const char* wha
 nlohmann::json ObservedJson(const Observed& seen) {
     nlohmann::json outcomes = nlohmann::json::array();
     for (std::size_t k = 0; k < seen.outcomes.size(); ++k)
-        outcomes.push_back({{"outcome", seen.outcomes[k]}, {"chance", seen.chances[k]}, {"observed", seen.counts[k]}});
+        outcomes.push_back(
+            {{"outcome", seen.outcomes[k]}, {"chance", seen.chances[k]}, {"observed", seen.counts[k]}});
     return {{"outcomes", outcomes},
             {"chiSquare", seen.test.statistic},
             {"degreesOfFreedom", seen.test.degreesOfFreedom},
             {"pValue", seen.test.pValue}};
 }
 
-double SuccessOf(std::int32_t chance) { return static_cast<double>(SucceedingCraftRolls(chance)) / kCraftRolls; }
+double SuccessOf(std::int32_t chance) {
+    return static_cast<double>(SucceedingCraftRolls(chance)) / kCraftRolls;
+}
 
 }  // namespace
 
@@ -45,15 +48,17 @@ void PrintText(const MinigameOdds& odds, std::int64_t simulated, std::ostream& o
         out << "Craft of item " << r.target << " (" << r.object << "), priced " << r.targetPrice
             << " p: a failure gives back one of slots 1 to " << kKeptSlotChoices << ", each "
             << Percent(1.0 / kKeptSlotChoices, 0) << "\n";
-        out << "  " << std::left << std::setw(24) << "total of the five" << std::right << std::setw(8) << "shown"
-            << std::setw(12) << "succeeds" << "\n";
+        out << "  " << std::left << std::setw(24) << "total of the five" << std::right << std::setw(8)
+            << "shown" << std::setw(12) << "succeeds"
+            << "\n";
         for (const CraftChanceBand& b : r.bands) {
             const std::string totals = std::to_string(b.fromTotal) + " to " + std::to_string(b.toTotal);
-            out << "  " << std::left << std::setw(24) << totals << std::right << std::setw(7) << b.chance << "%"
-                << std::setw(12) << Percent(SuccessOf(b.chance), 2) << "\n";
+            out << "  " << std::left << std::setw(24) << totals << std::right << std::setw(7) << b.chance
+                << "%" << std::setw(12) << Percent(SuccessOf(b.chance), 2) << "\n";
         }
         if (r.simulation) {
-            out << "  crafted with five of item " << r.stakeItem << ", shown chance " << r.stakeChance << "%:\n";
+            out << "  crafted with five of item " << r.stakeItem << ", shown chance " << r.stakeChance
+                << "%:\n";
             PrintObserved(*r.simulation, simulated, "crafts", out);
         }
         out << "\n";
@@ -61,9 +66,10 @@ void PrintText(const MinigameOdds& odds, std::int64_t simulated, std::ostream& o
     if (const auto& c = odds.contract) {
         out << "Contract of three of item " << c->stakeItem << ", amount " << c->amount << " p\n";
         for (const ContractSide& side : c->sides) {
-            out << "  " << (side.dearer ? "dearer " : "cheaper") << " side " << Percent(side.chance, 1) << ": prices "
-                << side.floor + 1 << " to " << side.ceiling << ", ";
-            if (side.candidates.empty()) out << "no item: the contract is refused\n";
+            out << "  " << (side.dearer ? "dearer " : "cheaper") << " side " << Percent(side.chance, 1)
+                << ": prices " << side.floor + 1 << " to " << side.ceiling << ", ";
+            if (side.candidates.empty())
+                out << "no item: the contract is refused\n";
             else
                 out << side.candidates.size() << " items at "
                     << Percent(side.chance / static_cast<double>(side.candidates.size())) << " each\n";
@@ -73,10 +79,12 @@ void PrintText(const MinigameOdds& odds, std::int64_t simulated, std::ostream& o
     }
     if (!odds.wheel.empty()) {
         out << "Wheel\n  " << std::left << std::setw(14) << "colour" << std::right << std::setw(10) << "share"
-            << std::setw(8) << "pays" << std::setw(10) << "returns" << "\n";
+            << std::setw(8) << "pays" << std::setw(10) << "returns"
+            << "\n";
         for (const ColourOdds& c : odds.wheel) {
-            out << "  " << std::left << std::setw(14) << c.name << std::right << std::setw(10) << Percent(c.share)
-                << std::setw(7) << c.payout << "x" << std::setw(10) << Percent(c.returnToPlayer, 1) << "\n";
+            out << "  " << std::left << std::setw(14) << c.name << std::right << std::setw(10)
+                << Percent(c.share) << std::setw(7) << c.payout << "x" << std::setw(10)
+                << Percent(c.returnToPlayer, 1) << "\n";
         }
         out << "\n";
     }
@@ -85,7 +93,9 @@ void PrintText(const MinigameOdds& odds, std::int64_t simulated, std::ostream& o
 nlohmann::json ToJson(const MinigameOdds& odds) {
     nlohmann::json all = nlohmann::json::object();
     for (const RecipeOdds& r : odds.recipes) {
-        nlohmann::json recipe = {{"object", r.object}, {"target", r.target}, {"targetPrice", r.targetPrice},
+        nlohmann::json recipe = {{"object", r.object},
+                                 {"target", r.target},
+                                 {"targetPrice", r.targetPrice},
                                  {"keptSlotChance", 1.0 / kKeptSlotChoices}};
         for (const CraftChanceBand& b : r.bands)
             recipe["bands"].push_back({{"fromTotal", b.fromTotal},
@@ -111,13 +121,16 @@ nlohmann::json ToJson(const MinigameOdds& odds) {
         all["contract"] = contract;
     }
     for (const ColourOdds& c : odds.wheel)
-        all["wheel"].push_back(
-            {{"colour", c.name}, {"share", c.share}, {"payout", c.payout}, {"returnToPlayer", c.returnToPlayer}});
+        all["wheel"].push_back({{"colour", c.name},
+                                {"share", c.share},
+                                {"payout", c.payout},
+                                {"returnToPlayer", c.returnToPlayer}});
     return all;
 }
 
 void PrintCsv(const MinigameOdds& odds, std::ostream& out) {
-    if (!odds.recipes.empty()) out << "\nrecipe,target,targetPrice,fromTotal,toTotal,shownChance,successProbability\n";
+    if (!odds.recipes.empty())
+        out << "\nrecipe,target,targetPrice,fromTotal,toTotal,shownChance,successProbability\n";
     for (const RecipeOdds& r : odds.recipes) {
         for (const CraftChanceBand& b : r.bands)
             out << CsvField(r.object) << "," << r.target << "," << r.targetPrice << "," << b.fromTotal << ","

@@ -62,30 +62,32 @@ std::string_view RarityOf(const ItemChance& item) { return kRarityOdds[item.rari
 void PrintText(const std::vector<CaseReport>& reports, std::int64_t simulated, std::ostream& out) {
     for (const CaseReport& r : reports) {
         const CaseBttn& c = *r.button;
-        out << c.nameCaseEN << " (" << r.object << "): " << c.pricentCase << " p, unlocks at level " << c.lvlOpenCase
-            << "\n  returns " << Percent(r.odds.returnToPlayer, 1) << " of its price on average: "
-            << Fixed(r.odds.expectedValue) << " p an opening, spread " << Fixed(r.odds.spread) << " p\n";
-        out << "  " << std::left << std::setw(8) << "item" << std::setw(12) << "rarity" << std::right << std::setw(8)
-            << "price" << std::setw(10) << "chance";
+        out << c.nameCaseEN << " (" << r.object << "): " << c.pricentCase << " p, unlocks at level "
+            << c.lvlOpenCase << "\n  returns " << Percent(r.odds.returnToPlayer, 1)
+            << " of its price on average: " << Fixed(r.odds.expectedValue) << " p an opening, spread "
+            << Fixed(r.odds.spread) << " p\n";
+        out << "  " << std::left << std::setw(8) << "item" << std::setw(12) << "rarity" << std::right
+            << std::setw(8) << "price" << std::setw(10) << "chance";
         if (r.simulation) out << std::setw(10) << "observed";
         out << "\n";
         for (std::size_t k = 0; k < r.odds.items.size(); ++k) {
             const ItemChance& item = r.odds.items[k];
-            out << "  " << std::left << std::setw(8) << item.idItems << std::setw(12) << RarityOf(item) << std::right
-                << std::setw(8) << item.price << std::setw(10) << Percent(item.chance);
+            out << "  " << std::left << std::setw(8) << item.idItems << std::setw(12) << RarityOf(item)
+                << std::right << std::setw(8) << item.price << std::setw(10) << Percent(item.chance);
             if (r.simulation)
                 out << std::setw(10)
                     << Percent(static_cast<double>(r.simulation->counts[k]) / static_cast<double>(simulated));
             out << "\n";
         }
         out << "  " << std::left << std::setw(12) << "rarity" << std::right << std::setw(10) << "opening"
-            << std::setw(10) << "in 10" << std::setw(10) << "in 50" << std::setw(10) << "in 100" << std::setw(14)
-            << "first after" << "\n";
+            << std::setw(10) << "in 10" << std::setw(10) << "in 50" << std::setw(10) << "in 100"
+            << std::setw(14) << "first after"
+            << "\n";
         for (const RarityChances& rc : r.odds.rarities) {
-            out << "  " << std::left << std::setw(12) << kRarityOdds[rc.rarity].name << std::right << std::setw(10)
-                << Percent(rc.chance, 1) << std::setw(10) << Percent(rc.within10, 1) << std::setw(10)
-                << Percent(rc.within50, 1) << std::setw(10) << Percent(rc.within100, 1) << std::setw(14)
-                << Fixed(rc.openingsToFirst) << "\n";
+            out << "  " << std::left << std::setw(12) << kRarityOdds[rc.rarity].name << std::right
+                << std::setw(10) << Percent(rc.chance, 1) << std::setw(10) << Percent(rc.within10, 1)
+                << std::setw(10) << Percent(rc.within50, 1) << std::setw(10) << Percent(rc.within100, 1)
+                << std::setw(14) << Fixed(rc.openingsToFirst) << "\n";
         }
         if (r.simulation) {
             const ChiSquare& t = r.simulation->test;
@@ -100,10 +102,14 @@ void PrintText(const std::vector<CaseReport>& reports, std::int64_t simulated, s
 nlohmann::json CasesJson(const std::vector<CaseReport>& reports, std::int64_t simulated) {
     nlohmann::json cases = nlohmann::json::array();
     for (const CaseReport& r : reports) {
-        nlohmann::json c = {{"name", r.button->nameCaseEN},     {"nameRU", r.button->nameCaseRU},
-                            {"object", r.object},               {"price", r.button->pricentCase},
-                            {"level", r.button->lvlOpenCase},   {"expectedValue", r.odds.expectedValue},
-                            {"returnToPlayer", r.odds.returnToPlayer}, {"spread", r.odds.spread}};
+        nlohmann::json c = {{"name", r.button->nameCaseEN},
+                            {"nameRU", r.button->nameCaseRU},
+                            {"object", r.object},
+                            {"price", r.button->pricentCase},
+                            {"level", r.button->lvlOpenCase},
+                            {"expectedValue", r.odds.expectedValue},
+                            {"returnToPlayer", r.odds.returnToPlayer},
+                            {"spread", r.odds.spread}};
         for (std::size_t k = 0; k < r.odds.items.size(); ++k) {
             const ItemChance& item = r.odds.items[k];
             nlohmann::json line = {{"idItems", item.idItems},
@@ -133,13 +139,13 @@ nlohmann::json CasesJson(const std::vector<CaseReport>& reports, std::int64_t si
 }
 
 void PrintCsv(const std::vector<CaseReport>& reports, std::ostream& out) {
-    out << "case,object,casePrice,idItems,rarity,price,chance" << (reports.empty() || !reports[0].simulation ? "" : ",observed")
-        << "\n";
+    out << "case,object,casePrice,idItems,rarity,price,chance"
+        << (reports.empty() || !reports[0].simulation ? "" : ",observed") << "\n";
     for (const CaseReport& r : reports) {
         for (std::size_t k = 0; k < r.odds.items.size(); ++k) {
             const ItemChance& item = r.odds.items[k];
-            out << CsvField(r.button->nameCaseEN) << "," << CsvField(r.object) << "," << r.button->pricentCase << ","
-                << item.idItems << "," << RarityOf(item) << "," << item.price << "," << item.chance;
+            out << CsvField(r.button->nameCaseEN) << "," << CsvField(r.object) << "," << r.button->pricentCase
+                << "," << item.idItems << "," << RarityOf(item) << "," << item.price << "," << item.chance;
             if (r.simulation) out << "," << r.simulation->counts[k];
             out << "\n";
         }
@@ -155,14 +161,16 @@ int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
         ToolScene scene(request.scene, request.seed);
         // One case asked for is that case alone.
         const auto wanted = [&](std::string_view part) {
-            return request.only == part || (request.only.empty() && (part == "cases" || request.caseName.empty()));
+            return request.only == part ||
+                   (request.only.empty() && (part == "cases" || request.caseName.empty()));
         };
         if (wanted("cases")) {
             const Items& catalogue = FindCatalogue(scene.world().platform());
             for (CaseBttn* c : scene.All<CaseBttn>()) {
                 const std::string object = PathOf(c->gameObject());
                 if (!Matches(*c, object, request.caseName)) continue;
-                CaseReport report{c, object, OddsOfCase(c->itemsCase, c->pricentCase, catalogue), std::nullopt};
+                CaseReport report{c, object, OddsOfCase(c->itemsCase, c->pricentCase, catalogue),
+                                  std::nullopt};
                 if (request.simulate > 0) report.simulation = Simulate(request, object, report.odds);
                 reports.push_back(std::move(report));
             }

@@ -7,13 +7,13 @@
 namespace lootline {
 
 struct OddsRequest {
-    std::string scene;         // empty: the shipped scene
-    std::string caseName;      // empty: every case; else its English or Russian name or its object's name
+    std::string scene;          // empty: the shipped scene
+    std::string caseName;       // empty: every case; else its English or Russian name or its object's name
     std::int64_t simulate = 0;  // openings, crafts, contracts to run through the game's own code, each
     std::uint32_t seed = 1;
     std::string format = "text";  // text, json or csv
-    std::int64_t amount = 1000;  // the contract amount, near which the contract shown and simulated is made
-    std::string only = {};  // empty: everything; else "cases", "crafting", "contracts" or "wheel"
+    std::int64_t amount = 1000;   // the contract amount, near which the contract shown and simulated is made
+    std::string only = {};        // empty: everything; else "cases", "crafting", "contracts" or "wheel"
 };
 
 // `lootline odds`: what every case, recipe, contract and wheel colour gives and how often,

@@ -29,7 +29,8 @@ Object* SceneChecks::WellKnown(std::string_view path, std::string_view what) {
 }
 
 void SceneChecks::SpriteExists(const Object& at, std::string field, const Sprite& sprite) {
-    if (sprite.name.empty()) return Report(at, std::move(field), "names no sprite", "a sprite of assets/sprites/");
+    if (sprite.name.empty())
+        return Report(at, std::move(field), "names no sprite", "a sprite of assets/sprites/");
     if (!std::filesystem::is_regular_file(sprites_ / (sprite.name + ".png")))
         Report(at, std::move(field), "names the sprite \"" + sprite.name + "\", which is not in the assets",
                "a picture at assets/sprites/" + sprite.name + ".png");
@@ -46,7 +47,8 @@ std::string HasEntries(std::size_t count) {
 
 std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites) {
     SceneChecks checks(scene, sprites);
-    for (const auto rule : {CheckWellKnownObjects, CheckCatalogue, CheckCases, CheckMinigames, CheckRoulette, CheckShell})
+    for (const auto rule :
+         {CheckWellKnownObjects, CheckCatalogue, CheckCases, CheckMinigames, CheckRoulette, CheckShell})
         rule(checks);
     return checks.problems();
 }

@@ -21,7 +21,8 @@ struct Problem {
 // What the checks share: the scene, the sprites folder, and the list they fill.
 class SceneChecks {
 public:
-    SceneChecks(ToolScene& scene, std::filesystem::path sprites) : scene_(scene), sprites_(std::move(sprites)) {}
+    SceneChecks(ToolScene& scene, std::filesystem::path sprites)
+        : scene_(scene), sprites_(std::move(sprites)) {}
 
     ToolScene& scene() { return scene_; }
     const std::vector<Problem>& problems() const { return problems_; }
@@ -62,7 +63,8 @@ T* SceneChecks::Carries(const Object* object, std::string_view field) {
 }
 
 template <class T>
-T* SceneChecks::Names(const Object& at, std::string field, const ComponentRef<T>& ref, std::string_view what) {
+T* SceneChecks::Names(const Object& at, std::string field, const ComponentRef<T>& ref,
+                      std::string_view what) {
     if (!ref) Report(at, std::move(field), "names no " + std::string(T::kTypeName), std::string(what));
     return ref.get();
 }

@@ -15,11 +15,20 @@ struct StoredKey {
 };
 
 inline constexpr StoredKey kStoredKeys[] = {
-    {"Language", StoredType::String}, {"Coins", StoredType::Integer},       {"id", StoredType::Integer},
-    {"xp", StoredType::Integer},      {"LVL", StoredType::Integer},         {"OpenCaseInt", StoredType::Integer},
-    {"OpenRouletteInt", StoredType::Integer}, {"Name", StoredType::String}, {"Avatar", StoredType::Integer},
-    {"bg", StoredType::Integer},      {"sound", StoredType::Real},          {"music", StoredType::Real},
-    {"idImage", StoredType::Integer}, {"Vote", StoredType::String},
+    {"Language", StoredType::String},
+    {"Coins", StoredType::Integer},
+    {"id", StoredType::Integer},
+    {"xp", StoredType::Integer},
+    {"LVL", StoredType::Integer},
+    {"OpenCaseInt", StoredType::Integer},
+    {"OpenRouletteInt", StoredType::Integer},
+    {"Name", StoredType::String},
+    {"Avatar", StoredType::Integer},
+    {"bg", StoredType::Integer},
+    {"sound", StoredType::Real},
+    {"music", StoredType::Real},
+    {"idImage", StoredType::Integer},
+    {"Vote", StoredType::String},
 };
 
 // The key's entry, or none when the game stores nothing under it by name.

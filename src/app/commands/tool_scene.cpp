@@ -21,8 +21,8 @@ std::filesystem::path ScratchRoot() {
 
 std::filesystem::path FreshFolder() {
     std::random_device entropy;
-    const auto folder = ScratchRoot() /
-                        ("lootline-tool-" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
+    const auto folder =
+        ScratchRoot() / ("lootline-tool-" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
     std::filesystem::create_directories(folder);
     return folder;
 }
