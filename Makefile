@@ -1,8 +1,11 @@
 # Every target does its own set-up, so a fresh machine needs nothing else.
 BUILD ?= build
+SANITIZE_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOOTLINE_WERROR=ON
 
-.PHONY: run test check soak bench setup configure build clean
+.PHONY: run test check soak sanitize fuzz format bench setup configure build clean
 
 # Without a display the game plays its demo offscreen; the mini-games demo follows, for a
 # player with eight items restored into a fresh data folder.
@@ -17,8 +20,32 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$$(nproc)
 
-# Every check the project has: for now the whole suite, the kill test's few dozen kills included.
-check: test
+# What CI runs (.ci/run): the suite, then the suite and the demo under AddressSanitizer and
+# UndefinedBehaviorSanitizer, every fuzz target for 30 s, and the format check. `make test`
+# stays the quick everyday check.
+check: test sanitize
+	$(MAKE) fuzz FUZZ_SECONDS=30
+	scripts/check-format
+
+# The suppressions reach the demo here and the tests through CMake.
+sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+sanitize: export UBSAN_OPTIONS = print_stacktrace=1
+sanitize: setup
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(CMAKE_FLAGS) -DLOOTLINE_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure --timeout 600 -j$$(nproc)
+	dir=$$(mktemp -d) && env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy \
+		./$(SANITIZE_BUILD)/lootline --data-dir $$dir/data --screenshot-dir $$dir/shots && rm -rf $$dir
+
+# Every fuzz target for FUZZ_SECONDS, side by side: make fuzz FUZZ_SECONDS=600
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
+		-DLOOTLINE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD)
+	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+format: setup
+	scripts/check-format
 
 # The kill test at length: thousands of kills instead of the few dozen of every test run.
 soak: build
@@ -37,4 +64,4 @@ build: configure
 	cmake --build $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -9,6 +9,7 @@ void RegisterAllComponents(engine::Registry& r) {
     RegisterPlayerData(r);
     RegisterCaseOpening(r);
     RegisterMinigames(r);
+    RegisterRoulette(r);
     RegisterShell(r);
 }
 

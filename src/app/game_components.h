@@ -19,6 +19,9 @@ void RegisterCaseOpening(engine::Registry& registry);
 // Contracts and crafting.
 void RegisterMinigames(engine::Registry& registry);
 
+// The colour roulette: its bet page and its wheel.
+void RegisterRoulette(engine::Registry& registry);
+
 // The loading screen, navigation, the profile with its menu, settings and the frame counter,
 // achievements, adverts and the rate prompt, and promo codes.
 void RegisterShell(engine::Registry& registry);

@@ -192,6 +192,13 @@ Rect Node::worldRect() const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// Kept within one turn: a wheel that turns thousands of degrees a spin would otherwise grow an
+// angle so large that a float loses the small steps of its last frames.
+void Node::Rotate(float degrees) {
+    Touched();
+    rect_.rotation = std::fmod(rect_.rotation + degrees, 360.0f);
+}
+
 void Node::Translate(Vec2 delta) {
     // Own axes: the step is turned by the object's world rotation, then brought back into
     // the parent's UI units, where the anchored position lives.

@@ -50,10 +50,7 @@ public:
     const RectTransform& rect() const override { return rect_; }
     Vec2 worldPosition() const override;
     void Translate(Vec2 delta) override;
-    void Rotate(float degrees) override {
-        Touched();
-        rect_.rotation += degrees;
-    }
+    void Rotate(float degrees) override;
 
     ObjectRef ref() override { return ObjectRef(this, life_); }
     Scene& scene() const override;

@@ -1,11 +1,12 @@
 #include "player_data/drop.h"
 
+#include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
+#include "minigames/choice_drop.h"
 #include "minigames/contracts.h"
 #include "minigames/systems_craft.h"
 #include "platform/audio.h"
 #include "player_data/inventory.h"
-#include "game_common/scene_lookup.h"
 
 namespace lootline {
 
@@ -30,6 +31,11 @@ void Drop::Craft() {
         crafting.AddObj(&gameObject());
     }
     WellKnown<AudioSource>(platform(), "CategoriesSystems").Play();
+}
+
+void Drop::Rate(Object* drop) {
+    WellKnown<AudioSource>(platform(), "CategoriesSystems").Play();
+    WellKnown<ChoiceDrop>(platform(), std::string(kRoulettePage) + "/Choice/ChoiceDrop").Drop(drop);
 }
 
 }  // namespace lootline

@@ -17,7 +17,8 @@ public:
             .Field("idItems", &Drop::idItems)
             .Operation("Sell", &Drop::Sell)
             .Operation("Contracts", &Drop::Contracts)
-            .Operation("Craft", &Drop::Craft);
+            .Operation("Craft", &Drop::Craft)
+            .Operation("Rate", &Drop::Rate);
     }
 
     std::int32_t idSaveItems = 0;
@@ -29,6 +30,9 @@ public:
     void Contracts();
     // A crafting list button's tap: puts the item into a slot, or takes it out again.
     void Craft();
+    // A roulette list button's tap: the click, then `drop` (the button itself, as the scene
+    // binds it) becomes the bet's item.
+    void Rate(Object* drop);
 };
 
 }  // namespace lootline

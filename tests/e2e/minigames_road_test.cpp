@@ -303,7 +303,7 @@ TEST(MinigamesRoad, TheGamesPageReachesAllThreePagesInBothLanguages) {
 }
 
 // What `make run` does after the first demo, headless: the demo player is restored, then the
-// contract and the craft are played.
+// contract, the craft and a spin of the roulette are played.
 TEST(MinigamesRoad, TheMinigamesDemoPlaysHeadlessThroughTheGame) {
     TempDir data;
     const Finished restored =
@@ -315,14 +315,13 @@ TEST(MinigamesRoad, TheMinigamesDemoPlaysHeadlessThroughTheGame) {
                                  data.str() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // Save ids 2 to 4 were traded for 10, and 5 to 9 crafted: the target, 11, or one of the
-    // first four slots given back.
+    // first four slots given back. The first of the two left was then staked at the roulette.
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((data / "Date.xml").c_str()));
     std::vector<std::int32_t> ids;
     for (pugi::xml_node e : doc.child("root").children("InventoryDrop"))
         ids.push_back(e.attribute("id").as_int());
-    ASSERT_EQ(ids.size(), 2u);
-    EXPECT_TRUE(ids == (std::vector<std::int32_t>{10, 11}) || (ids[0] >= 5 && ids[0] <= 8 && ids[1] == 10))
+    EXPECT_TRUE(ids == (std::vector<std::int32_t>{11}) || ids == (std::vector<std::int32_t>{10}))
         << ::testing::PrintToString(ids);
 }
 
