@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOOTLINE_WERROR=ON
 
-.PHONY: run test check soak sanitize fuzz format bench setup configure build clean
+.PHONY: run test check sanitize fuzz format soak bench setup configure build clean
 
 # Without a display the game plays its demo offscreen; the mini-games demo follows, for a
 # player with eight items restored into a fresh data folder.
@@ -20,9 +20,9 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$$(nproc)
 
-# What CI runs (.ci/run): the suite, then the suite and the demo under AddressSanitizer and
-# UndefinedBehaviorSanitizer, every fuzz target for 30 s, and the format check. `make test`
-# stays the quick everyday check.
+# What CI runs (.ci/run): the suite (with the kill test's few dozen kills), then the suite and
+# the demo under AddressSanitizer and UndefinedBehaviorSanitizer, every fuzz target for 30 s,
+# and the format check. `make test` stays the quick everyday check.
 check: test sanitize
 	$(MAKE) fuzz FUZZ_SECONDS=30
 	scripts/check-format

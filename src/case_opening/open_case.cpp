@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "case_opening/rarity_odds.h"
 #include "platform/log.h"
@@ -37,6 +38,7 @@ constexpr std::array<std::vector<std::int32_t> OpenCase::*, kRarityCount> kPools
 void OpenCase::OnDisable() {
     for (const auto pool : kPools) (this->*pool).clear();
     pricentCase = 0;
+    nameCase.clear();
     Object& content = ChildAt(gameObject(), "ContentCase/Viewport/Content");
     DestroyChildren(platform().scene, content);
     SetContentHeight(content, kClearedContentHeight);
@@ -63,8 +65,10 @@ void OpenCase::simulateCases() {
     const Items& catalogue = FindCatalogue(platform());
 
     // Paid and journalled together: a stop before the item is won returns the price.
+    LedgerRow bought = Coins::Row("case bought");
+    bought.subject = nameCase;
     drawAction = PendingActions(platform()).Begin({0, "case returned", pricentCase, {}, {}},
-                                                  -std::int64_t{pricentCase}, Coins::Row("case bought"));
+                                                  -std::int64_t{pricentCase}, std::move(bought));
     open = true;
     strip.SetActive(true);
     opener.SetActive(false);
@@ -77,8 +81,9 @@ void OpenCase::Win(Object& y) {
     // tries again the next frame, and the draw is never shown won while the price would be
     // the thing returned.
     const std::int32_t idItems = ComponentOn<Drop>(y).idItems;
-    PendingActions(platform()).Change({drawAction, "kept", 0, {}, {{0, idItems}}},
-                                      Coins::Row("item won", {}, {{0, idItems}}));
+    LedgerRow won = Coins::Row("item won", {}, {{0, idItems}});
+    won.subject = nameCase;
+    PendingActions(platform()).Change({drawAction, "kept", 0, {}, {{0, idItems}}}, std::move(won));
     winObject = y.ref();
     open = false;
     for (std::size_t i = 0; i < std::min(kViewsGivingWay, contentObj.size()); ++i) {

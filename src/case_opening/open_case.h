@@ -50,6 +50,8 @@ public:
     std::vector<std::int32_t> idItemsAmber;
     ObjectRef winObject;
     std::int32_t pricentCase = 0;
+    // The case's English name, which the ledger's rows of its openings carry.
+    std::string nameCase;
     // The draw's pending action (PendingActions): the price to return until the item is won,
     // then the item to keep; 0 once it is sold or kept.
     std::int64_t drawAction = 0;

@@ -24,6 +24,9 @@ struct LedgerRow {
     std::int32_t coinsAfter = 0;
     std::vector<LedgerItem> spent;    // left the inventory (or, without a save id, were sold at once)
     std::vector<LedgerItem> granted;  // joined the inventory (or, without a save id, were won)
+    // What the action was about, where the coins and items do not say: the case a case was
+    // bought from or an item won from, by its English name. Empty for the rest.
+    std::string subject = {};
     bool operator==(const LedgerRow&) const = default;
 };
 

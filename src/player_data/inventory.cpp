@@ -13,11 +13,13 @@
 #include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/drop.h"
+#include "player_data/inventory_backups.h"
 #include "player_data/inventory_list.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
 #include "game_common/sale_text.h"
 #include "shell/notice.h"
+#include "shell/restore_prompt.h"
 #include "game_common/scene_lookup.h"
 
 namespace lootline {
@@ -132,6 +134,7 @@ void Inventory::Start() {
 
 void Inventory::Load() {
     Files& files = platform().files;
+    readWhole = false;
     if (!files.Exists(path)) return;
     // Whatever the parse gives, the kept root is replaced, and with it what was taken out of it.
     takenOut_.clear();
@@ -144,18 +147,33 @@ void Inventory::Load() {
         globalRoot.reset();
         platform().log.Error("inventory file '" + path +
                              "' cannot be read; it is left as it is: " + e.what());
-        Notice::Post(platform(),
-                     "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
-                     "сохранён без изменений: " + path + ". Монеты в сохранности.",
-                     "Your inventory file cannot be read, so your items are not shown and no new ones are "
-                     "kept. It is kept unchanged at " + path + ". Your coins are safe.");
+        SayUnreadable(e.what());
         throw InventoryError(path + ": " + e.what());
     }
+    readWhole = EntriesIfWhole(document).has_value();
+    if (!readWhole) SayUnreadable("");
     if (document.name == "root") {
         globalRoot = std::move(document);
     } else {
         globalRoot.reset();
     }
+}
+
+void Inventory::SayUnreadable(const std::string& reason) {
+    const InventoryBackups backups(platform().files, platform().xml, path);
+    if (RestorePrompt::Offer(platform(), backups.NewestGood())) return;
+    // A file that parses and holds a damaged entry still shows the entries before it.
+    if (reason.empty()) return;
+    Notice::Post(platform(),
+                 "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
+                 "сохранён без изменений: " + path + ". Монеты в сохранности.",
+                 "Your inventory file cannot be read, so your items are not shown and no new ones are "
+                 "kept. It is kept unchanged at " + path + ". Your coins are safe.");
+}
+
+void Inventory::Replace(const std::string& text) {
+    Files& files = platform().files;
+    files.WriteAllTextKeepingVersions(path, text, readWhole ? InventoryBackups::kVersions : 0);
 }
 
 void Inventory::SaveInventory(XmlElement drop) {
@@ -169,7 +187,7 @@ void Inventory::SaveInventory(XmlElement drop) {
     root.children.push_back(std::move(drop));
     const std::string text = platform().xml.Serialize(root);
     platform().log.Info(text);
-    platform().files.WriteAllText(path, text);
+    Replace(text);
     if (!journalled_) Record("item put in", {}, {added});
 }
 
@@ -258,7 +276,7 @@ bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
 }
 
 void Inventory::WriteBack() {
-    platform().files.WriteAllText(path, platform().xml.Serialize(KeptRoot()));
+    Replace(platform().xml.Serialize(KeptRoot()));
     if (!journalled_ && !takenOut_.empty()) Record("item taken out", takenOut_, {});
     takenOut_.clear();
 }

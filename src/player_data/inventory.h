@@ -94,6 +94,13 @@ private:
     // A player whose balance and items came before the ledger gets one row that opens it
     // with what they own, so that every later row has something to start from.
     void OpenTheLedger();
+    // Replaces the file; the one replaced is kept as a version when it was read whole.
+    void Replace(const std::string& text);
+    // Offers the newest good version when there is one, else says the file is unreadable.
+    void SayUnreadable(const std::string& reason);
+
+    // Whether the last Load read the file whole (InventoryBackups).
+    bool readWhole = false;
 
     ObjectRef sillingBttnDrop;
     // Taken out of the kept root since it was loaded, not yet written.

@@ -46,6 +46,12 @@ public:
     void WriteAllText(const std::string& path, std::string_view text) override {
         kill_.Around([&] { inner_->WriteAllText(path, text); });
     }
+    void WriteAllTextKeepingVersions(const std::string& path, std::string_view text, int versions) override {
+        kill_.Around([&] { inner_->WriteAllTextKeepingVersions(path, text, versions); });
+    }
+    void KeepAs(const std::string& path, const std::string& newPath) override {
+        kill_.Around([&] { inner_->KeepAs(path, newPath); });
+    }
 
 private:
     std::unique_ptr<Files> inner_;

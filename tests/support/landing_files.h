@@ -23,6 +23,14 @@ public:
         ++writes;
         if (failAfterWriting) throw FileError(path + ": cannot sync the folder (the file is in place)");
     }
+    void WriteAllTextKeepingVersions(const std::string& path, std::string_view text, int versions) override {
+        inner_->WriteAllTextKeepingVersions(path, text, versions);
+        ++writes;
+        if (failAfterWriting) throw FileError(path + ": cannot sync the folder (the file is in place)");
+    }
+    void KeepAs(const std::string& path, const std::string& newPath) override {
+        inner_->KeepAs(path, newPath);
+    }
 
     bool failAfterWriting = false;
     int writes = 0;

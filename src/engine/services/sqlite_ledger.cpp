@@ -67,7 +67,8 @@ SqliteLedger::SqliteLedger(sqlite3* db, std::string path) : db_(db), path_(std::
     Execute(
         "CREATE TABLE IF NOT EXISTS ledger(seq INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
         "action TEXT NOT NULL, coins_before INTEGER NOT NULL, coins_after INTEGER NOT NULL, "
-        "spent TEXT NOT NULL, granted TEXT NOT NULL)");
+        "spent TEXT NOT NULL, granted TEXT NOT NULL, subject TEXT NOT NULL DEFAULT '')");
+    AddSubjectColumn();
     // AUTOINCREMENT, so that an action's id is never given again once it was finished.
     Execute(
         "CREATE TABLE IF NOT EXISTS pending(id INTEGER PRIMARY KEY AUTOINCREMENT, action TEXT NOT NULL, "
@@ -76,8 +77,8 @@ SqliteLedger::SqliteLedger(sqlite3* db, std::string path) : db_(db), path_(std::
         "INSERT INTO prefs(key, type, value) VALUES(?1, 'int', ?2) "
         "ON CONFLICT(key) DO UPDATE SET type = 'int', value = excluded.value");
     addRow_ = Prepare(
-        "INSERT INTO ledger(time, action, coins_before, coins_after, spent, granted) VALUES(?1, ?2, ?3, ?4, "
-        "?5, ?6)");
+        "INSERT INTO ledger(time, action, coins_before, coins_after, spent, granted, subject) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     addPending_ = Prepare("INSERT INTO pending(action, coins, spend, grant_) VALUES(?1, ?2, ?3, ?4)");
     replacePending_ =
         Prepare("UPDATE pending SET action = ?1, coins = ?2, spend = ?3, grant_ = ?4 WHERE id = ?5");
@@ -100,6 +101,15 @@ SqliteLedger::Statement SqliteLedger::Prepare(const char* sql) {
 void SqliteLedger::Execute(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         Fail(std::string("cannot run \"") + sql + "\"");
+}
+
+// A ledger made before rows named their case gains the column, empty in its old rows.
+void SqliteLedger::AddSubjectColumn() {
+    Statement columns = Prepare("SELECT 1 FROM pragma_table_info('ledger') WHERE name = 'subject'");
+    const int rc = sqlite3_step(columns.get());
+    if (rc == SQLITE_ROW) return;
+    if (rc != SQLITE_DONE) Fail("cannot read the ledger's columns");
+    Execute("ALTER TABLE ledger ADD COLUMN subject TEXT NOT NULL DEFAULT ''");
 }
 
 void SqliteLedger::Step(sqlite3_stmt* statement, const char* what) {
@@ -142,6 +152,7 @@ std::int64_t SqliteLedger::WriteInside(const LedgerWrite& write) {
         sqlite3_bind_int64(s, 4, row.coinsAfter);
         Bind(s, 5, ItemsText(row.spent));
         Bind(s, 6, ItemsText(row.granted));
+        Bind(s, 7, row.subject);
         Step(s, "cannot add a row");
     }
     std::int64_t id = 0;
@@ -191,8 +202,8 @@ std::vector<PendingAction> SqliteLedger::Pending() {
 }
 
 std::vector<LedgerRow> SqliteLedger::Rows() {
-    Statement s =
-        Prepare("SELECT time, action, coins_before, coins_after, spent, granted FROM ledger ORDER BY seq");
+    Statement s = Prepare(
+        "SELECT time, action, coins_before, coins_after, spent, granted, subject FROM ledger ORDER BY seq");
     std::vector<LedgerRow> rows;
     int rc = 0;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
@@ -203,6 +214,7 @@ std::vector<LedgerRow> SqliteLedger::Rows() {
         r.coinsAfter = static_cast<std::int32_t>(sqlite3_column_int64(s.get(), 3));
         r.spent = ItemsOf(s.get(), 4);
         r.granted = ItemsOf(s.get(), 5);
+        r.subject = TextOf(s.get(), 6);
     }
     if (rc != SQLITE_DONE) Fail("cannot read the ledger");
     return rows;

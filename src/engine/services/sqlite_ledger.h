@@ -35,6 +35,7 @@ private:
 
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
+    void AddSubjectColumn();
     void Step(sqlite3_stmt* statement, const char* what);
     std::int64_t WriteInside(const LedgerWrite& write);
     [[noreturn]] void Fail(const std::string& what) const;
