@@ -1,6 +1,7 @@
 #include "case_opening/open_case.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/log.h"
@@ -115,7 +116,7 @@ std::vector<std::int32_t>* OpenCase::PoolOf(std::string_view rarityName) {
 
 std::int32_t OpenCase::DrawItem() {
     const std::int32_t r = platform().random.IntRange(0, kRolls);
-    const Rarity& rarity = *std::ranges::find_if(kRarities, [r](const Rarity& x) { return r <= x.lastRoll; });
+    const Rarity& rarity = *std::find_if(std::begin(kRarities), std::end(kRarities), [r](const Rarity& x) { return r <= x.lastRoll; });
     const std::vector<std::int32_t>& pool = this->*rarity.pool;
     const std::int32_t k = platform().random.IntRange(0, static_cast<std::int32_t>(pool.size()));
     return pool.at(static_cast<std::size_t>(k));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,7 +21,7 @@ namespace scene_lookup_detail {
 // that a log line names the missing component as the scene files do.
 template <class T>
 std::string TypeName() {
-    const std::string_view signature = std::source_location::current().function_name();
+    const std::string_view signature = __PRETTY_FUNCTION__;
     const std::size_t start = signature.find("T = ");
     if (start == std::string_view::npos) return std::string(signature);
     std::string_view name = signature.substr(start + 4);

@@ -1,6 +1,10 @@
 #include "engine/runner/script.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -191,12 +195,25 @@ std::string AsWord(const std::string& word) {
 
 template <class Number>
 std::string ShortestForm(Number value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    char buffer[40];
+    for (int digits = 1;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (digits >= 17 || static_cast<Number>(std::strtod(buffer, nullptr)) == value) return buffer;
+    }
 }
 
 }  // namespace
+
+bool ReadReal(std::string_view text, double& value) {
+    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())) ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    return errno == 0 && end == copy.c_str() + copy.size();
+}
 
 std::string FormatNumber(double value) { return ShortestForm(value); }
 std::string FormatNumber(float value) { return ShortestForm(value); }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -93,10 +94,19 @@ std::string Describe(const Step& step);
 
 // Reads the whole of `text` as a number in the script's form ("12", "0.25"); false when any
 // of it is not.
+bool ReadReal(std::string_view text, double& value);
+
 template <class Number>
 bool ReadNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<Number>) {
+        double real = 0;
+        if (!ReadReal(text, real)) return false;
+        value = static_cast<Number>(real);
+        return true;
+    } else {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc{} && end == text.data() + text.size();
+    }
 }
 
 // A number in the shortest form that reads back the same: 0.1f gives "0.1".
