@@ -1,13 +1,18 @@
 # Every target does its own set-up, so a fresh machine needs nothing else.
 BUILD ?= build
+WEB_BUILD ?= build-web
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOOTLINE_WERROR=ON
+# The browser build joins the tests once scripts/setup-web has set it up (CI does).
+WEB_READY := $(shell bash scripts/setup-web --check >/dev/null 2>&1 && echo yes)
+# Debian's emcc under a node of another origin finds its modules there.
+export NODE_PATH := /usr/share/nodejs
 
-.PHONY: run test bench setup configure build clean
+.PHONY: run test bench setup configure build web clean
 
 run: build
 	./$(BUILD)/lootline
 
-test: build
+test: build $(if $(WEB_READY),web)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$$(nproc)
 
 bench: build
@@ -17,10 +22,18 @@ setup:
 	bash scripts/setup
 
 configure: setup
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DLOOTLINE_WEB_TESTS=$(if $(WEB_READY),ON,OFF) \
+	  -DLOOTLINE_WEB_BUILD=$(abspath $(WEB_BUILD))
 
 build: configure
 	cmake --build $(BUILD)
 
+# The game for the browser in $(WEB_BUILD)/: serve that folder and open index.html.
+web:
+	prefix="$$(bash scripts/setup-web)" && \
+	  emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOOTLINE_WERROR=ON \
+	    -DCMAKE_FIND_ROOT_PATH="$$prefix" -DCMAKE_PREFIX_PATH="$$prefix" >/dev/null
+	cmake --build $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

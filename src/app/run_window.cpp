@@ -1,7 +1,8 @@
 #include "app/run_window.h"
 
+#include <SDL.h>
+
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -100,16 +101,18 @@ int Play(WindowRun& run, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (const char* value = std::getenv(name); value && *value) return true;
-    }
-    return false;
+    // Whatever SDL can show a window on: a desktop's display, or the page in a browser.
+    // SDL falls back on its offscreen driver, which shows nothing.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return driver != "offscreen" && driver != "dummy";
 }
 
 int RunWindow(const Options& options, std::ostream& out, std::ostream& err) {
     const bool offscreen = !HasDisplay();
     if (offscreen) {
-        out << "lootline: no display (DISPLAY and WAYLAND_DISPLAY are unset), so "
+        out << "lootline: no display, so "
             << (options.script.empty() ? "the demo script" : options.script) << " runs offscreen\n";
     }
     std::unique_ptr<WindowRun> run;

@@ -6,12 +6,11 @@
 #include "engine/physics/box2d_physics.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/fixed_clock.h"
-#include "engine/services/icu_text_case.h"
 #include "engine/services/pugi_xml.h"
-#include "engine/services/sdl_system_language.h"
 #include "engine/services/seeded_random.h"
 #include "engine/services/sqlite_preference_store.h"
 #include "engine/services/stderr_log.h"
+#include "engine/services/user_locale.h"
 
 namespace lootline::engine {
 
@@ -25,8 +24,8 @@ Services MakeHeadlessServices(const BackendOptions& options) {
     s.clock = std::make_unique<FixedClock>();
     s.audio = std::make_unique<RecordingAudio>();
     s.physics = std::make_unique<Box2dPhysics>();
-    s.language = std::make_unique<SdlSystemLanguage>();
-    s.textCase = std::make_unique<IcuTextCase>();
+    s.language = MakeUserSystemLanguage();
+    s.textCase = MakeUserTextCase();
     s.ads = std::make_unique<OfflineAdvertising>();
     s.urls = std::make_unique<RecordingUrlOpener>();
     return s;
