@@ -36,7 +36,14 @@
     }
     if (page.report) page.report(status, code, output.join("\n"));
   }
-  Module.onExit = (code) => report(code === 0 ? "passed" : "failed", code);
+  const finish = (code) => report(code === 0 ? "passed" : "failed", code);
+  // The game's main() gives way to the browser at every frame, so the first time it "returns"
+  // it has only paused; its real exit code comes when the last of its waits is over.
+  Module.quit = (code, toThrow) => {
+    if (Asyncify.currData) Asyncify.whenDone().then(finish, (error) => Module.onAbort(error));
+    else finish(code);
+    throw toThrow;
+  };
   Module.onAbort = (what) => { output.push("aborted: " + what); report("failed", -1); };
 
   Module.preRun = Module.preRun || [];
