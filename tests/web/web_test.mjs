@@ -1,0 +1,121 @@
+// The game in a real headless Chromium, as a player meets it in a browser:
+//   node --test tests/web/web_test.mjs            (BUILD_WEB names the build, default build-web)
+// Screenshots of the page in each language go to BUILD_WEB/screenshots/.
+import assert from "node:assert/strict";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { Browser, serve } from "./browser.mjs";
+
+const here = fileURLToPath(new URL(".", import.meta.url));
+const buildWeb = resolve(process.env.BUILD_WEB ?? join(here, "../../build-web"));
+const shots = join(buildWeb, "screenshots");
+
+// Where the Dock Crate, the first case, is drawn on the 1080 x 1920 canvas.
+const FIRST_CASE = { x: 277, y: 400 };
+
+let server;
+before(async () => { server = await serve({ "/": buildWeb, "/tests/": join(here, "scripts") }); });
+after(() => server.close());
+
+async function play(browser, script, options = {}) {
+  const page = await browser.open(`${server.url}index.html?script=tests/${script}&seed=1`, options);
+  return { page, result: await page.result(120) };
+}
+
+function passed({ result }) {
+  assert.equal(result.status, "passed", result.output);
+  assert.match(result.output, /steps passed/);
+}
+
+describe("the game in a browser", { concurrency: true }, () => {
+  test("plays the shipped demo to its end", async () => {
+    const browser = await Browser.launch();
+    try {
+      const { result } = await play(browser, "../scripts/demo.txt");
+      assert.equal(result.status, "passed", result.output);
+      assert.match(result.output, /demo\.txt: 48 steps passed/);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test("a failing script is reported as failed, naming its line", async () => {
+    const browser = await Browser.launch();
+    try {
+      const { result } = await play(browser, "russian_first_run.txt");
+      assert.equal(result.status, "failed");
+      assert.equal(result.exitCode, 1);
+      assert.match(result.output, /russian_first_run\.txt:2: expect text Canvas\/Balance: expected "БАЛАНС: 1000 p", found "BALANCE: 1000 p"/);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  for (const [how, input] of [["a touch", "touch"], ["a mouse click", "click"]]) {
+    test(`${how} on a case opens the case panel`, async () => {
+      const browser = await Browser.launch();
+      try {
+        const page = await browser.open(`${server.url}index.html?script=tests/await_case_panel.txt`,
+          { touch: input === "touch" });
+        await page.waitFor("Module.framesShown > 10");
+        await page[input](FIRST_CASE.x, FIRST_CASE.y);
+        passed({ result: await page.result(60) });
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+
+  test("a browser that prefers Russian gets the Russian interface on the first run", async () => {
+    const browser = await Browser.launch({ lang: "ru-RU" });
+    try {
+      passed(await play(browser, "russian_first_run.txt"));
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test("a kept item and the balance survive closing the browser", async () => {
+    const profile = mkdtempSync(join(tmpdir(), "lootline-profile-"));
+    try {
+      const first = await Browser.launch({ profile });
+      try {
+        passed(await play(first, "keep_first_item.txt"));
+      } finally {
+        await first.close();
+      }
+      const again = await Browser.launch({ profile });
+      try {
+        passed(await play(again, "find_kept_item.txt"));
+      } finally {
+        await again.close();
+      }
+    } finally {
+      rmSync(profile, { recursive: true, force: true });
+    }
+  });
+
+  for (const lang of ["en-US", "ru-RU"]) {
+    test(`the case list in ${lang}, drawn crisp on a phone's screen`, async () => {
+      const browser = await Browser.launch({ lang });
+      try {
+        const page = await browser.open(`${server.url}index.html`, { scale: 2, touch: true });
+        await page.waitFor("Module.framesShown > 30");
+        mkdirSync(shots, { recursive: true });
+        const png = await page.screenshot();
+        writeFileSync(join(shots, `case-list-${lang}.png`), png);
+        // Drawn at the screen's density: 540 x 960 CSS pixels at 2 device pixels each.
+        assert.equal(png.readUInt32BE(16), 1080);
+        assert.equal(png.readUInt32BE(20), 1920);
+        const size = await page.evaluate(`[Module.canvas.width, Module.canvas.height]`);
+        assert.deepEqual(size, [1080, 1920]);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
