@@ -18,9 +18,29 @@ endforeach()
 add_custom_target(lootline_web_fonts DEPENDS ${WEB_FONT_FILES})
 add_dependencies(lootline lootline_web_fonts)
 
+# The art in fewer colours where the eye cannot tell (pngquant's quality 80 to 95); a picture
+# that would lose more, or gain nothing, goes as it is.
+find_program(PNGQUANT pngquant REQUIRED)
+set(WEB_SPRITES ${CMAKE_BINARY_DIR}/sprites)
+file(GLOB_RECURSE SPRITES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*.png)
+set(WEB_SPRITE_FILES)
+foreach(sprite ${SPRITES})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/assets/sprites ${sprite})
+  set(out ${WEB_SPRITES}/${name})
+  get_filename_component(dir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND sh -c "\"$0\" --quality 80-95 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
+            ${PNGQUANT} ${out} ${sprite}
+    DEPENDS ${sprite} VERBATIM)
+  list(APPEND WEB_SPRITE_FILES ${out})
+endforeach()
+add_custom_target(lootline_web_sprites DEPENDS ${WEB_SPRITE_FILES})
+add_dependencies(lootline lootline_web_sprites)
+
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET lootline APPEND PROPERTY LINK_DEPENDS
-  ${WEB_ASSETS} ${WEB_FONT_FILES} ${CMAKE_SOURCE_DIR}/web/page.js)
+  ${WEB_ASSETS} ${WEB_FONT_FILES} ${WEB_SPRITE_FILES} ${CMAKE_SOURCE_DIR}/web/page.js)
 target_link_options(lootline PRIVATE
   -fexceptions
   # The frame loop and the runner stay as on the desktop: the wasm gives way to the browser
@@ -32,7 +52,7 @@ target_link_options(lootline PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.txt
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sprites@/assets/sprites"
+  "SHELL:--preload-file ${WEB_SPRITES}@/assets/sprites"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sounds@/assets/sounds"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scripts@/assets/scripts"
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
