@@ -32,7 +32,10 @@ export async function serve(folders) {
     createReadStream(file).pipe(response);
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => { server.close(); server.closeAllConnections(); },
+  };
 }
 
 export function chromiumPath() {

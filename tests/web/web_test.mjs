@@ -99,6 +99,23 @@ describe("the game in a browser", { concurrency: true }, () => {
     }
   });
 
+  test("after the first visit the game plays offline", async () => {
+    const own = await serve({ "/": buildWeb });
+    const browser = await Browser.launch();
+    try {
+      const page = await browser.open(`${own.url}index.html`);
+      await page.waitFor(`navigator.serviceWorker.ready.then(() => caches.open("lootline"))
+        .then((cache) => cache.keys()).then((keys) => keys.length >= 7)`);
+      own.close();
+      await page.evaluate("window.firstVisit = true");
+      await page.send("Page.reload");
+      await page.waitFor("!window.firstVisit && typeof Module !== 'undefined' && Module.framesShown > 10");
+    } finally {
+      await browser.close();
+      own.close();
+    }
+  });
+
   for (const lang of ["en-US", "ru-RU"]) {
     test(`the case list in ${lang}, drawn crisp on a phone's screen`, async () => {
       const browser = await Browser.launch({ lang });
