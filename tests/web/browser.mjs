@@ -178,6 +178,14 @@ export class Page {
     await this.send("Input.dispatchMouseEvent", { type: "mouseReleased", ...at, button: "left", clickCount: 1 });
   }
 
+  // Types `text` key by key, as on a keyboard.
+  async type(text) {
+    for (const key of text) {
+      await this.send("Input.dispatchKeyEvent", { type: "keyDown", key, text: key });
+      await this.send("Input.dispatchKeyEvent", { type: "keyUp", key });
+    }
+  }
+
   async screenshot() {
     const { data } = await this.send("Page.captureScreenshot", { format: "png" });
     return Buffer.from(data, "base64");

@@ -14,8 +14,10 @@ const here = fileURLToPath(new URL(".", import.meta.url));
 const buildWeb = resolve(process.env.BUILD_WEB ?? join(here, "../../build-web"));
 const shots = join(buildWeb, "screenshots");
 
-// Where the Dock Crate, the first case, is drawn on the 1080 x 1920 canvas.
+// Where the Dock Crate, the first case, and the menu's name field are drawn on the
+// 1080 x 1920 canvas.
 const FIRST_CASE = { x: 277, y: 400 };
+const NAME_FIELD = { x: 400, y: 840 };
 
 let server;
 before(async () => { server = await serve({ "/": buildWeb, "/tests/": join(here, "scripts") }); });
@@ -69,6 +71,19 @@ describe("the game in a browser", { concurrency: true }, () => {
       }
     });
   }
+
+  test("a name typed on the keyboard is kept", async () => {
+    const browser = await Browser.launch();
+    try {
+      const page = await browser.open(`${server.url}index.html?script=tests/type_a_name.txt`);
+      await page.waitFor("Module.framesShown > 10");
+      await page.click(NAME_FIELD.x, NAME_FIELD.y);
+      await page.type("Mira");
+      passed({ result: await page.result(60) });
+    } finally {
+      await browser.close();
+    }
+  });
 
   test("a browser that prefers Russian gets the Russian interface on the first run", async () => {
     const browser = await Browser.launch({ lang: "ru-RU" });
