@@ -29,10 +29,13 @@ build: configure
 	cmake --build $(BUILD)
 
 # The game for the browser in $(WEB_BUILD)/: serve that folder and open index.html.
+# A new prefix (the libraries built anew) needs a fresh configuration, not the old paths.
 web:
 	prefix="$$(bash scripts/setup-web)" && \
+	  if [ "$$(cat $(WEB_BUILD)/libraries 2>/dev/null)" != "$$prefix" ]; then rm -f $(WEB_BUILD)/CMakeCache.txt; fi && \
 	  emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOOTLINE_WERROR=ON \
-	    -DCMAKE_FIND_ROOT_PATH="$$prefix" -DCMAKE_PREFIX_PATH="$$prefix" >/dev/null
+	    -DCMAKE_FIND_ROOT_PATH="$$prefix" -DCMAKE_PREFIX_PATH="$$prefix" >/dev/null && \
+	  echo "$$prefix" > $(WEB_BUILD)/libraries
 	cmake --build $(WEB_BUILD)
 
 clean:

@@ -30,9 +30,9 @@ namespace {
 
 const std::string kAssets = LOOTLINE_SOURCE_DIR "/assets";
 const std::string kScene = kAssets + "/scenes/main.json";
-const std::string kOpen = "Canvas/Pages/PanelOpenCase/CaseOpner/Open";
-const std::string kWinView = "Canvas/Pages/PanelOpenCase/WinDrop";
-const std::string kSell = "Canvas/Pages/PanelOpenCase/Sell";
+const std::string kOpen = "Canvas/Center/PanelOpenCase/CaseOpner/Open";
+const std::string kWinView = "Canvas/Center/PanelOpenCase/WinDrop";
+const std::string kSell = "Canvas/Center/PanelOpenCase/Sell";
 
 // The shipped scene in a fresh data directory, headless or in SDL's offscreen window with the
 // software renderer (540 x 960, as the demo draws it).
@@ -40,8 +40,8 @@ class Game {
 public:
     explicit Game(bool drawn) {
         RegisterAllComponents(registry_);
-        engine::Services base = engine::MakeHeadlessServices({dir_.str(), 1});
-        base.log = std::make_unique<DiscardingLog>();
+        engine::Services base =
+            engine::MakeHeadlessServices({dir_.str(), 1}, std::make_unique<DiscardingLog>());
         if (drawn) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             engine::SdlServices sdl =
@@ -81,7 +81,7 @@ private:
 // returns the panel to its ready state is not counted.
 void Openings(benchmark::State& state, bool drawn) {
     Game game(drawn);
-    game.Tap("Canvas/Pages/Cases/List/Case1");
+    game.Tap("Canvas/Center/Cases/List/Case1");
     game.Frame();
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -25,7 +25,7 @@ void WritePlain(const std::string& path, const std::string& text) {
 class Bench {
 public:
     explicit Bench(std::int64_t entries) {
-        game.services.log = std::make_unique<DiscardingLog>();
+        game.services = engine::MakeHeadlessServices({game.dataDir(), 1}, std::make_unique<DiscardingLog>());
         game.Start();
         inventory = &game.world->AddComponent<Inventory>(game.Add("Camera"));
         game.Awaken();
@@ -84,7 +84,7 @@ void BM_Scan(benchmark::State& state) {
 // durable replacement of a file of that size.
 void BM_BaselineChange(benchmark::State& state) {
     Bench bench(state.range(0));
-    engine::DiskFiles files(bench.game.dataDir());
+    engine::DiskFiles files(bench.game.dataDir(), bench.game.platform().log);
     const std::string target = bench.game.dataDir() + "/Baseline.xml";
     for (auto _ : state) {
         pugi::xml_document doc;

@@ -23,6 +23,7 @@
   Module.arguments = ["--data-dir", dataDir];
   if (script) Module.arguments.push("--script", scriptFile);
   if (seed) Module.arguments.push("--seed", seed);
+  if (locale) Module.arguments.push("--locale", locale);
 
   const output = [];
   const page = Module.page || {};

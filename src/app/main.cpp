@@ -2,14 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/commands.h"
 #include "app/options.h"
 #include "app/run_headless.h"
 #include "app/run_window.h"
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto code = lootline::RunCommand(args, std::cout, std::cerr)) return *code;
     lootline::Options options;
     try {
-        options = lootline::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = lootline::ParseOptions(args);
     } catch (const lootline::UsageError& e) {
         std::cerr << "lootline: " << e.what() << "\nTry 'lootline --help'.\n";
         return lootline::kExitBadInput;

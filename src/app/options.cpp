@@ -49,6 +49,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.script = value();
         else if (name == "--screenshot-dir")
             options.screenshotDir = value();
+        else if (name == "--locale")
+            options.locale = value();
+        else if (name == "--verbose")
+            options.verbose = flag();
         else if (name.starts_with("-"))
             throw UsageError("unknown option '" + name + "'");
         else
@@ -59,12 +63,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
     return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
-                [--screenshot-dir DIR]
+                [--screenshot-dir DIR] [--locale CODE] [--verbose]
 
 Options:
-  --headless        run without a window or renderer (without a display and
-                    without --headless, the script, by default the shipped
-                    assets/scripts/demo.txt, runs offscreen instead)
+  --headless        run without a window or renderer (without a display that
+                    answers and without --headless, the script, by default the
+                    shipped assets/scripts/demo.txt, runs offscreen instead, on a
+                    fresh data folder unless one is named)
   --scene FILE      the scene to load (default: assets/scenes/main.json, the assets
                     found through LOOTLINE_ASSETS, else beside the executable at
                     ../assets, else ./assets)
@@ -76,21 +81,34 @@ Options:
   --screenshot-dir DIR
                     where `screenshot NAME` saves NAME.png (default:
                     lootline-screenshots in the temporary folder)
+  --locale CODE     the device language for this run, as LANG would give it
+                    (ru_RU, en_US...)
+  --verbose         the whole log on stderr; otherwise info lines go only to
+                    lootline.log in the data folder
   --help, -h        show this text
 
 Script commands, one per line (# starts a comment line):
   tap PATH                          press the button there, as a player would
   type PATH TEXT                    set the input field's text
-  frames N [DT]                     run N frames (of DT seconds)
+  frames N [DT]                     run N frames (of DT seconds, 0.001 to 1)
   wait SECONDS                      run frames until that much game time passed
   until PATH active|inactive [TIMEOUT]
                                     run frames until the object is so (30 s)
   expect text PATH TEXT             the Text or InputField shows TEXT
   expect active PATH true|false     the object is active in hierarchy, or not
   expect interactable PATH true|false
-  expect pref KEY VALUE             the stored preference holds VALUE
+  set pref KEY int|float|string VALUE
+                                    store a preference (at the top: before the
+                                    scene starts)
+  expect pref KEY VALUE|absent      the stored preference holds VALUE, or none
+  expect children PATH N            the object has N children
+  expect sprite PATH NAME           its Image shows that sprite ("" for none)
+  expect size PATH W H              its rectangle's size, as a scene file gives it
+  expect position PATH X Y          its rectangle's position
+  expect value PATH V               its Slider's value
   screenshot NAME                   save the frame as NAME.png (not headless)
 Write "quoted" paths or texts to keep blanks; escapes: \" \\ \n \t.
+NAME#N in a path is the Nth child named NAME (from 1): Content/InvItem#3.
 
 Exit codes: 0 passed, 1 a step or expectation failed, 2 bad options, script or scene.
 See docs/RUNNER.md for the details.

@@ -26,6 +26,8 @@ struct Options {
     std::optional<std::uint32_t> seed;   // none: the mode's default
     std::string script;                  // empty: run the scene unattended
     std::string screenshotDir;           // empty: lootline-screenshots in the temporary folder
+    std::string locale;                  // the device language ("ru_RU"); empty: the system's
+    bool verbose = false;                // the whole log on stderr, not only warnings and errors
 
     bool operator==(const Options&) const = default;
 };

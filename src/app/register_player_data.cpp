@@ -12,43 +12,18 @@
 namespace lootline {
 
 void RegisterPlayerData(engine::Registry& r) {
-    r.Add<Language>("Language").Field("textRU", &Language::textRU).Field("textEN", &Language::textEN);
+    r.Add<Language>();
 
-    r.Add<Coins>("Coins")
-        .Field("coinsText", &Coins::coinsText)
-        .Field("startCoins", &Coins::startCoins)
-        .Operation("AddCoins", &Coins::AddCoins)
-        .Operation("SubtractionCoins", &Coins::SubtractionCoins);
+    r.Add<Coins>();
 
-    using ComponentType = ItemsParanetrs::ComponentType;
-    r.EnumValues<ComponentType>({{"Blue", static_cast<std::int32_t>(ComponentType::Blue)},
-                                 {"VioletBlue", static_cast<std::int32_t>(ComponentType::VioletBlue)},
-                                 {"Purple", static_cast<std::int32_t>(ComponentType::Purple)},
-                                 {"Red", static_cast<std::int32_t>(ComponentType::Red)},
-                                 {"Amber", static_cast<std::int32_t>(ComponentType::Amber)}});
-    r.Record<ItemsParanetrs>("ItemsParanetrs")
-        .Field("items", &ItemsParanetrs::items)
-        .Field("itemsPricent", &ItemsParanetrs::itemsPricent)
-        .Field("color", &ItemsParanetrs::color);
-    r.Add<Items>("Items").Field("item", &Items::item);
-    r.Add<HelperItems>("HelperItems")
-        .Field("itemsScript", &HelperItems::itemsScript)
-        .Field("size", &HelperItems::size)
-        .Operation("IncreaseArray", &HelperItems::IncreaseArray);
+    r.Record<ItemsParanetrs>();
+    r.Add<Items>();
+    r.Add<HelperItems>();
 
-    r.Add<Inventory>("Inventory")
-        .Field("bttnInv", &Inventory::bttnInv)
-        .Field("conteinerDrop", &Inventory::conteinerDrop)
-        .Field("windowsSilling", &Inventory::windowsSilling)
-        .Operation("LoadInventory", &Inventory::LoadInventory)
-        .Operation("WindowsSilling", &Inventory::WindowsSilling)
-        .Operation("SellingDrop", &Inventory::SellingDrop);
-    r.Add<Drop>("Drop")
-        .Field("idSaveItems", &Drop::idSaveItems)
-        .Field("idItems", &Drop::idItems)
-        .Operation("Sell", &Drop::Sell);
-    r.Add<InvActiv>("InvActiv");
-    r.Add<ChildDestroy>("ChildDestroy");
+    r.Add<Inventory>();
+    r.Add<Drop>();
+    r.Add<InvActiv>();
+    r.Add<ChildDestroy>();
 }
 
 }  // namespace lootline

@@ -41,9 +41,11 @@ struct Run {
         dataDir = engine::ResolveDataDir(options.dataDir);
         seed = options.seed.value_or(kDefaultSeed);
         RegisterAllComponents(registry);
-        world = std::make_unique<engine::World>(registry, engine::MakeHeadlessServices({dataDir, seed}));
+        world = std::make_unique<engine::World>(
+            registry, engine::MakeHeadlessServices({dataDir, seed, options.locale, options.verbose}));
         engine::LoadScene(*world, scene);
-        world->Awaken();
+        // A script wakes the scene itself, after the preferences it sets first.
+        if (!script) world->Awaken();
     }
 };
 
@@ -87,8 +89,8 @@ int RunScripted(Run& run, std::ostream& out, std::ostream& err) {
         err << outcome.message << "\n";
         return kExitFailed;
     }
-    out << run.script->file << ": " << outcome.stepsPassed << " steps passed in " << outcome.frames
-        << " frames, " << Seconds(run.world->timeSinceStart()) << ", seed " << run.seed << "\n";
+    out << run.script->file << ": " << outcome.PassedSummary() << ", " << Seconds(run.world->timeSinceStart())
+        << ", seed " << run.seed << "\n";
     return kExitOk;
 }
 

@@ -1,18 +1,20 @@
 #include "app/run_window.h"
 
-#include <SDL.h>
-
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/asset_paths.h"
 #include "app/game_components.h"
 #include "engine/registry.h"
 #include "engine/runner/script_runner.h"
 #include "engine/scene_loader.h"
+#include "engine/sdl/desktop.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/window_host.h"
 #include "engine/services/data_dir.h"
@@ -30,6 +32,26 @@ std::filesystem::path DemoScript(const std::filesystem::path& assetsDir) {
 
 std::string DefaultScreenshotDir() {
     return (std::filesystem::temp_directory_path() / "lootline-screenshots").string();
+}
+
+// A new folder of its own under the temporary folder, for a run that must not touch the
+// player's save.
+std::string FreshDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lootline-demo-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder under " + pattern);
+    return pattern;
+}
+
+// Why there is no window, naming the displays that were set and did not answer.
+std::string WhyNoWindow() {
+    std::vector<std::string> set;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name); value && *value)
+            set.push_back("'" + std::string(value) + "' (" + name + ")");
+    }
+    if (set.empty()) return "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    if (set.size() == 1) return "the display " + set[0] + " does not answer";
+    return "the displays " + set[0] + " and " + set[1] + " do not answer";
 }
 
 std::uint32_t TimeSeed() {
@@ -64,15 +86,16 @@ struct WindowRun {
         const std::string dataDir = engine::ResolveDataDir(options.dataDir);
         const std::uint32_t seed = options.seed.value_or(offscreen ? kOffscreenSeed : TimeSeed());
         RegisterAllComponents(registry);
-        engine::SdlServices sdl =
-            engine::MakeSdlServices(engine::MakeHeadlessServices({dataDir, seed}),
-                                    {{.offscreen = offscreen}, assets.string(), !offscreen, !offscreen});
+        engine::SdlServices sdl = engine::MakeSdlServices(
+            engine::MakeHeadlessServices({dataDir, seed, options.locale, options.verbose}),
+            {{.offscreen = offscreen}, assets.string(), !offscreen, !offscreen});
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(
             *sdl.renderer, *sdl.audio,
             options.screenshotDir.empty() ? DefaultScreenshotDir() : options.screenshotDir, !offscreen);
         engine::LoadScene(*world, scene);
-        world->Awaken();
+        // A script wakes the scene itself, after the preferences it sets first.
+        if (!script) world->Awaken();
     }
 };
 
@@ -93,40 +116,45 @@ int Play(WindowRun& run, std::ostream& out, std::ostream& err) {
         err << outcome.message << "\n";
         return kExitFailed;
     }
-    out << run.script->file << ": " << outcome.stepsPassed << " steps passed in " << outcome.frames
-        << " frames\n";
+    out << run.script->file << ": " << outcome.PassedSummary() << "\n";
     return kExitOk;
+}
+
+// Says that the run goes offscreen, and, unless the player named a data folder, gives it a
+// fresh one: a demo that nobody watches must not spend the player's coins.
+Options GoOffscreen(const Options& options, std::ostream& out) {
+    Options offscreen = options;
+    out << "lootline: " << WhyNoWindow() << ", so "
+        << (options.script.empty() ? "the demo script" : options.script) << " runs offscreen";
+    if (!engine::NamedDataDir(options.dataDir)) {
+        offscreen.dataDir = FreshDataDir();
+        out << " on a fresh data folder, " << *offscreen.dataDir << " (your own save is not touched)";
+    }
+    out << "\n";
+    return offscreen;
 }
 
 }  // namespace
 
-bool HasDisplay() {
-    // Whatever SDL can show a window on: a desktop's display, or the page in a browser.
-    // SDL falls back on its offscreen driver, which shows nothing.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return driver != "offscreen" && driver != "dummy";
-}
-
 int RunWindow(const Options& options, std::ostream& out, std::ostream& err) {
-    const bool offscreen = !HasDisplay();
-    if (offscreen) {
-        out << "lootline: no display, so "
-            << (options.script.empty() ? "the demo script" : options.script) << " runs offscreen\n";
-    }
+    const bool offscreen = !engine::CanShowWindows();
     std::unique_ptr<WindowRun> run;
+    std::string fault;
+    int exitCode = kExitOk;
     try {
-        run = std::make_unique<WindowRun>(options, offscreen);
+        run = std::make_unique<WindowRun>(offscreen ? GoOffscreen(options, out) : options, offscreen);
     } catch (const engine::SdlError& e) {
-        err << "lootline: " << e.what() << "\n";
-        return kExitFailed;
+        fault = e.what();
+        exitCode = kExitFailed;
     } catch (const std::exception& e) {
-        // A bad script or scene, missing assets, or a data directory that cannot be used.
-        err << "lootline: " << e.what() << "\n";
-        return kExitBadInput;
+        // A bad script or scene, missing assets, or a data directory or store that cannot be used.
+        fault = e.what();
+        exitCode = kExitBadInput;
     }
-    return Play(*run, out, err);
+    if (run) return Play(*run, out, err);
+    err << "lootline: " << fault << "\n";
+    if (!offscreen) engine::ShowErrorBox("lootline cannot start", fault);
+    return exitCode;
 }
 
 }  // namespace lootline

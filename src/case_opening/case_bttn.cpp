@@ -6,9 +6,9 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
-#include "player_data/content_height.h"
-#include "player_data/language.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/content_height.h"
+#include "game_common/language_rule.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 namespace {

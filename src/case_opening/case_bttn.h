@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,20 @@ namespace lootline {
 // tap fills the case panel with this case for an opening.
 class CaseBttn : public Component {
 public:
+    static constexpr std::string_view kTypeName = "CaseBttn";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("iconCase", &CaseBttn::iconCase)
+            .Field("nameCaseRU", &CaseBttn::nameCaseRU)
+            .Field("nameCaseEN", &CaseBttn::nameCaseEN)
+            .Field("pricentCase", &CaseBttn::pricentCase)
+            .Field("itemsCase", &CaseBttn::itemsCase)
+            .Field("panelOpenCase", &CaseBttn::panelOpenCase)
+            .Field("templateDrop", &CaseBttn::templateDrop)
+            .Field("lvlOpenCase", &CaseBttn::lvlOpenCase)
+            .Operation("OpenCase", &CaseBttn::OpenCase);
+    }
+
     Sprite iconCase;
     std::string nameCaseRU;
     std::string nameCaseEN;

@@ -1,51 +1,43 @@
 #include "case_opening/open_case.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <string>
 
+#include "case_opening/rarity_odds.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/widgets.h"
 #include "player_data/coins.h"
-#include "player_data/content_height.h"
+#include "game_common/content_height.h"
 #include "player_data/drop.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
-#include "player_data/language.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/children.h"
+#include "game_common/sale_text.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 namespace {
 
 constexpr int kStripLength = 70;
-constexpr std::int32_t kRolls = 1000;
 constexpr float kClearedContentHeight = 10;
 // The win view's entries that take the place of the normal view's first ones.
 constexpr std::size_t kViewsGivingWay = 3;
 
-// The odds table, from the most common rarity to the rarest: a roll picks the first rarity
-// whose last roll is not below it, so each bound belongs to the rarity it closes.
-struct Rarity {
-    std::string_view name;
-    std::vector<std::int32_t> OpenCase::*pool;
-    std::int32_t lastRoll;
-};
-
-constexpr Rarity kRarities[] = {
-    {"Blue", &OpenCase::idItemsBlue, 550},          {"VioletBlue", &OpenCase::idItemsVioletBlue, 750},
-    {"Purple", &OpenCase::idItemsPurple, 870},      {"Red", &OpenCase::idItemsRed, 970},
-    {"Amber", &OpenCase::idItemsAmber, kRolls - 1},
-};
+// The pools in the order of the odds table.
+constexpr std::array<std::vector<std::int32_t> OpenCase::*, kRarityCount> kPools{
+    &OpenCase::idItemsBlue, &OpenCase::idItemsVioletBlue, &OpenCase::idItemsPurple, &OpenCase::idItemsRed,
+    &OpenCase::idItemsAmber};
 
 }  // namespace
 
 void OpenCase::OnDisable() {
-    for (const Rarity& rarity : kRarities) (this->*rarity.pool).clear();
+    for (const auto pool : kPools) (this->*pool).clear();
     pricentCase = 0;
     Object& content = ChildAt(gameObject(), "ContentCase/Viewport/Content");
-    for (std::size_t i = 0; i < content.childCount(); ++i) platform().scene.Destroy(content.child(i));
+    DestroyChildren(platform().scene, content);
     SetContentHeight(content, kClearedContentHeight);
     Required(noBalans, "OpenCase.noBalans").SetActive(false);
 }
@@ -87,7 +79,7 @@ void OpenCase::Win(Object& y) {
     ComponentOn<Image>(ChildAt(Required(winObj.at(0), "OpenCase.winObj"), "Viewport/Content/Drop/Drop"))
         .sprite = ComponentOn<Image>(y).sprite;
     ComponentOn<Text>(ChildAt(Required(winObj.at(2), "OpenCase.winObj"), "Text")).text =
-        ByLanguage(platform().prefs, "продать за ", "sell for ") + std::to_string(SalePrice(y)) + " p";
+        SaleText(platform().prefs, SalePrice(y));
 }
 
 void OpenCase::SellEndSaveDrop(bool sellLeave) {
@@ -108,16 +100,15 @@ XmlElement OpenCase::GetElement() {
 }
 
 std::vector<std::int32_t>* OpenCase::PoolOf(std::string_view rarityName) {
-    for (const Rarity& rarity : kRarities) {
-        if (rarity.name == rarityName) return &(this->*rarity.pool);
+    for (std::size_t i = 0; i < kRarityCount; ++i) {
+        if (kRarityOdds[i].name == rarityName) return &(this->*kPools[i]);
     }
     return nullptr;
 }
 
 std::int32_t OpenCase::DrawItem() {
     const std::int32_t r = platform().random.IntRange(0, kRolls);
-    const Rarity& rarity = *std::find_if(std::begin(kRarities), std::end(kRarities), [r](const Rarity& x) { return r <= x.lastRoll; });
-    const std::vector<std::int32_t>& pool = this->*rarity.pool;
+    const std::vector<std::int32_t>& pool = this->*kPools[RarityOfRoll(r)];
     const std::int32_t k = platform().random.IntRange(0, static_cast<std::int32_t>(pool.size()));
     return pool.at(static_cast<std::size_t>(k));
 }
@@ -140,10 +131,10 @@ void OpenCase::FillStrip(const Object& templ, const Items& catalogue, Object& le
 
 std::string OpenCase::EmptyPools() {
     std::string names;
-    for (const Rarity& rarity : kRarities) {
-        if (!(this->*rarity.pool).empty()) continue;
+    for (std::size_t i = 0; i < kRarityCount; ++i) {
+        if (!(this->*kPools[i]).empty()) continue;
         if (!names.empty()) names += ", ";
-        names += rarity.name;
+        names += kRarityOdds[i].name;
     }
     return names;
 }

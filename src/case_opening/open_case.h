@@ -16,6 +16,19 @@ class Items;
 // and sells or keeps it. Closing the panel forgets the case.
 class OpenCase : public Component {
 public:
+    static constexpr std::string_view kTypeName = "OpenCase";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("templateDrop", &OpenCase::templateDrop)
+            .Field("sp", &OpenCase::sp)
+            .Field("caseOpner", &OpenCase::caseOpner)
+            .Field("noBalans", &OpenCase::noBalans)
+            .Field("winObj", &OpenCase::winObj)
+            .Field("contentObj", &OpenCase::contentObj)
+            .Operation("simulateCases", &OpenCase::simulateCases)
+            .Operation("SellEndSaveDrop", &OpenCase::SellEndSaveDrop);
+    }
+
     // Its name is the stem of the strip items' names; its tag picks the stop sound.
     ObjectRef templateDrop;
     // The strip panel; its child "Lenta" carries the strip.

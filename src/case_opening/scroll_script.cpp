@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "case_opening/move_towards.h"
+#include "game_common/move_towards.h"
 #include "case_opening/open_case.h"
 #include "platform/frame_time.h"
 #include "platform/physics.h"
@@ -11,8 +11,9 @@
 #include "platform/random.h"
 #include "player_data/drop.h"
 #include "player_data/items.h"
-#include "player_data/scene_lookup.h"
-#include "shell/experience.h"
+#include "game_common/children.h"
+#include "game_common/scene_lookup.h"
+#include "game_common/experience.h"
 
 namespace lootline {
 namespace {
@@ -86,8 +87,7 @@ void ScrollScript::Update() {
 }
 
 void ScrollScript::OnDisable() {
-    for (std::size_t i = 0; i < gameObject().childCount(); ++i)
-        platform().scene.Destroy(gameObject().child(i));
+    DestroyChildren(platform().scene, gameObject());
     DrawSpeed();
     wasPlayed = false;
     wasPlayedDrop = false;

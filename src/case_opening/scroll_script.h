@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,6 +19,14 @@ class OpenCase;
 // case panel. Showing it counts the opening; hiding it clears it for the next one.
 class ScrollScript : public Component {
 public:
+    static constexpr std::string_view kTypeName = "ScrollScript";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("ac", &ScrollScript::ac)
+            .Field("panelOpenCase", &ScrollScript::panelOpenCase)
+            .Field("arrow", &ScrollScript::arrow);
+    }
+
     // The tick, the ordinary stop sound, and the stop sound of an item tagged "Red" or "Yellow".
     std::vector<AudioClip> ac;
     ObjectRef panelOpenCase;

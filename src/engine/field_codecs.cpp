@@ -47,9 +47,8 @@ const RecordInfo& RequireRecord(const Registry& registry, std::type_index type) 
 void LoadRecord(const RecordInfo& info, void* record, const nlohmann::json& v, LoadContext& context) {
     if (!v.is_object()) ExpectedButFound("an object of " + info.name + " fields", v);
     for (const auto& [key, value] : v.items()) {
-        const std::string& name = key;
         const auto field = std::find_if(info.fields.begin(), info.fields.end(),
-                                        [&name](const FieldInfo& f) { return f.name == name; });
+                                        [&name = key](const FieldInfo& f) { return f.name == name; });
         if (field == info.fields.end()) throw FieldError(info.name + " has no field '" + key + "'");
         try {
             field->load(record, value, context);

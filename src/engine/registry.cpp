@@ -29,6 +29,12 @@ const OperationInfo* ComponentInfo::FindOperation(std::string_view operation) co
     return nullptr;
 }
 
+void Registry::CheckNewName(std::string_view name) const {
+    bool taken = Find(name) != nullptr;
+    for (const auto& [type, record] : records_) taken = taken || record->name == name;
+    if (taken) throw std::logic_error("the type name '" + std::string(name) + "' is registered twice");
+}
+
 const ComponentInfo* Registry::Find(std::string_view name) const {
     for (const auto& info : components_) {
         if (info->name == name) return info.get();

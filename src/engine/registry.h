@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/scene.h"
@@ -91,6 +92,20 @@ struct ComponentInfo {
     const OperationInfo* FindOperation(std::string_view operation) const;
 };
 
+namespace registry_detail {
+
+// An enum names its values with an `EnumNames(E)` beside it, found by argument-dependent
+// lookup; called from here, where no member of the same name hides it.
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames(E{}); };
+
+template <NamedEnum E>
+auto NamesOf() {
+    return EnumNames(E{});
+}
+
+}  // namespace registry_detail
+
 // The loading and copying of one field type. Specialised below for every type a designer
 // field may have: numbers, bool, string, Vec2, Color, sprites, clips, object and component
 // references, enums, registered records, and vectors of any of these.
@@ -98,11 +113,6 @@ template <class T, class Enable = void>
 struct FieldCodec;
 
 // One registration per component type: its name, designer fields and bindable operations.
-//
-//   registry.Add<Coins>("Coins")
-//       .Field("coinsText", &Coins::coinsText)
-//       .Field("startCoins", &Coins::startCoins)
-//       .Operation("AddCoins", &Coins::AddCoins);
 class Registry {
 public:
     template <class T>
@@ -110,11 +120,21 @@ public:
     template <class R>
     class RecordBuilder;
 
+    // Registers T under `T::kTypeName` with the fields and operations its own `Describe`
+    // names, if it has one:
+    //
+    //   template <class D>
+    //   static void Describe(D& d) {
+    //       d.Field("coinsText", &Coins::coinsText).Operation("AddCoins", &Coins::AddCoins);
+    //   }
+    //
+    // Records used by its fields register themselves the same way. A type name given twice
+    // is a programming error, reported at start.
     template <class T>
-    ComponentBuilder<T> Add(std::string name);
+    ComponentBuilder<T> Add();
 
     template <class R>
-    RecordBuilder<R> Record(std::string name);
+    RecordBuilder<R> Record();
 
     // Names for an enum whose values are the positions in the list.
     template <class E>
@@ -124,11 +144,6 @@ public:
         EnumValues<E>(std::move(named));
     }
 
-    // Names for an enum with values of its own, such as one that starts at 1.
-    template <class E>
-    void EnumValues(std::vector<EnumName> named) {
-        enums_[std::type_index(typeid(E))] = std::move(named);
-    }
 
     const ComponentInfo* Find(std::string_view name) const;
     const ComponentInfo* Find(const Component& component) const;
@@ -137,6 +152,14 @@ public:
     const std::vector<std::unique_ptr<ComponentInfo>>& components() const { return components_; }
 
 private:
+    template <class E>
+    void EnumValues(std::vector<EnumName> named) {
+        enums_[std::type_index(typeid(E))] = std::move(named);
+    }
+    void CheckNewName(std::string_view name) const;
+    template <class V>
+    void RegisterRecordsOf();
+
     std::vector<std::unique_ptr<ComponentInfo>> components_;
     std::unordered_map<std::type_index, std::unique_ptr<RecordInfo>> records_;
     std::unordered_map<std::type_index, std::vector<EnumName>> enums_;
@@ -158,14 +181,16 @@ FieldInfo MakeField(std::string name, V Owner::*member) {
 template <class T>
 class Registry::ComponentBuilder {
 public:
-    explicit ComponentBuilder(ComponentInfo& info) : info_(info) {}
+    ComponentBuilder(Registry& registry, ComponentInfo& info) : registry_(registry), info_(info) {}
 
     template <class V, class Owner>
     ComponentBuilder& Field(std::string name, V Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>);
+        registry_.RegisterRecordsOf<V>();
         info_.fields.push_back(MakeField<T, V>(std::move(name), static_cast<V T::*>(member)));
         return *this;
     }
+
 
     template <class Owner>
     ComponentBuilder& Operation(std::string name, void (Owner::*op)()) {
@@ -202,42 +227,68 @@ private:
         else return std::get<Arg>(a);
     }
 
+    Registry& registry_;
     ComponentInfo& info_;
 };
 
 template <class R>
 class Registry::RecordBuilder {
 public:
-    explicit RecordBuilder(RecordInfo& info) : info_(info) {}
+    RecordBuilder(Registry& registry, RecordInfo& info) : registry_(registry), info_(info) {}
 
     template <class V>
     RecordBuilder& Field(std::string name, V R::*member) {
+        registry_.RegisterRecordsOf<V>();
         info_.fields.push_back(MakeField<R, V>(std::move(name), member));
         return *this;
     }
 
+
 private:
+    Registry& registry_;
     RecordInfo& info_;
 };
 
 template <class T>
-Registry::ComponentBuilder<T> Registry::Add(std::string name) {
+Registry::ComponentBuilder<T> Registry::Add() {
     static_assert(std::is_base_of_v<Component, T>);
+    CheckNewName(T::kTypeName);
     auto info = std::make_unique<ComponentInfo>();
-    info->name = std::move(name);
+    info->name = std::string(T::kTypeName);
     info->type = std::type_index(typeid(T));
     info->create = [] { return std::make_unique<T>(); };
     info->self = [](Component& c) -> void* { return static_cast<T*>(&c); };
     components_.push_back(std::move(info));
-    return ComponentBuilder<T>(*components_.back());
+    ComponentBuilder<T> builder(*this, *components_.back());
+    if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+    return builder;
 }
 
 template <class R>
-Registry::RecordBuilder<R> Registry::Record(std::string name) {
+Registry::RecordBuilder<R> Registry::Record() {
+    CheckNewName(R::kTypeName);
     auto& slot = records_[std::type_index(typeid(R))];
     slot = std::make_unique<RecordInfo>();
-    slot->name = std::move(name);
-    return RecordBuilder<R>(*slot);
+    slot->name = std::string(R::kTypeName);
+    RecordBuilder<R> builder(*this, *slot);
+    R::Describe(builder);
+    return builder;
+}
+
+// A field of a record type (or an array of them) registers the record the first time; a field
+// of an enum that names its values (an `EnumNames(E)` beside it) registers those names.
+template <class V>
+void Registry::RegisterRecordsOf() {
+    if constexpr (requires { typename V::value_type; } && !std::is_same_v<V, std::string>) {
+        RegisterRecordsOf<typename V::value_type>();
+    } else if constexpr (requires { V::kTypeName; } && !std::is_base_of_v<Component, V>) {
+        if (!records_.contains(std::type_index(typeid(V)))) Record<V>();
+    } else if constexpr (registry_detail::NamedEnum<V>) {
+        std::vector<EnumName> names;
+        for (const auto& [name, value] : registry_detail::NamesOf<V>())
+            names.push_back({std::string(name), static_cast<std::int32_t>(value)});
+        EnumValues<V>(std::move(names));
+    }
 }
 
 }  // namespace lootline::engine

@@ -33,7 +33,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& message) const {
-        throw SceneError(file + ": " + (path.empty() ? "" : path + ": ") + message);
+        throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + message);
     }
     std::unique_ptr<Node> BuildObject(const json& object, const std::string& file, const std::string& parentPath);
     void ReadRect(const json& rect, RectTransform& out, const std::string& file, const std::string& path);
@@ -46,13 +46,13 @@ private:
 
 json ReadJson(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file + ": cannot open the file");
+    if (!in) throw SceneFileError(file + ": cannot open the file");
     std::stringstream text;
     text << in.rdbuf();
     try {
         return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
     } catch (const json::parse_error& e) {
-        throw SceneError(file + ": not valid JSON: " + e.what());
+        throw SceneFileError(file + ": not valid JSON: " + e.what());
     }
 }
 
@@ -60,7 +60,7 @@ void CheckKeys(const json& object, std::initializer_list<std::string_view> allow
                const std::string& path, std::string_view what) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            throw SceneError(file + ": " + (path.empty() ? "" : path + ": ") + "unknown " + std::string(what) + " key '" +
+            throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + "unknown " + std::string(what) + " key '" +
                              key + "'");
     }
 }

@@ -9,12 +9,12 @@ class World;
 
 // A scene file that cannot be loaded. The message names the file, the object path and the
 // field: "assets/scenes/main.json: Canvas/Balance: Coins.startCoins: expected an integer, found a string".
-struct SceneError : std::runtime_error {
+struct SceneFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 // Builds the scene in `file` (and the files it includes) into an empty world. Nothing is
-// awake yet: the caller runs World::Awaken() once the whole scene is there. Throws SceneError.
+// awake yet: the caller runs World::Awaken() once the whole scene is there. Throws SceneFileError.
 void LoadScene(World& world, const std::string& file);
 
 }  // namespace lootline::engine

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/advertising.h"
+#include "platform/ad_service.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/frame_time.h"
@@ -63,7 +63,7 @@ struct Services {
     std::unique_ptr<PhysicsBackend> physics;
     std::unique_ptr<SystemLanguage> language;
     std::unique_ptr<TextCase> textCase;
-    std::unique_ptr<Advertising> ads;
+    std::unique_ptr<AdService> ads;
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<Renderer> renderer;  // may be null
 };

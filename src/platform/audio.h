@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include "platform/platform.h"
 #include "platform/scene.h"
 
@@ -21,6 +22,15 @@ public:
 // what is already playing.
 class AudioSource : public Component {
 public:
+    static constexpr std::string_view kTypeName = "AudioSource";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("clip", &AudioSource::clip)
+            .Field("volume", &AudioSource::volume)
+            .Field("loop", &AudioSource::loop)
+            .Field("playOnAwake", &AudioSource::playOnAwake);
+    }
+
     AudioClip clip;
     float volume = 1;
     bool loop = false;

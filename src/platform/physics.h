@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,19 @@ enum class ColliderShape { Box, Circle, Polygon };
 // objects active in hierarchy take part. Sizes are in UI units of the object's rectangle.
 class Collider2D : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Collider2D";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("shape", &Collider2D::shape)
+            .Field("size", &Collider2D::size)
+            .Field("offset", &Collider2D::offset)
+            .Field("radius", &Collider2D::radius)
+            .Field("points", &Collider2D::points)
+            .Field("isTrigger", &Collider2D::isTrigger)
+            .Field("dynamic", &Collider2D::dynamic)
+            .Field("layer", &Collider2D::layer);
+    }
+
     ColliderShape shape = ColliderShape::Box;
     Vec2 size{100, 100};
     Vec2 offset{};

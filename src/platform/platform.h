@@ -2,7 +2,7 @@
 
 namespace lootline {
 
-class Advertising;
+class AdService;
 class Audio;
 class Files;
 class FrameTime;
@@ -29,7 +29,7 @@ struct Platform {
     Physics& physics;
     SystemLanguage& language;
     TextCase& textCase;
-    Advertising& ads;
+    AdService& ads;
     UrlOpener& urls;
 };
 

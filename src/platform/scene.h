@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -26,12 +27,20 @@ public:
     ObjectRef(Object* object, std::weak_ptr<const void> life) : object_(object), life_(std::move(life)) {}
 
     Object* get() const { return life_.expired() ? nullptr : object_; }
-    Object* operator->() const { return get(); }
-    Object& operator*() const { return *get(); }
+    Object* operator->() const { return Live(); }
+    Object& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.get() == b.get(); }
 
 private:
+    // Reaching through a link whose object is gone is a fault of the caller, who must test it
+    // first; a debug build stops there rather than at some later misuse of a null pointer.
+    Object* Live() const {
+        assert(get() &&
+               "ObjectRef dereferenced while it reads as none: its object is destroyed or was never set");
+        return get();
+    }
+
     Object* object_ = nullptr;
     std::weak_ptr<const void> life_;
 };
@@ -44,11 +53,18 @@ public:
     ComponentRef(T* component, std::weak_ptr<const void> life) : component_(component), life_(std::move(life)) {}
 
     T* get() const { return life_.expired() ? nullptr : component_; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
 
 private:
+    T* Live() const {
+        assert(
+            get() &&
+            "ComponentRef dereferenced while it reads as none: its component is destroyed or was never set");
+        return get();
+    }
+
     T* component_ = nullptr;
     std::weak_ptr<const void> life_;
 };

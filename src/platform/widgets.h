@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -16,6 +17,20 @@ enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 // A label; sizes are in UI units of the reference canvas.
 class Text : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Text";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("text", &Text::text)
+            .Field("color", &Text::color)
+            .Field("fontSize", &Text::fontSize)
+            .Field("alignment", &Text::alignment)
+            .Field("wrap", &Text::wrap)
+            .Field("bestFit", &Text::bestFit)
+            .Field("minFontSize", &Text::minFontSize)
+            .Field("bold", &Text::bold)
+            .Field("raycastTarget", &Text::raycastTarget);
+    }
+
     std::string text;
     Color color{0, 0, 0, 1};
     int fontSize = 40;
@@ -32,6 +47,15 @@ public:
 // A sprite, tinted by `color`; with no sprite, a plain rectangle of that colour.
 class Image : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Image";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("sprite", &Image::sprite)
+            .Field("color", &Image::color)
+            .Field("preserveAspect", &Image::preserveAspect)
+            .Field("raycastTarget", &Image::raycastTarget);
+    }
+
     Sprite sprite;
     Color color{};
     bool preserveAspect = false;
@@ -53,6 +77,17 @@ struct ButtonBinding {
 // the button's own object.
 class Button : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Button";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("interactable", &Button::interactable)
+            .Field("onClick", &Button::onClick)
+            .Field("normalColor", &Button::normalColor)
+            .Field("highlightedColor", &Button::highlightedColor)
+            .Field("pressedColor", &Button::pressedColor)
+            .Field("disabledColor", &Button::disabledColor);
+    }
+
     bool interactable = true;
     std::vector<ButtonBinding> onClick;
     Color normalColor{1, 1, 1, 1};
@@ -65,6 +100,18 @@ public:
 // `handleRect` at it; a drag along the bar sets the value and calls `onValueChanged`.
 class Slider : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Slider";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("minValue", &Slider::minValue)
+            .Field("maxValue", &Slider::maxValue)
+            .Field("value", &Slider::value)
+            .Field("interactable", &Slider::interactable)
+            .Field("fillRect", &Slider::fillRect)
+            .Field("handleRect", &Slider::handleRect)
+            .Field("onValueChanged", &Slider::onValueChanged);
+    }
+
     float minValue = 0;
     float maxValue = 1;
     float value = 0;
@@ -77,6 +124,18 @@ public:
 // A one-line text entry, drawn inside its own rectangle; a tap focuses it for typing.
 class InputField : public Component {
 public:
+    static constexpr std::string_view kTypeName = "InputField";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("text", &InputField::text)
+            .Field("placeholder", &InputField::placeholder)
+            .Field("interactable", &InputField::interactable)
+            .Field("fontSize", &InputField::fontSize)
+            .Field("textColor", &InputField::textColor)
+            .Field("placeholderColor", &InputField::placeholderColor)
+            .Field("characterLimit", &InputField::characterLimit);
+    }
+
     std::string text;
     std::string placeholder;
     bool interactable = true;

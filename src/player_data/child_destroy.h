@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include "platform/scene.h"
 
 namespace lootline {
@@ -9,6 +10,8 @@ namespace lootline {
 // under the panel as a child "ToSellDrop".
 class ChildDestroy : public Component {
 public:
+    static constexpr std::string_view kTypeName = "ChildDestroy";
+
     void OnDisable() override;
 };
 

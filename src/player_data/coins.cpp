@@ -4,8 +4,8 @@
 
 #include "platform/platform.h"
 #include "platform/preferences.h"
-#include "player_data/language.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/language_rule.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <cstdint>
 
 #include "platform/scene.h"
@@ -11,6 +12,15 @@ namespace lootline {
 // the stored number is not the balance a player would look for.
 class Coins : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Coins";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("coinsText", &Coins::coinsText)
+            .Field("startCoins", &Coins::startCoins)
+            .Operation("AddCoins", &Coins::AddCoins)
+            .Operation("SubtractionCoins", &Coins::SubtractionCoins);
+    }
+
     ComponentRef<Text> coinsText;
     std::int32_t startCoins = 0;
 

@@ -2,7 +2,7 @@
 
 #include "platform/audio.h"
 #include "player_data/inventory.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 

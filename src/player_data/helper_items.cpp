@@ -2,7 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <cstdint>
 
 #include "platform/scene.h"
@@ -10,6 +11,14 @@ namespace lootline {
 // The designer's aid for lengthening the catalogue while filling it.
 class HelperItems : public Component {
 public:
+    static constexpr std::string_view kTypeName = "HelperItems";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("itemsScript", &HelperItems::itemsScript)
+            .Field("size", &HelperItems::size)
+            .Operation("IncreaseArray", &HelperItems::IncreaseArray);
+    }
+
     ComponentRef<Items> itemsScript;
     std::int32_t size = 1;
 

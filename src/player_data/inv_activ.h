@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include "platform/scene.h"
 
 namespace lootline {
@@ -7,6 +8,8 @@ namespace lootline {
 // On the inventory panel: each opening builds the list anew from the inventory file.
 class InvActiv : public Component {
 public:
+    static constexpr std::string_view kTypeName = "InvActiv";
+
     void OnEnable() override;
 };
 

@@ -13,8 +13,8 @@
 #include "player_data/drop.h"
 #include "player_data/inventory_list.h"
 #include "player_data/items.h"
-#include "player_data/language.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/sale_text.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 namespace {
@@ -168,7 +168,7 @@ void Inventory::WindowsSilling(Object* bttn) {
     const ItemsParanetrs& item = FindCatalogue(platform()).At(ComponentOn<Drop>(*bttn).idItems);
     ComponentOn<Image>(ChildAt(window, "Image/PanelDrop/Drop")).sprite = item.items;
     ComponentOn<Text>(ChildAt(window, "Image/Sell/Text")).text =
-        ByLanguage(platform().prefs, "продать за ", "sell for ") + std::to_string(item.itemsPricent) + " p";
+        SaleText(platform().prefs, item.itemsPricent);
 }
 
 void Inventory::SellingDrop() {

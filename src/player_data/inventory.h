@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,6 +22,17 @@ struct InventoryError : std::runtime_error {
 // operation parses the file anew and every change replaces it whole.
 class Inventory : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Inventory";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("bttnInv", &Inventory::bttnInv)
+            .Field("conteinerDrop", &Inventory::conteinerDrop)
+            .Field("windowsSilling", &Inventory::windowsSilling)
+            .Operation("LoadInventory", &Inventory::LoadInventory)
+            .Operation("WindowsSilling", &Inventory::WindowsSilling)
+            .Operation("SellingDrop", &Inventory::SellingDrop);
+    }
+
     std::string path;
     // The root of the last parse; none before the file was first read, and after a read failed.
     std::optional<XmlElement> globalRoot;

@@ -1,10 +1,12 @@
 #include "player_data/inventory_list.h"
 
 #include "platform/widgets.h"
-#include "player_data/content_height.h"
+#include "game_common/content_height.h"
 #include "player_data/drop.h"
 #include "player_data/items.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/children.h"
+#include "game_common/sale_text.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 
@@ -14,9 +16,11 @@ void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& 
     inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
         // Looked up before cloning, so that an item missing from the catalogue leaves no blank
         // button behind that would stand for no entry.
-        const Sprite picture = FindCatalogue(platform).At(idItems).items;
+        const ItemsParanetrs& item = FindCatalogue(platform).At(idItems);
         Object& button = platform.scene.Instantiate(templ, container);
-        ComponentOn<Image>(button).sprite = picture;
+        ComponentOn<Image>(button).sprite = item.items;
+        // A template may show what the item sells for, so that a player can tell dear from cheap.
+        if (Object* price = button.Find("Price")) ComponentOn<Text>(*price).text = PriceText(item.itemsPricent);
         Drop& drop = ComponentOn<Drop>(button);
         drop.idItems = idItems;
         drop.idSaveItems = idSaveItems;
@@ -31,7 +35,7 @@ bool GrowThreeColumnList(Object& container, std::int32_t count) {
 }
 
 void ClearInventoryList(Scene& scene, Object& container) {
-    for (std::size_t i = 0; i < container.childCount(); ++i) scene.Destroy(container.child(i));
+    DestroyChildren(scene, container);
     SetContentHeight(container, kClearedListHeight);
 }
 

@@ -2,23 +2,13 @@
 
 #include <stdexcept>
 
-#include "player_data/scene_lookup.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 
 std::string RarityName(ItemsParanetrs::ComponentType color) {
-    using enum ItemsParanetrs::ComponentType;
-    switch (color) {
-        case Blue:
-            return "Blue";
-        case VioletBlue:
-            return "VioletBlue";
-        case Purple:
-            return "Purple";
-        case Red:
-            return "Red";
-        case Amber:
-            return "Amber";
+    for (const auto& [name, value] : EnumNames(color)) {
+        if (value == color) return name;
     }
     return std::to_string(static_cast<std::int32_t>(color));
 }

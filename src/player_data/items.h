@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,8 +14,22 @@ namespace lootline {
 
 // One catalogue entry.
 struct ItemsParanetrs {
+    static constexpr std::string_view kTypeName = "ItemsParanetrs";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("items", &ItemsParanetrs::items)
+            .Field("itemsPricent", &ItemsParanetrs::itemsPricent)
+            .Field("color", &ItemsParanetrs::color);
+    }
+
     // Rarities, from the most common to the rarest. Nothing stands for 0.
     enum class ComponentType : std::int32_t { Blue = 1, VioletBlue = 2, Purple = 3, Red = 4, Amber = 5 };
+    // How scene files and logs name the rarities: exactly the enumerator names.
+    friend constexpr auto EnumNames(ComponentType) {
+        using enum ComponentType;
+        return std::array{std::pair{"Blue", Blue}, std::pair{"VioletBlue", VioletBlue}, std::pair{"Purple", Purple},
+                          std::pair{"Red", Red}, std::pair{"Amber", Amber}};
+    }
 
     Sprite items;
     std::int32_t itemsPricent = 0;
@@ -27,6 +44,12 @@ std::string RarityName(ItemsParanetrs::ComponentType color);
 // only ever added at the end.
 class Items : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Items";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("item", &Items::item);
+    }
+
     std::vector<ItemsParanetrs> item;
 
     // The entry at an item index; an index outside the catalogue throws std::out_of_range.

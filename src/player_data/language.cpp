@@ -1,19 +1,14 @@
 #include "player_data/language.h"
 
+#include "game_common/language_rule.h"
+
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/system_language.h"
 #include "platform/widgets.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
-
-bool IsRussian(PreferenceStore& prefs) { return prefs.GetString("Language") == "RU"; }
-
-const std::string& ByLanguage(PreferenceStore& prefs, const std::string& russian,
-                              const std::string& english) {
-    return IsRussian(prefs) ? russian : english;
-}
 
 void StoreFirstRunLanguage(Platform& platform) {
     if (platform.prefs.HasKey("Language")) return;

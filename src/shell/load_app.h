@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include "platform/scene.h"
 
 namespace lootline {
@@ -7,6 +8,8 @@ namespace lootline {
 // The loading screen.
 class LoadApp : public Component {
 public:
+    static constexpr std::string_view kTypeName = "LoadApp";
+
     void Awake() override;
 };
 

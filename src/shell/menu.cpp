@@ -1,6 +1,6 @@
 #include "shell/menu.h"
 
-#include "player_data/scene_lookup.h"
+#include "game_common/scene_lookup.h"
 #include "shell/profil_end_gps.h"
 
 namespace lootline {

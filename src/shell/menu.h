@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include "platform/scene.h"
 
 namespace lootline {
@@ -8,6 +9,13 @@ namespace lootline {
 // services notice, the avatar and the level.
 class Menu : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Menu";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("noServeses", &Menu::noServeses)
+            .Operation("Close", &Menu::Close);
+    }
+
     ObjectRef noServeses;
 
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include "platform/scene.h"
 
 namespace lootline {
@@ -8,6 +9,8 @@ namespace lootline {
 // panel clears its own flag, so showing the page again does not bring the panel back.
 class ObjDeactive : public Component {
 public:
+    static constexpr std::string_view kTypeName = "ObjDeactive";
+
     void OnDisable() override;
 };
 

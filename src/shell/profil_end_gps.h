@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,20 @@ namespace lootline {
 // stored experience through the designer's thresholds.
 class ProfilEndGps : public Component {
 public:
+    static constexpr std::string_view kTypeName = "ProfilEndGps";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("login", &ProfilEndGps::login)
+            .Field("userName", &ProfilEndGps::userName)
+            .Field("lvl", &ProfilEndGps::lvl)
+            .Field("lvlXp", &ProfilEndGps::lvlXp)
+            .Field("avatars", &ProfilEndGps::avatars)
+            .Field("avatar", &ProfilEndGps::avatar)
+            .Operation("SaveName", &ProfilEndGps::SaveName)
+            .Operation("LoadLvl", &ProfilEndGps::LoadLvl)
+            .Operation("LoadAvatar", &ProfilEndGps::LoadAvatar);
+    }
+
     // While false, the menu shows its notice that the game services are not available.
     bool login = false;
     ComponentRef<Text> userName;

@@ -6,8 +6,8 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
-#include "player_data/language.h"
-#include "player_data/scene_lookup.h"
+#include "game_common/language_rule.h"
+#include "game_common/scene_lookup.h"
 
 namespace lootline {
 

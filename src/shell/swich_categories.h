@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,18 @@ namespace lootline {
 // to the page that was left.
 class SwichCategories : public Component {
 public:
+    static constexpr std::string_view kTypeName = "SwichCategories";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("categories", &SwichCategories::categories)
+            .Field("nameCategori", &SwichCategories::nameCategori)
+            .Field("barCategoriesName", &SwichCategories::barCategoriesName)
+            .Field("panelMenu", &SwichCategories::panelMenu)
+            .Operation("ActiveCategories", &SwichCategories::ActiveCategories)
+            .Operation("LastCategories", &SwichCategories::LastCategories)
+            .Operation("CloseMenu", &SwichCategories::CloseMenu);
+    }
+
     std::vector<ObjectRef> categories;
     std::vector<NameCategories> nameCategori;
     ComponentRef<Text> barCategoriesName;

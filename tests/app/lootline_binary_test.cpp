@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -41,6 +43,8 @@ TEST_F(LootlineBinaryTest, ExitsWithTheScriptsOutcome) {
         {"tap Canvas/Shop/Buy\n", 1,
          scriptFile + ":1: tap Canvas/Shop/Buy: not active in hierarchy (Canvas/Shop is switched off)\n"},
         {"tap Canvas/Go\ntap\n", 2, "lootline: " + scriptFile + ":2: tap: missing the object path\n"},
+        {"expect text Canvas/Title Hello\n", 0,
+         scriptFile + ": 1 step passed in 1 frame, 0.02 s of game time, seed 1\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -64,9 +68,11 @@ TEST_F(LootlineBinaryTest, RejectsBadInputWithExitCode2) {
         {"--bogus", "lootline: unknown option '--bogus'\nTry 'lootline --help'.\n"},
         {"--headless --scene '" + broken + "' --data-dir '" + dir.str() + "'",
          "lootline: " + broken + ": Canvas: unknown component type 'Wheel'\n"},
-        {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" + (dir / "none.txt").string() +
-             "'",
+        {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" +
+             (dir / "none.txt").string() + "'",
          "lootline: " + (dir / "none.txt").string() + ": cannot open the script\n"},
+        {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" + dir.str() + "'",
+         "lootline: " + dir.str() + ": is a folder, not a script\n"},
     };
     for (const auto& [arguments, output] : cases) {
         SCOPED_TRACE(arguments);
@@ -76,13 +82,138 @@ TEST_F(LootlineBinaryTest, RejectsBadInputWithExitCode2) {
     }
 }
 
+TEST_F(LootlineBinaryTest, AStoreThatCannotBeWrittenStopsTheStartWithExitCode2) {
+    // Root writes any file, so a root run plays the part of a player who may not.
+    const bool root = ::geteuid() == 0;
+    if (root && !std::filesystem::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "needs setpriv to run as nobody";
+    const std::string data = (dir / "data").string();
+    ASSERT_EQ(Play("set pref Name string Mira\n").exitCode, 0);
+    std::filesystem::rename(dir / "prefs.sqlite3", dir / "kept.sqlite3");
+    std::filesystem::create_directory(data);
+    std::filesystem::permissions(data, std::filesystem::perms::all);
+    std::filesystem::rename(dir / "kept.sqlite3", data + "/prefs.sqlite3");
+    std::filesystem::permissions(data + "/prefs.sqlite3", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::group_read |
+                                                              std::filesystem::perms::others_read);
+    const Finished run = RunGame("--headless --scene '" + scene + "' --data-dir '" + data + "'",
+                                 root ? "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output,
+              "lootline: preference store '" + data +
+                  "/prefs.sqlite3' cannot be written (it is open for reading only): the game would "
+                  "keep none of its coins, items or settings; make the file and its folder writable\n");
+}
+
+TEST_F(LootlineBinaryTest, InfoLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {
+    const std::string demo = LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt";
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose);
+        testing::TempDir data;
+        const Finished run = RunGame("--headless --data-dir '" + data.str() + "' --script '" + demo + "'" +
+                                     (verbose ? " --verbose" : ""));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[info] ") != std::string::npos, verbose) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), verbose ? 30 : 1) << run.output;
+        std::ifstream log(data / "lootline.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(" [info] "), std::string::npos) << text;
+    }
+}
+
+TEST_F(LootlineBinaryTest, LocaleSetsTheDeviceLanguageOfTheRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ru_RU", "RU"}, {"uk_UA.UTF-8", "RU"}, {"en_US", "EN"}};
+    for (const auto& [locale, stored] : cases) {
+        SCOPED_TRACE(locale);
+        testing::TempDir data;
+        std::ofstream(scriptFile) << "expect pref Language " << stored << "\n";
+        const Finished run = RunGame(
+            "--headless --data-dir '" + data.str() + "' --script '" + scriptFile + "' --locale " + locale,
+            "env LC_ALL=be_BY.UTF-8 LANG=be_BY.UTF-8");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+}
+
+TEST_F(LootlineBinaryTest, WithoutADisplayThatAnswersItSaysWhichAndPlaysOffscreenOnAFreshDataFolder) {
+    // The player's folders, and a session folder with no display socket in it, so that SDL
+    // finds no desktop here whatever the machine runs.
+    testing::TempDir home;
+    const std::string script = "expect text Canvas/Title Hello\n";
+    std::ofstream(scriptFile) << script;
+    struct Case {
+        std::string environment;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"-u WAYLAND_DISPLAY DISPLAY=:4242", "the display ':4242' (DISPLAY) does not answer"},
+        {"DISPLAY=:4242 WAYLAND_DISPLAY=lootline-none",
+         "the displays ':4242' (DISPLAY) and 'lootline-none' "
+         "(WAYLAND_DISPLAY) do not answer"},
+        {"-u DISPLAY -u WAYLAND_DISPLAY", "no display (DISPLAY and WAYLAND_DISPLAY are unset)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const Finished run =
+            RunGame("--scene '" + scene + "' --script '" + scriptFile + "' --screenshot-dir '" +
+                        (dir / "shots").string() + "'",
+                    "env -u LOOTLINE_DATA_DIR " + c.environment + " XDG_DATA_HOME='" + home.str() +
+                        "' XDG_RUNTIME_DIR='" + home.str() + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::string said =
+            "lootline: " + c.why + ", so " + scriptFile + " runs offscreen on a fresh data folder, ";
+        const std::string after = " (your own save is not touched)\n";
+        const auto at = run.output.find(said);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        const auto start = at + said.size();
+        const std::filesystem::path fresh = run.output.substr(start, run.output.find(after, start) - start);
+        EXPECT_EQ(fresh.parent_path(), std::filesystem::temp_directory_path());
+        EXPECT_TRUE(fresh.filename().string().starts_with("lootline-demo-")) << fresh;
+        EXPECT_TRUE(std::filesystem::exists(fresh / "prefs.sqlite3")) << fresh;
+        EXPECT_NE(run.output.find(scriptFile + ": 1 step passed in 1 frame\n"), std::string::npos)
+            << run.output;
+        std::filesystem::remove_all(fresh);
+    }
+    EXPECT_FALSE(std::filesystem::exists(home / "lootline"));
+
+    // A folder named on the command line is the one the run uses.
+    const Finished named =
+        RunGame("--scene '" + scene + "' --script '" + scriptFile + "' --data-dir '" +
+                    (dir / "mine").string() + "' --screenshot-dir '" + (dir / "shots").string() + "'",
+                "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(named.exitCode, 0) << named.output;
+    EXPECT_NE(named.output.find("runs offscreen\n"), std::string::npos) << named.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "mine" / "prefs.sqlite3"));
+}
+
 TEST_F(LootlineBinaryTest, HelpListsTheOptionsAndScriptCommands) {
     const Finished run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* word :
-         {"--headless", "--scene FILE", "--data-dir DIR", "--seed N", "--script FILE", "tap PATH",
-          "type PATH TEXT", "frames N [DT]", "wait SECONDS", "until PATH active|inactive", "expect text",
-          "expect active", "expect interactable", "expect pref", "screenshot NAME"}) {
+    for (const char* word : {"--headless",
+                             "--scene FILE",
+                             "--data-dir DIR",
+                             "--seed N",
+                             "--script FILE",
+                             "--screenshot-dir DIR",
+                             "--locale CODE",
+                             "--verbose",
+                             "tap PATH",
+                             "type PATH TEXT",
+                             "frames N [DT]",
+                             "wait SECONDS",
+                             "until PATH active|inactive",
+                             "set pref KEY",
+                             "expect text",
+                             "expect active",
+                             "expect interactable",
+                             "expect pref",
+                             "expect children",
+                             "expect sprite",
+                             "expect size",
+                             "expect position",
+                             "expect value",
+                             "screenshot NAME",
+                             "NAME#N"}) {
         EXPECT_NE(run.output.find(word), std::string::npos) << word;
     }
 }

@@ -1,4 +1,4 @@
-#include "case_opening/move_towards.h"
+#include "game_common/move_towards.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "case_opening/move_towards.h"
+#include "game_common/move_towards.h"
 #include "case_scene.h"
 #include "engine/node.h"
 #include "player_data/drop.h"

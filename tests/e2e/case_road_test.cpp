@@ -31,11 +31,11 @@ namespace lootline::testing {
 namespace {
 
 const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
-const std::string kPanel = "Canvas/Pages/PanelOpenCase";
+const std::string kPanel = "Canvas/Center/PanelOpenCase";
 const std::string kOpen = kPanel + "/CaseOpner/Open";
 const std::string kWinView = kPanel + "/WinDrop";
-const std::string kInventoryList = "Canvas/Pages/Inventory/List";
-const std::string kLevelBar = "Canvas/Pages/Menu/Card/Level";
+const std::string kInventoryList = "Canvas/Center/Inventory/List";
+const std::string kLevelBar = "Canvas/Center/Menu/Card/Level";
 
 // The strip starts with item 0 under the pointer; its travel of 35 to 60.4 world units brings
 // items 31 to 53 under it, far from the end of the 70.
@@ -164,12 +164,12 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         SCOPED_TRACE(language.balance);
         Player player(language.device);
         auto balance = [&](int coins) { return language.balance + std::to_string(coins) + " p"; };
-        EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(1000));
+        EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(4000));
 
-        // The Dock Crate costs 150. The first item is kept: the first save id, 2.
-        player.Tap("Canvas/Pages/Cases/List/Case1");
+        // The Dock Crate costs 800. The first item is kept: the first save id, 2.
+        player.Tap("Canvas/Center/Cases/List/Case1");
         const Won kept = player.OpenAndWatch(language.sellFor);
-        EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(850));
+        EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(3200));
         player.Tap(kPanel + "/Keep");
         EXPECT_EQ(player.Inventory(), (std::vector<Entry>{{2, kept.idItems}}));
         EXPECT_EQ(player.prefs().GetInt("id"), 2);
@@ -177,16 +177,16 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         // The same case again at once; this item is sold for its catalogue price.
         const Won sold = player.OpenAndWatch(language.sellFor);
         player.Tap(kPanel + "/Sell");
-        int coins = 850 - 150 + sold.price;
+        int coins = 3200 - 800 + sold.price;
         EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(coins));
         EXPECT_EQ(player.Inventory(), (std::vector<Entry>{{2, kept.idItems}}));
 
         // After a restart the balance and the item are there, and the save ids go on.
         player.Restart();
         EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(coins));
-        player.Tap("Canvas/Pages/Cases/List/Case1");
+        player.Tap("Canvas/Center/Cases/List/Case1");
         const Won second = player.OpenAndWatch(language.sellFor);
-        coins -= 150;
+        coins -= 800;
         player.Tap(kPanel + "/Keep");
         EXPECT_EQ(player.Inventory(), (std::vector<Entry>{{2, kept.idItems}, {3, second.idItems}}));
 
@@ -199,6 +199,7 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         EXPECT_EQ(tile.idSaveItems, 2);
         EXPECT_EQ(tile.idItems, kept.idItems);
         EXPECT_EQ(content.child(0).GetComponent<Image>()->sprite, player.Catalogue(kept.idItems).items);
+        EXPECT_EQ(player.TextAt(kInventoryList + "/Content/InvItem/Price"), std::to_string(kept.price) + " p");
         player.Tap(kInventoryList + "/Content/InvItem");
         EXPECT_EQ(player.TextAt(kInventoryList + "/ToSellDrop/Image/Sell/Text"),
                   language.sellFor + std::to_string(kept.price) + " p");
@@ -224,22 +225,22 @@ TEST(CaseRoad, TheLevelBarAndTheLocksFollowTheExperience) {
     Player player(SystemLanguageKind::Other);
     // A player with coins to spare, as after a few lucky draws.
     player.At("Camera").GetComponent<Coins>()->AddCoins(100000);
-    const std::string sailorsChest = "Canvas/Pages/Cases/List/Case3";  // needs level 2
-    const std::string crystalBox = "Canvas/Pages/Cases/List/Case4";    // needs level 3
+    const std::string sailorsChest = "Canvas/Center/Cases/List/Case3";  // needs level 2
+    const std::string crystalBox = "Canvas/Center/Cases/List/Case4";    // needs level 3
     auto bar = [&]() { return player.At(kLevelBar).GetComponent<Slider>(); };
 
     player.Tap("Canvas/NavBar/Menu");
     EXPECT_EQ(player.TextAt(kLevelBar + "/LvlText"), "Your level: 1");
     EXPECT_EQ(bar()->maxValue, 100);
     EXPECT_EQ(bar()->value, 0);
-    player.Tap("Canvas/Pages/Menu/Card/Close");
-    ASSERT_TRUE(player.Shown("Canvas/Pages/Cases"));
+    player.Tap("Canvas/Center/Menu/Card/Close");
+    ASSERT_TRUE(player.Shown("Canvas/Center/Cases"));
     EXPECT_FALSE(player.Interactable(sailorsChest));
     EXPECT_TRUE(player.Shown(sailorsChest + "/PanelLvl"));
     EXPECT_EQ(player.TextAt(sailorsChest + "/PanelLvl/Text"), "needs 2 level");
 
     // Openings until the experience passes the first threshold, 100.
-    player.Tap("Canvas/Pages/Cases/List/Case1");
+    player.Tap("Canvas/Center/Cases/List/Case1");
     int openings = 0;
     while (player.prefs().GetInt("xp") <= 100 && openings < 100) {
         player.OpenAndWatch("sell for ");
@@ -248,8 +249,8 @@ TEST(CaseRoad, TheLevelBarAndTheLocksFollowTheExperience) {
         if (player.prefs().GetInt("xp") < 100) {
             player.Tap("Canvas/NavBar/Menu");
             EXPECT_EQ(bar()->value, static_cast<float>(player.prefs().GetInt("xp")));
-            player.Tap("Canvas/Pages/Menu/Card/Close");
-            player.Tap("Canvas/Pages/Cases/List/Case1");
+            player.Tap("Canvas/Center/Menu/Card/Close");
+            player.Tap("Canvas/Center/Cases/List/Case1");
         }
     }
     const int xp = player.prefs().GetInt("xp");
@@ -266,8 +267,8 @@ TEST(CaseRoad, TheLevelBarAndTheLocksFollowTheExperience) {
     EXPECT_EQ(bar()->maxValue, 200);
     EXPECT_EQ(bar()->value, static_cast<float>(xp));
     EXPECT_EQ(player.prefs().GetInt("LVL"), 2);
-    player.Tap("Canvas/Pages/Menu/Card/Close");
-    ASSERT_TRUE(player.Shown("Canvas/Pages/Cases"));
+    player.Tap("Canvas/Center/Menu/Card/Close");
+    ASSERT_TRUE(player.Shown("Canvas/Center/Cases"));
     EXPECT_TRUE(player.Interactable(sailorsChest));
     EXPECT_FALSE(player.Shown(sailorsChest + "/PanelLvl"));
     EXPECT_FALSE(player.Interactable(crystalBox));

@@ -11,6 +11,15 @@ namespace lootline::testing {
 // A component that writes every lifecycle call into a shared journal, as "name.Hook".
 class Probe : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Probe";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("label", &Probe::label)
+            .Field("link", &Probe::link)
+            .Field("peer", &Probe::peer)
+            .Operation("Receive", &Probe::Receive);
+    }
+
     std::string label;
     ObjectRef link;
     ComponentRef<Probe> peer;
@@ -33,11 +42,7 @@ private:
 };
 
 inline void RegisterProbe(engine::Registry& registry) {
-    registry.Add<Probe>("Probe")
-        .Field("label", &Probe::label)
-        .Field("link", &Probe::link)
-        .Field("peer", &Probe::peer)
-        .Operation("Receive", &Probe::Receive);
+    registry.Add<Probe>();
 }
 
 }  // namespace lootline::testing

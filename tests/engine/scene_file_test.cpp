@@ -18,7 +18,7 @@ std::string LoadText(const std::string& json) {
     std::ofstream(file) << json;
     try {
         game.Start(file.string());
-    } catch (const engine::SceneError& e) {
+    } catch (const engine::SceneFileError& e) {
         return e.what();
     }
     return "loaded";

@@ -39,7 +39,7 @@ TEST_P(CrashDuringAppend, LeavesTheOldFileOrTheNewOneWhole) {
     const SceneFile scene(R"({"objects": [{"name": "Camera", "components": [{"type": "Inventory"}]}]})");
     TestGame game;
     bool armed = false;
-    auto files = std::make_unique<engine::DiskFiles>(game.dataDir());
+    auto files = std::make_unique<engine::DiskFiles>(game.dataDir(), *game.services.log);
     files->SetFaultInjection([&](WriteStep step) {
         if (armed && step == GetParam()) throw Crash();
     });
@@ -56,12 +56,17 @@ TEST_P(CrashDuringAppend, LeavesTheOldFileOrTheNewOneWhole) {
         before.substr(0, before.rfind("</root>")) + "  <InventoryDrop id=\"4\" idItems=\"3\" />\n</root>\n";
 
     armed = true;
-    EXPECT_ANY_THROW(inventory.SaveInventory(inventory.NewInventoryEntry(3)));
+    // After the rename the new file is in place, and the write is done even if the folder's
+    // sync then fails.
+    const bool renamed = GetParam() == WriteStep::SyncDir;
+    if (renamed)
+        EXPECT_NO_THROW(inventory.SaveInventory(inventory.NewInventoryEntry(3)));
+    else
+        EXPECT_ANY_THROW(inventory.SaveInventory(inventory.NewInventoryEntry(3)));
 
     const std::string left = ReadText(path);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(left.c_str())) << left;
-    const bool renamed = GetParam() == WriteStep::SyncDir;
     EXPECT_EQ(left, renamed ? after : before);
 }
 

@@ -244,7 +244,7 @@ TEST(InventoryPanel, SaleThatCannotReadOrWriteTheFileChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         Panel panel;
-        auto files = std::make_unique<engine::DiskFiles>(panel.game.dataDir());
+        auto files = std::make_unique<engine::DiskFiles>(panel.game.dataDir(), *panel.game.services.log);
         files->SetFaultInjection([&](engine::WriteStep) {
             if (c.writesFail) throw Crash();
         });

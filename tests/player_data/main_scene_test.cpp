@@ -10,6 +10,7 @@
 #include "player_data/coins.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
+#include "game_common/language_rule.h"
 #include "player_data/language.h"
 #include "player_data_fixture.h"
 #include "shell/load_app.h"
@@ -64,14 +65,14 @@ TEST_F(MainScene, CatalogueSpansEveryRarityAndPriceRange) {
 
 TEST_F(MainScene, FirstRunOnAnEnglishDevice) {
     Launch(SystemLanguageKind::Other);
-    EXPECT_EQ(TextAt("Canvas/Balance"), "BALANCE: 1000 p");
+    EXPECT_EQ(TextAt("Canvas/Balance"), "BALANCE: 4000 p");
     EXPECT_EQ(TextAt("Canvas/Title"), "CASE OPENING");
 }
 
 TEST_F(MainScene, FirstRunOnAUkrainianDeviceIsRussianThroughout) {
     Launch(SystemLanguageKind::Ukrainian);
     EXPECT_EQ(game.platform().prefs.GetString("Language"), "RU");
-    EXPECT_EQ(TextAt("Canvas/Balance"), "БАЛАНС: 1000 p");
+    EXPECT_EQ(TextAt("Canvas/Balance"), "БАЛАНС: 4000 p");
     EXPECT_EQ(TextAt("Canvas/Title"), "ОТКРЫТИЕ КЕЙСОВ");
 }
 

@@ -24,7 +24,7 @@ protected:
         RegisterProbe(game.registry);
         game.services.prefs->SetString("Language", "EN");
         game.Start(kScene);
-        game.world->Find("Canvas/Pages/Page2")->GetComponent<Probe>()->journal = &journal;
+        game.world->Find("Canvas/Center/Page2")->GetComponent<Probe>()->journal = &journal;
         game.Awaken();
         game.Frames(1);
     }
@@ -32,7 +32,7 @@ protected:
     SwichCategories& switcher() {
         return *game.world->Find("Canvas/Switcher")->GetComponent<SwichCategories>();
     }
-    Object& page(int i) { return *game.world->Find("Canvas/Pages/Page" + std::to_string(i)); }
+    Object& page(int i) { return *game.world->Find("Canvas/Center/Page" + std::to_string(i)); }
     std::string title() { return game.world->Find("Canvas/Title")->GetComponent<Text>()->text; }
     Object& menu() { return *game.world->Find("Canvas/Menu"); }
     std::string menuState() { return menu().GetComponent<Animator>()->playing; }

@@ -13,7 +13,7 @@
 #include "engine/services/scripted_random.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
-#include "shell/experience.h"
+#include "game_common/experience.h"
 #include "shell/profil_end_gps.h"
 
 namespace lootline::testing {

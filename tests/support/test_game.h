@@ -61,8 +61,7 @@ public:
 
 private:
     void Reset() {
-        services = engine::MakeHeadlessServices({dir.str(), 1});
-        services.log = std::make_unique<engine::CapturingLog>();
+        services = engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<engine::CapturingLog>());
     }
 
     std::string sceneFile_;

@@ -28,9 +28,14 @@ async function play(browser, script, options = {}) {
   return { page, result: await page.result(120) };
 }
 
+// Once the game shows frames, or has already stopped.
+function started(page) {
+  return page.waitFor(`Module.framesShown > 10 || document.getElementById("result").dataset.status !== "running"`);
+}
+
 function passed({ result }) {
   assert.equal(result.status, "passed", result.output);
-  assert.match(result.output, /steps passed/);
+  assert.match(result.output, /steps? passed/);
 }
 
 describe("the game in a browser", { concurrency: true }, () => {
@@ -51,7 +56,7 @@ describe("the game in a browser", { concurrency: true }, () => {
       const { result } = await play(browser, "russian_first_run.txt");
       assert.equal(result.status, "failed");
       assert.equal(result.exitCode, 1);
-      assert.match(result.output, /russian_first_run\.txt:2: expect text Canvas\/Balance: expected "БАЛАНС: 1000 p", found "BALANCE: 1000 p"/);
+      assert.match(result.output, /russian_first_run\.txt:2: expect text Canvas\/Balance: expected "БАЛАНС: 4000 p", found "BALANCE: 4000 p"/);
     } finally {
       await browser.close();
     }
@@ -63,7 +68,7 @@ describe("the game in a browser", { concurrency: true }, () => {
       try {
         const page = await browser.open(`${server.url}index.html?script=tests/await_case_panel.txt`,
           { touch: input === "touch" });
-        await page.waitFor("Module.framesShown > 10");
+        await started(page);
         await page[input](FIRST_CASE.x, FIRST_CASE.y);
         passed({ result: await page.result(60) });
       } finally {
@@ -76,7 +81,7 @@ describe("the game in a browser", { concurrency: true }, () => {
     const browser = await Browser.launch();
     try {
       const page = await browser.open(`${server.url}index.html?script=tests/type_a_name.txt`);
-      await page.waitFor("Module.framesShown > 10");
+      await started(page);
       await page.click(NAME_FIELD.x, NAME_FIELD.y);
       await page.type("Mira");
       passed({ result: await page.result(60) });

@@ -1,30 +1,36 @@
 #include "engine/headless/headless_services.h"
 
-#include "engine/headless/recording_url_opener.h"
 #include "engine/headless/offline_advertising.h"
 #include "engine/headless/recording_audio.h"
+#include "engine/headless/recording_url_opener.h"
 #include "engine/physics/box2d_physics.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/fixed_clock.h"
+#include "engine/services/fixed_system_language.h"
+#include "engine/services/game_log.h"
 #include "engine/services/pugi_xml.h"
 #include "engine/services/seeded_random.h"
 #include "engine/services/sqlite_preference_store.h"
-#include "engine/services/stderr_log.h"
 #include "engine/services/user_locale.h"
 
 namespace lootline::engine {
 
-Services MakeHeadlessServices(const BackendOptions& options) {
+Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log> log) {
     Services s;
-    s.log = std::make_unique<StderrLog>();
-    s.files = std::make_unique<DiskFiles>(options.dataDir);
+    s.log = log ? std::move(log) : std::make_unique<GameLog>(options.dataDir, options.verbose);
+    auto files = std::make_unique<DiskFiles>(options.dataDir, *s.log);
+    files->RemoveStaleTemporaryFiles();
+    s.files = std::move(files);
     s.prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir);
     s.xml = std::make_unique<PugiXml>();
     s.random = std::make_unique<SeededRandom>(options.seed);
     s.clock = std::make_unique<FixedClock>();
     s.audio = std::make_unique<RecordingAudio>();
     s.physics = std::make_unique<Box2dPhysics>();
-    s.language = MakeUserSystemLanguage();
+    if (options.locale.empty())
+        s.language = MakeUserSystemLanguage();
+    else
+        s.language = std::make_unique<FixedSystemLanguage>(options.locale);
     s.textCase = MakeUserTextCase();
     s.ads = std::make_unique<OfflineAdvertising>();
     s.urls = std::make_unique<RecordingUrlOpener>();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/advertising.h"
+#include "platform/ad_service.h"
 
 namespace lootline::engine {
 
 // A device without an advertising service.
-class OfflineAdvertising final : public Advertising {
+class OfflineAdvertising final : public AdService {
 public:
     bool IsSupported() const override { return false; }
     void Initialize(const std::string&, bool) override {}

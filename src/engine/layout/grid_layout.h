@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include "engine/node.h"
 #include "platform/widgets.h"
 
@@ -9,6 +10,16 @@ namespace lootline::engine {
 // and top to bottom. It leaves the object's own size alone: a list grows by its content height.
 class GridLayout : public Component {
 public:
+    static constexpr std::string_view kTypeName = "GridLayout";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("cellSize", &GridLayout::cellSize)
+            .Field("spacing", &GridLayout::spacing)
+            .Field("columns", &GridLayout::columns)
+            .Field("padding", &GridLayout::padding)
+            .Field("childAlignment", &GridLayout::childAlignment);
+    }
+
     Vec2 cellSize{200, 200};
     Vec2 spacing{};
     int columns = 3;

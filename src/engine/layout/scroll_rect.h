@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include "engine/node.h"
 
 namespace lootline::engine {
@@ -9,6 +10,18 @@ namespace lootline::engine {
 // cannot be pulled past its edges. Put a RectMask on the viewport to clip what lies outside.
 class ScrollRect : public Component {
 public:
+    static constexpr std::string_view kTypeName = "ScrollRect";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("content", &ScrollRect::content)
+            .Field("viewport", &ScrollRect::viewport)
+            .Field("horizontal", &ScrollRect::horizontal)
+            .Field("vertical", &ScrollRect::vertical)
+            .Field("wheelStep", &ScrollRect::wheelStep)
+            .Field("inertia", &ScrollRect::inertia)
+            .Field("decelerationRate", &ScrollRect::decelerationRate);
+    }
+
     ObjectRef content;
     ObjectRef viewport;
     bool horizontal = false;

@@ -1,5 +1,6 @@
 #include "engine/runner/player_reach.h"
 
+#include "engine/runner/script_path.h"
 #include "engine/world.h"
 
 namespace lootline::engine {
@@ -17,18 +18,9 @@ Widget& ReachWidget(World& world, const std::string& path, std::string_view kind
 }  // namespace
 
 Node& FindObject(World& world, const std::string& path) {
-    if (Node* node = world.Find(path)) return *node;
-    // The deepest part of the path that is there tells the writer which name is wrong.
-    std::string_view found;
-    std::size_t end = path.find('/');
-    while (world.Find(std::string_view(path).substr(0, end))) {
-        found = std::string_view(path).substr(0, end);
-        end = path.find('/', end + 1);
-    }
-    const std::size_t next = found.empty() ? 0 : found.size() + 1;
-    const std::string missing = path.substr(next, path.find('/', next) - next);
-    if (found.empty()) throw ScriptFailure("no such object (no root object named '" + missing + "')");
-    throw ScriptFailure("no such object (" + std::string(found) + " has no child '" + missing + "')");
+    PathLookup lookup = LookUpPath(world, path);
+    if (!lookup.node) throw ScriptFailure("no such object (" + lookup.missing + ")");
+    return *lookup.node;
 }
 
 Node& ReachObject(World& world, const std::string& path) {

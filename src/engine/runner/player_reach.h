@@ -12,7 +12,8 @@ namespace lootline::engine {
 // The lookups a script step makes, each throwing ScriptFailure with the reason a player
 // would see, worded to follow "tap Canvas/Open: ".
 
-// The object at `path`, whatever its state: "no such object (Canvas has no child 'Opne')".
+// The object at `path` (see script_path.h), whatever its state: "no such object (Canvas has
+// no child 'Opne')".
 Node& FindObject(World& world, const std::string& path);
 
 // The object at `path` when a player could reach it, that is, when it is active in

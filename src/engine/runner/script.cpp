@@ -1,13 +1,16 @@
 #include "engine/runner/script.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <locale>
 #include <sstream>
+
+#include "engine/runner/script_path.h"
 
 namespace lootline::engine {
 namespace {
@@ -28,6 +31,14 @@ public:
     bool AtEnd() {
         SkipBlanks();
         return rest_.empty();
+    }
+
+    // The rest of the line is exactly this bare word.
+    bool RestIs(std::string_view word) {
+        SkipBlanks();
+        std::string_view rest = rest_;
+        while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+        return rest == word;
     }
 
     std::string Word(std::string_view what) {
@@ -103,19 +114,51 @@ private:
     std::string_view rest_;
 };
 
-int ParseCount(const std::string& word) {
-    int value = 0;
-    if (!ReadNumber(word, value)) throw LineError("'" + word + "' is not a whole number of frames");
+int ParseCount(const std::string& word, std::string_view what) {
+    std::int32_t value = 0;
+    if (!ReadNumber(word, value))
+        throw LineError("'" + word + "' is not a whole number of " + std::string(what));
+    return value;
+}
+
+int ParseFrameCount(const std::string& word) {
+    const int value = ParseCount(word, "frames");
     if (value < 1) throw LineError("the number of frames must be at least 1, found " + word);
     return value;
 }
 
 double ParseSeconds(const std::string& word, std::string_view what) {
     double value = 0;
-    if (!ReadNumber(word, value) || !std::isfinite(value))
+    if (!ReadNumber(word, value))
         throw LineError("'" + word + "' is not a number of seconds for " + std::string(what));
     if (value <= 0) throw LineError(std::string(what) + " must be more than 0 seconds, found " + word);
+    if (value > kLongestWait)
+        throw LineError(std::string(what) + " must be at most " + FormatNumber(kLongestWait) +
+                        " seconds, found " + word);
     return value;
+}
+
+// NOTE: checked as the float the clock will use, since a double in range can round to 0.
+float ParseFrameLength(const std::string& word) {
+    float value = 0;
+    if (!ReadNumber(word, value))
+        throw LineError("'" + word + "' is not a number of seconds for the frame length");
+    if (!(value >= FramesStep::kShortest && value <= FramesStep::kLongest))
+        throw LineError("the frame length must be from " + FormatNumber(FramesStep::kShortest) + " to " +
+                        FormatNumber(FramesStep::kLongest) + " seconds, found " + word);
+    return value;
+}
+
+float ParseFloat(const std::string& word, std::string_view what) {
+    float value = 0;
+    if (!ReadNumber(word, value)) throw LineError("'" + word + "' is not a number for " + std::string(what));
+    return value;
+}
+
+std::string ParsePath(LineReader& in) {
+    std::string path = in.Word("the object path");
+    if (const std::string fault = PathFault(path); !fault.empty()) throw LineError(fault);
+    return path;
 }
 
 bool ParseChoice(const std::string& word, std::string_view yes, std::string_view no) {
@@ -124,43 +167,95 @@ bool ParseChoice(const std::string& word, std::string_view yes, std::string_view
     throw LineError("expected " + std::string(yes) + " or " + std::string(no) + ", found '" + word + "'");
 }
 
+constexpr const char* kChecks = "text, active, interactable, pref, children, sprite, size, position or value";
+
 Step ParseExpect(LineReader& in) {
-    const std::string check = in.Word("what to expect (text, active, interactable or pref)");
+    const std::string check = in.Word(std::string("what to expect (") + kChecks + ")");
     if (check == "text") {
-        ExpectTextStep s{in.Word("the object path"), ""};
+        ExpectTextStep s{ParsePath(in), ""};
         s.text = in.Text("the expected text (write \"\" for an empty one)");
         return s;
     }
     if (check == "active" || check == "interactable") {
-        std::string path = in.Word("the object path");
+        std::string path = ParsePath(in);
         const bool value = ParseChoice(in.Word("true or false"), "true", "false");
         in.End("true or false");
         if (check == "active") return ExpectActiveStep{std::move(path), value};
         return ExpectInteractableStep{std::move(path), value};
     }
     if (check == "pref") {
-        ExpectPrefStep s{in.Word("the preference key"), ""};
-        s.value = in.Text("the expected value");
+        ExpectPrefStep s{in.Word("the preference key"), std::nullopt};
+        if (!in.RestIs("absent")) s.value = in.Text("the expected value (or absent)");
         return s;
     }
-    throw LineError("unknown check '" + check + "' (text, active, interactable or pref)");
+    if (check == "children") {
+        ExpectChildrenStep s{ParsePath(in), 0};
+        s.count = ParseCount(in.Word("the number of children"), "children");
+        if (s.count < 0)
+            throw LineError("the number of children cannot be negative, found " + std::to_string(s.count));
+        in.End("the number of children");
+        return s;
+    }
+    if (check == "sprite") {
+        ExpectSpriteStep s{ParsePath(in), ""};
+        s.sprite = in.Word("the sprite's name (write \"\" for none)");
+        in.End("the sprite's name");
+        return s;
+    }
+    if (check == "size" || check == "position") {
+        ExpectRectStep s{ParsePath(in),
+                         check == "size" ? ExpectRectStep::Part::Size : ExpectRectStep::Part::Position};
+        s.x = ParseFloat(in.Word("x"), "x");
+        s.y = ParseFloat(in.Word("y"), "y");
+        in.End("y");
+        return s;
+    }
+    if (check == "value") {
+        ExpectSliderStep s{ParsePath(in), 0};
+        s.value = ParseFloat(in.Word("the slider's value"), "the slider's value");
+        in.End("the slider's value");
+        return s;
+    }
+    throw LineError("unknown check '" + check + "' (" + kChecks + ")");
+}
+
+SetPrefStep ParseSetPref(LineReader& in) {
+    SetPrefStep s;
+    s.key = in.Word("the preference key");
+    const std::string type = in.Word("the type (int, float or string)");
+    if (type != "int" && type != "float" && type != "string")
+        throw LineError("expected int, float or string, found '" + type + "'");
+    if (type == "string") {
+        s.value = in.Text("the value (write \"\" for an empty one)");
+        return s;
+    }
+    const std::string word = in.Word("the value");
+    if (type == "int") {
+        std::int32_t whole = 0;
+        if (!ReadNumber(word, whole))
+            throw LineError("'" + word + "' is not a whole number from -2147483648 to 2147483647");
+        s.value = whole;
+    } else {
+        s.value = ParseFloat(word, "a float preference");
+    }
+    in.End("the value");
+    return s;
 }
 
 Step ParseStep(const std::string& command, LineReader& in) {
     if (command == "tap") {
-        TapStep s{in.Word("the object path")};
+        TapStep s{ParsePath(in)};
         in.End("the object path");
         return s;
     }
     if (command == "type") {
-        TypeStep s{in.Word("the object path"), ""};
+        TypeStep s{ParsePath(in), ""};
         s.text = in.Text("the text to type (write \"\" for an empty one)");
         return s;
     }
     if (command == "frames") {
-        FramesStep s{ParseCount(in.Word("the number of frames")), std::nullopt};
-        if (!in.AtEnd())
-            s.frameLength = static_cast<float>(ParseSeconds(in.Word("the frame length"), "the frame length"));
+        FramesStep s{ParseFrameCount(in.Word("the number of frames")), std::nullopt};
+        if (!in.AtEnd()) s.frameLength = ParseFrameLength(in.Word("the frame length"));
         in.End("the frame length");
         return s;
     }
@@ -171,11 +266,16 @@ Step ParseStep(const std::string& command, LineReader& in) {
     }
     if (command == "until") {
         UntilStep s;
-        s.path = in.Word("the object path");
+        s.path = ParsePath(in);
         s.active = ParseChoice(in.Word("active or inactive"), "active", "inactive");
         if (!in.AtEnd()) s.timeout = ParseSeconds(in.Word("the timeout"), "the timeout");
         in.End("the timeout");
         return s;
+    }
+    if (command == "set") {
+        const std::string what = in.Word("what to set (pref)");
+        if (what != "pref") throw LineError("unknown setting '" + what + "' (pref)");
+        return ParseSetPref(in);
     }
     if (command == "expect") return ParseExpect(in);
     if (command == "screenshot") {
@@ -183,7 +283,7 @@ Step ParseStep(const std::string& command, LineReader& in) {
         in.End("the screenshot name");
         return s;
     }
-    throw LineError("unknown command (tap, type, frames, wait, until, expect, screenshot)");
+    throw LineError("unknown command (tap, type, frames, wait, until, set, expect, screenshot)");
 }
 
 // A word as the script would write it: quoted when a bare word could not hold it.
@@ -193,27 +293,68 @@ std::string AsWord(const std::string& word) {
     return bare ? word : Quote(word);
 }
 
+// NOTE: the script's numbers never depend on the user's locale, which could write "0,25".
+template <class Number>
+bool ReadReal(std::string_view text, Number& value) {
+    // The script's form, checked here so that the stream below cannot read more than it:
+    // -? digits [. digits] [e [+-] digits], with a digit before or after the point.
+    std::size_t i = 0, digits = 0;
+    const auto skipDigits = [&] {
+        std::size_t n = 0;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++n;
+        return n;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    digits += skipDigits();
+    if (i < text.size() && text[i] == '.') ++i, digits += skipDigits();
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (skipDigits() == 0) return false;
+    }
+    if (i != text.size()) return false;
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    in >> value;
+    // Out of range reads as failed; an underflow reads as 0 or a denormal, which is kept.
+    return !in.fail() && std::isfinite(value);
+}
+
+template <class Number>
+std::string Print(Number value, std::ios::fmtflags format, int decimals) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.setf(format, std::ios::floatfield);
+    out.precision(decimals);
+    out << value;
+    return out.str();
+}
+
+// The fewest significant digits that read back as `value`, written plainly or with an
+// exponent, whichever is shorter ("30", "0.1", "1e-05", "1e+15").
 template <class Number>
 std::string ShortestForm(Number value) {
-    char buffer[40];
     for (int digits = 1;; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-        if (digits >= 17 || static_cast<Number>(std::strtod(buffer, nullptr)) == value) return buffer;
+        const std::string scientific = Print(value, std::ios::scientific, digits - 1);
+        Number back = 0;
+        if (digits < std::numeric_limits<Number>::max_digits10 &&
+            (!ReadReal(scientific, back) || back != value))
+            continue;
+        const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
+        const std::string fixed = Print(value, std::ios::fixed, std::max(0, digits - 1 - exponent));
+        return fixed.size() <= scientific.size() ? fixed : scientific;
     }
 }
 
 }  // namespace
 
-bool ReadReal(std::string_view text, double& value) {
-    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())) ||
-        text.find_first_of("xX") != std::string_view::npos)
-        return false;
-    const std::string copy(text);
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(copy.c_str(), &end);
-    return errno == 0 && end == copy.c_str() + copy.size();
+bool ReadNumber(std::string_view text, std::int32_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
 }
+bool ReadNumber(std::string_view text, double& value) { return ReadReal(text, value); }
+bool ReadNumber(std::string_view text, float& value) { return ReadReal(text, value); }
 
 std::string FormatNumber(double value) { return ShortestForm(value); }
 std::string FormatNumber(float value) { return ShortestForm(value); }
@@ -247,10 +388,13 @@ Script ParseScript(std::string_view text, const std::string& file) {
 }
 
 Script LoadScript(const std::string& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) throw ScriptError(file + ": is a folder, not a script");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ScriptError(file + ": cannot open the script");
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw ScriptError(file + ": cannot read the script");
     return ParseScript(text.str(), file);
 }
 
@@ -271,7 +415,17 @@ std::string Describe(const Step& step) {
         std::string operator()(const ExpectInteractableStep& s) const {
             return "expect interactable " + AsWord(s.path);
         }
+        std::string operator()(const SetPrefStep& s) const { return "set pref " + AsWord(s.key); }
         std::string operator()(const ExpectPrefStep& s) const { return "expect pref " + AsWord(s.key); }
+        std::string operator()(const ExpectChildrenStep& s) const {
+            return "expect children " + AsWord(s.path);
+        }
+        std::string operator()(const ExpectSpriteStep& s) const { return "expect sprite " + AsWord(s.path); }
+        std::string operator()(const ExpectRectStep& s) const {
+            return (s.part == ExpectRectStep::Part::Size ? "expect size " : "expect position ") +
+                   AsWord(s.path);
+        }
+        std::string operator()(const ExpectSliderStep& s) const { return "expect value " + AsWord(s.path); }
         std::string operator()(const ScreenshotStep& s) const { return "screenshot " + AsWord(s.name); }
     };
     return std::visit(Describer{}, step);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -18,7 +17,9 @@ struct ScriptError : std::runtime_error {
 };
 
 // The steps of a script, one per non-blank, non-comment line. Object paths are written as in
-// scene files ("Canvas/Center/Open"); times are seconds of game time.
+// scene files ("Canvas/Center/Open"), where a name may end in "#N" for the Nth of the
+// children with that name ("Content/InvItem#3", counted from 1); times are seconds of game
+// time.
 struct TapStep {
     std::string path;
     bool operator==(const TapStep&) const = default;
@@ -29,10 +30,16 @@ struct TypeStep {
     bool operator==(const TypeStep&) const = default;
 };
 struct FramesStep {
+    // The frame lengths a script may ask for: a frame of 0 s would run the game without time
+    // passing, and one of minutes would jump over everything the game does in it.
+    static constexpr float kShortest = 0.001f;
+    static constexpr float kLongest = 1.0f;
     int count = 0;
     std::optional<float> frameLength;  // none: the clock's own
     bool operator==(const FramesStep&) const = default;
 };
+// The longest wait or timeout a script may ask for, in seconds of game time.
+constexpr double kLongestWait = 3600;
 struct WaitStep {
     double seconds = 0;
     bool operator==(const WaitStep&) const = default;
@@ -43,6 +50,13 @@ struct UntilStep {
     bool active = true;
     double timeout = kDefaultTimeout;
     bool operator==(const UntilStep&) const = default;
+};
+// Stores a preference as the game would; the steps before every other one are stored before
+// the scene starts, as a player's earlier runs would have left them.
+struct SetPrefStep {
+    std::string key;
+    std::variant<std::int32_t, float, std::string> value;  // the type the store keeps it as
+    bool operator==(const SetPrefStep&) const = default;
 };
 struct ExpectTextStep {
     std::string path;
@@ -61,16 +75,42 @@ struct ExpectInteractableStep {
 };
 struct ExpectPrefStep {
     std::string key;
-    std::string value;
+    std::optional<std::string> value;  // none: the key is absent
     bool operator==(const ExpectPrefStep&) const = default;
+};
+struct ExpectChildrenStep {
+    std::string path;
+    int count = 0;
+    bool operator==(const ExpectChildrenStep&) const = default;
+};
+struct ExpectSpriteStep {
+    std::string path;
+    std::string sprite;  // empty: no sprite
+    bool operator==(const ExpectSpriteStep&) const = default;
+};
+// The rectangle's `size` or `position` as a scene file writes them (RectTransform's sizeDelta
+// and anchoredPosition).
+struct ExpectRectStep {
+    enum class Part { Size, Position };
+    std::string path;
+    Part part = Part::Size;
+    float x = 0;
+    float y = 0;
+    bool operator==(const ExpectRectStep&) const = default;
+};
+struct ExpectSliderStep {
+    std::string path;
+    float value = 0;
+    bool operator==(const ExpectSliderStep&) const = default;
 };
 struct ScreenshotStep {
     std::string name;
     bool operator==(const ScreenshotStep&) const = default;
 };
 
-using Step = std::variant<TapStep, TypeStep, FramesStep, WaitStep, UntilStep, ExpectTextStep,
-                          ExpectActiveStep, ExpectInteractableStep, ExpectPrefStep, ScreenshotStep>;
+using Step = std::variant<TapStep, TypeStep, FramesStep, WaitStep, UntilStep, SetPrefStep, ExpectTextStep,
+                          ExpectActiveStep, ExpectInteractableStep, ExpectPrefStep, ExpectChildrenStep,
+                          ExpectSpriteStep, ExpectRectStep, ExpectSliderStep, ScreenshotStep>;
 
 struct ScriptLine {
     int line = 0;  // 1-based, in the file
@@ -85,29 +125,20 @@ struct Script {
 // Parses the text of a script; `file` only names it in messages. Throws ScriptError.
 Script ParseScript(std::string_view text, const std::string& file);
 
-// Reads and parses a script file. Throws ScriptError, also when the file cannot be read.
+// Reads and parses a script file. Throws ScriptError, also when the file cannot be read or
+// is a folder.
 Script LoadScript(const std::string& file);
 
 // The step as a script would write it, up to its expected value: "tap Canvas/Open",
 // "expect text Canvas/Balance", "frames 30 0.1". Messages about a step start with this.
 std::string Describe(const Step& step);
 
-// Reads the whole of `text` as a number in the script's form ("12", "0.25"); false when any
-// of it is not.
-bool ReadReal(std::string_view text, double& value);
-
-template <class Number>
-bool ReadNumber(std::string_view text, Number& value) {
-    if constexpr (std::is_floating_point_v<Number>) {
-        double real = 0;
-        if (!ReadReal(text, real)) return false;
-        value = static_cast<Number>(real);
-        return true;
-    } else {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc{} && end == text.data() + text.size();
-    }
-}
+// Reads the whole of `text` as a number in the script's form: a whole number ("12", "-3"), or
+// for a real one digits with an optional point and exponent ("0.25", "-1", "2e-3"); no blanks,
+// no "+", no "inf". False when any of it is not, or the value does not fit.
+bool ReadNumber(std::string_view text, std::int32_t& value);
+bool ReadNumber(std::string_view text, double& value);
+bool ReadNumber(std::string_view text, float& value);
 
 // A number in the shortest form that reads back the same: 0.1f gives "0.1".
 std::string FormatNumber(double value);

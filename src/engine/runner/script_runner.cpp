@@ -1,6 +1,10 @@
 #include "engine/runner/script_runner.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/runner/player_reach.h"
+#include "engine/runner/script_path.h"
 #include "engine/services/fixed_clock.h"
 #include "engine/ui/utf8.h"
 #include "engine/world.h"
@@ -18,6 +22,14 @@ struct Mismatch : std::runtime_error {
 // Frame lengths are floats that add up with rounding, so a frame ending within this much of
 // a mark counts as reaching it; otherwise "wait 1.4" at 0.7 s frames would take a third one.
 constexpr double kTimeSlack = 1e-6;
+
+// Layout works in floats, so a rectangle matches within this many UI units.
+constexpr float kRectSlack = 0.001f;
+
+// Every wait is bounded by frames as well as by game time: a clock that gives no time (or
+// almost none) each frame must not hold the run for ever. No frame the script can ask for is
+// shorter than FramesStep::kShortest.
+int FrameBound(double seconds) { return static_cast<int>(std::ceil(seconds / FramesStep::kShortest)) + 1; }
 
 // What a preference key holds, as far as the store lets us tell: it has no type query, and a
 // read of another type gives 0, 0.0 or "". A key holding one of those is Blank, whatever its type.
@@ -41,7 +53,9 @@ struct StoredPref {
         return p;
     }
 
-    bool Matches(const std::string& value) const {
+    bool Matches(const std::optional<std::string>& expected) const {
+        if (!expected) return kind == Kind::Absent;
+        const std::string& value = *expected;
         std::int32_t asWhole = 0;
         double asNumber = 0;
         switch (kind) {
@@ -77,10 +91,13 @@ struct StoredPref {
 };
 
 // Numbers read better bare, texts quoted.
-std::string ShowExpected(const std::string& value) {
+std::string ShowExpected(const std::optional<std::string>& value) {
     double number = 0;
-    return ReadNumber(value, number) ? value : Quote(value);
+    if (!value) return "absent";
+    return ReadNumber(*value, number) ? *value : Quote(*value);
 }
+
+std::string ShowPair(float x, float y) { return FormatNumber(x) + " " + FormatNumber(y); }
 
 std::string ShowActive(bool active) { return active ? "active" : "inactive"; }
 
@@ -118,22 +135,39 @@ public:
     }
 
     void operator()(const WaitStep& s) {
-        const double end = world_.timeSinceStart() + s.seconds;
-        while (world_.timeSinceStart() < end - kTimeSlack) Frame();
+        const double start = world_.timeSinceStart();
+        const double end = start + s.seconds;
+        for (int frames = 0; world_.timeSinceStart() < end - kTimeSlack; ++frames) {
+            if (frames == FrameBound(s.seconds))
+                throw ScriptFailure("only " + FormatNumber(world_.timeSinceStart() - start) +
+                                    " s of game time passed in " + std::to_string(frames) + " frames");
+            Frame();
+        }
     }
 
     void operator()(const UntilStep& s) {
-        const double end = world_.timeSinceStart() + s.timeout;
-        for (;;) {
-            const Node* node = world_.Find(s.path);
+        const double start = world_.timeSinceStart();
+        const double end = start + s.timeout;
+        for (int frames = 0;; ++frames) {
+            const Node* node = LookUpPath(world_, s.path).node;
             // A missing object counts as inactive: lists clone their items in, and panels destroy themselves.
             if ((node && node->activeInHierarchy()) == s.active) return;
+            const std::string still =
+                "still " + (node ? ShowActive(!s.active) : std::string("no such object"));
             if (world_.timeSinceStart() >= end - kTimeSlack)
-                throw ScriptFailure("still " +
-                                    (node ? ShowActive(!s.active) : std::string("no such object")) +
-                                    " after " + FormatNumber(s.timeout) + " s of game time");
+                throw ScriptFailure(still + " after " + FormatNumber(s.timeout) + " s of game time");
+            if (frames == FrameBound(s.timeout))
+                throw ScriptFailure(still + " after " + std::to_string(frames) + " frames, in which only " +
+                                    FormatNumber(world_.timeSinceStart() - start) + " s of game time passed");
             Frame();
         }
+    }
+
+    void operator()(const SetPrefStep& s) {
+        PreferenceStore& prefs = world_.platform().prefs;
+        if (const auto* whole = std::get_if<std::int32_t>(&s.value)) prefs.SetInt(s.key, *whole);
+        if (const auto* number = std::get_if<float>(&s.value)) prefs.SetFloat(s.key, *number);
+        if (const auto* text = std::get_if<std::string>(&s.value)) prefs.SetString(s.key, *text);
     }
 
     void operator()(const ExpectTextStep& s) {
@@ -168,9 +202,40 @@ public:
             throw Mismatch("expected " + ShowExpected(s.value) + ", found " + stored.Describe());
     }
 
+    void operator()(const ExpectChildrenStep& s) {
+        const std::size_t found = FindObject(world_, s.path).childCount();
+        if (found != static_cast<std::size_t>(s.count))
+            throw Mismatch("expected " + Children(static_cast<std::size_t>(s.count)) + ", found " +
+                           std::to_string(found));
+    }
+
+    void operator()(const ExpectSpriteStep& s) {
+        const Image& image = ComponentOf<Image>(FindObject(world_, s.path), "Image");
+        if (image.sprite.name != s.sprite)
+            throw Mismatch("expected " + Quote(s.sprite) + ", found " + Quote(image.sprite.name));
+    }
+
+    void operator()(const ExpectRectStep& s) {
+        const RectTransform& rect = FindObject(world_, s.path).rect();
+        const Vec2 found = s.part == ExpectRectStep::Part::Size ? rect.sizeDelta : rect.anchoredPosition;
+        if (std::abs(found.x - s.x) <= kRectSlack && std::abs(found.y - s.y) <= kRectSlack) return;
+        const std::string part = s.part == ExpectRectStep::Part::Size ? "size " : "position ";
+        throw Mismatch("expected " + part + ShowPair(s.x, s.y) + ", found " + ShowPair(found.x, found.y));
+    }
+
+    void operator()(const ExpectSliderStep& s) {
+        const Slider& slider = ComponentOf<Slider>(FindObject(world_, s.path), "Slider");
+        if (slider.value != s.value)
+            throw Mismatch("expected " + FormatNumber(s.value) + ", found " + FormatNumber(slider.value));
+    }
+
     void operator()(const ScreenshotStep& s) { host_.Screenshot(world_, s.name); }
 
 private:
+    static std::string Children(std::size_t count) {
+        return std::to_string(count) + (count == 1 ? " child" : " children");
+    }
+
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
@@ -185,26 +250,40 @@ private:
 ScriptOutcome RunScript(World& world, ScriptHost& host, const Script& script) {
     Runner runner(world, host);
     ScriptOutcome outcome;
-    auto fail = [&](ScriptOutcome::Result result, const ScriptLine& line, const char* why) {
-        outcome.result = result;
-        outcome.message =
-            script.file + ":" + std::to_string(line.line) + ": " + Describe(line.step) + ": " + why;
-    };
-    if (world.timeSinceStart() == 0) runner.Frame();
-    for (const ScriptLine& line : script.lines) {
+    const auto run = [&](const ScriptLine& line) {
+        const auto fail = [&](ScriptOutcome::Result result, const char* why) {
+            outcome.result = result;
+            outcome.message =
+                script.file + ":" + std::to_string(line.line) + ": " + Describe(line.step) + ": " + why;
+        };
         try {
             std::visit(runner, line.step);
         } catch (const Mismatch& e) {
-            fail(ScriptOutcome::Result::ExpectationFailed, line, e.what());
+            fail(ScriptOutcome::Result::ExpectationFailed, e.what());
         } catch (const std::exception& e) {
             // A ScriptFailure from a step or the host, or a fault of the game's own.
-            fail(ScriptOutcome::Result::StepFailed, line, e.what());
+            fail(ScriptOutcome::Result::StepFailed, e.what());
         }
-        if (!outcome.passed()) break;
-        ++outcome.stepsPassed;
+        if (outcome.passed()) ++outcome.stepsPassed;
+        return outcome.passed();
+    };
+    auto line = script.lines.begin();
+    if (!world.awake()) {
+        for (; line != script.lines.end() && std::holds_alternative<SetPrefStep>(line->step); ++line) {
+            if (!run(*line)) return outcome;
+        }
+        world.Awaken();
+    }
+    if (world.timeSinceStart() == 0) runner.Frame();
+    for (; line != script.lines.end() && run(*line); ++line) {
     }
     outcome.frames = runner.frames();
     return outcome;
+}
+
+std::string ScriptOutcome::PassedSummary() const {
+    return std::to_string(stepsPassed) + (stepsPassed == 1 ? " step" : " steps") + " passed in " +
+           std::to_string(frames) + (frames == 1 ? " frame" : " frames");
 }
 
 }  // namespace lootline::engine

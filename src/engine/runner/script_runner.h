@@ -20,11 +20,15 @@ struct ScriptOutcome {
     int frames = 0;  // the frames the runner ran
 
     bool passed() const { return result == Result::Passed; }
+    // "1 step passed in 61 frames".
+    std::string PassedSummary() const;
 };
 
-// Runs the script's steps in order against an awake world, through `host`, and stops at the
-// first that fails. A player sees the first frame before anything can be tapped, so when no
-// frame has run yet the runner runs one before the first step.
+// Runs the script's steps in order against a loaded world, through `host`, and stops at the
+// first that fails. A world that is not awake yet first takes the `set pref` steps that lead
+// the script, so that the game starts on them, and is then awakened. A player sees the first
+// frame before anything can be tapped, so when no frame has run yet the runner runs one
+// before the next step.
 ScriptOutcome RunScript(World& world, ScriptHost& host, const Script& script);
 
 }  // namespace lootline::engine

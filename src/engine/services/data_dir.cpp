@@ -9,9 +9,14 @@
 
 namespace lootline::engine {
 
-std::string ResolveDataDir(std::optional<std::string> cliDir) {
-    if (cliDir) return std::move(*cliDir);
+std::optional<std::string> NamedDataDir(std::optional<std::string> cliDir) {
+    if (cliDir) return cliDir;
     if (const char* env = std::getenv("LOOTLINE_DATA_DIR"); env && *env) return env;
+    return std::nullopt;
+}
+
+std::string ResolveDataDir(std::optional<std::string> cliDir) {
+    if (auto named = NamedDataDir(std::move(cliDir))) return std::move(*named);
 
     const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("lootline", "lootline"), &SDL_free);
     if (!pref)

@@ -1,11 +1,14 @@
 #include "engine/services/disk_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -66,9 +69,33 @@ std::string WithoutTrailingSeparators(std::string dir) {
     return dir;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// The process that made a temporary file named "NAME.tmp-PID-N", or none when the name is
+// not one of ours.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto whole = [](std::string_view digits, auto& value) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return !digits.empty() && error == std::errc{} && end == digits.data() + digits.size();
+    };
+    pid_t pid = 0;
+    std::uint64_t count = 0;
+    if (!whole(rest.substr(0, dash), pid) || !whole(rest.substr(dash + 1), count) || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+bool IsRunning(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM); }
+
 }  // namespace
 
-DiskFiles::DiskFiles(const std::string& dataDir) : dataDir_(WithoutTrailingSeparators(dataDir)) {
+DiskFiles::DiskFiles(const std::string& dataDir, Log& log)
+    : dataDir_(WithoutTrailingSeparators(dataDir)), log_(log) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) throw FileError("cannot create the data directory '" + dataDir_ + "': " + ec.message());
@@ -130,14 +157,37 @@ void DiskFiles::WriteAllText(const std::string& path, std::string_view text) {
         if (::rename(temporary.c_str(), path.c_str()) != 0)
             ThrowErrno("cannot rename the temporary file", temporary);
         renamed = true;
-        // Until the folder is synced the rename itself may not survive a power cut.
+    } catch (const std::exception& e) {
+        if (created && !renamed) ::unlink(temporary.c_str());
+        throw FileError("cannot write '" + path + "': " + e.what());
+    }
+    // NOTE: the new text is in place and every later read sees it, so from here on nothing
+    // throws. Until the folder is synced the rename may not survive a power cut, which is worth
+    // a warning but does not undo the write.
+    try {
         step(WriteStep::SyncDir);
         const std::string folder = FolderOf(path);
         Descriptor dir(Open(folder, O_RDONLY | O_DIRECTORY));
         if (dir.get() < 0 || ::fsync(dir.get()) != 0) ThrowErrno("cannot sync the folder", folder);
     } catch (const std::exception& e) {
-        if (created && !renamed) ::unlink(temporary.c_str());
-        throw FileError("cannot write '" + path + "': " + e.what());
+        log_.Warning("wrote '" + path + "', but a power cut could still undo it: " + e.what());
+    }
+}
+
+void DiskFiles::RemoveStaleTemporaryFiles() {
+    const std::string why = "', left by a write that was cut short";
+    try {
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir_)) {
+            const std::optional<pid_t> writer = WriterOf(entry.path().filename().string());
+            if (!writer || IsRunning(*writer)) continue;
+            std::error_code error;
+            if (std::filesystem::remove(entry.path(), error))
+                log_.Info("removed '" + entry.path().string() + why);
+            else if (error)
+                log_.Warning("cannot remove '" + entry.path().string() + why + ": " + error.message());
+        }
+    } catch (const std::filesystem::filesystem_error& e) {
+        log_.Warning("cannot look for files left by writes that were cut short: " + std::string(e.what()));
     }
 }
 

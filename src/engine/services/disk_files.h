@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace lootline::engine {
 
@@ -15,17 +16,24 @@ enum class WriteStep { Open, Write, Sync, Close, Rename, SyncDir };
 
 // Files on the local disk. A replacement goes through a temporary file in the same folder
 // that is synced and then renamed over the target, so that a crash at any point leaves
-// either the old text or the new one.
+// either the old text or the new one. Once the rename has happened the write counts as done:
+// a folder sync that fails after it is logged as a warning, not thrown, so that the game
+// never acts twice on a change that is already on the disk.
 class DiskFiles : public Files {
 public:
     // Creates the data directory, with its parents, if it is missing; throws FileError
-    // naming it when that fails.
-    explicit DiskFiles(const std::string& dataDir);
+    // naming it when that fails. `log` takes the warnings and must outlive this object.
+    DiskFiles(const std::string& dataDir, Log& log);
 
     std::string PersistentDataPath() const override { return dataDir_; }
     bool Exists(const std::string& path) const override;
     std::string ReadAllText(const std::string& path) const override;
     void WriteAllText(const std::string& path, std::string_view text) override;
+
+    // Deletes the temporary files ("Date.xml.tmp-PID-N") that writes cut short by a crash or
+    // a kill left in the data directory, except those of a process that is still running
+    // (another copy of the game may be writing). Called once at start-up; logs each removal.
+    void RemoveStaleTemporaryFiles();
 
     // Called before each step of every replacement. Tests throw from it to see what a crash
     // at that step leaves behind.
@@ -35,6 +43,7 @@ private:
     std::string TemporaryPathFor(const std::string& path);
 
     std::string dataDir_;
+    Log& log_;
     std::uint64_t temporaryCount_ = 0;
     std::function<void(WriteStep)> beforeStep_;
 };

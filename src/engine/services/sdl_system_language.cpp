@@ -35,15 +35,17 @@ SystemLanguageKind ClassifyLanguage(std::string_view code) {
     return SystemLanguageKind::Other;
 }
 
-std::string LocaleFromEnvironment(const char* lcAll, const char* lang) {
-    if (lcAll && *lcAll) return lcAll;
-    if (lang && *lang) return lang;
+std::string LocaleFromEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value && *value) return value;
+    }
     return {};
 }
 
 SystemLanguageKind SdlSystemLanguage::Get() const {
-    std::string code = SdlPreferredLanguage();
-    if (code.empty()) code = LocaleFromEnvironment(std::getenv("LC_ALL"), std::getenv("LANG"));
+    std::string code = LocaleFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), nullptr);
+    if (code.empty()) code = SdlPreferredLanguage();
+    if (code.empty()) code = LocaleFromEnvironment(nullptr, nullptr, std::getenv("LANG"));
     return ClassifyLanguage(code);
 }
 

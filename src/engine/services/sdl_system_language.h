@@ -11,12 +11,15 @@ namespace lootline::engine {
 // "ru_RU.UTF-8" and "RU-ru" are all Russian; "uk" Ukrainian; "be" Belarusian.
 SystemLanguageKind ClassifyLanguage(std::string_view code);
 
-// The locale the environment names, LC_ALL before LANG, skipping unset or empty ones;
-// empty when neither names one. Takes the variables' values (null when unset).
-std::string LocaleFromEnvironment(const char* lcAll, const char* lang);
+// The locale the environment names in POSIX order, LC_ALL, then LC_MESSAGES, then LANG,
+// skipping unset or empty ones; empty when none names one. Takes the variables' values (null
+// when unset).
+std::string LocaleFromEnvironment(const char* lcAll, const char* lcMessages, const char* lang);
 
-// The language SDL reports first among the user's preferred locales; when SDL reports
-// none (it reads only LANG and LANGUAGE, and skips "C"), the locale of the environment.
+// The device's language. LC_ALL or LC_MESSAGES, when set, is the player's explicit choice and
+// wins; otherwise the first of the user's preferred locales that SDL reports (on Unix SDL
+// reads LANG, then LANGUAGE, and skips "C"; elsewhere it asks the system); when SDL reports
+// none, LANG.
 class SdlSystemLanguage : public SystemLanguage {
 public:
     SystemLanguageKind Get() const override;

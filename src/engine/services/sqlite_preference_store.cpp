@@ -40,6 +40,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir)
     const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(db);
     if (rc != SQLITE_OK) Fail("cannot open the preference store");
+    CheckWritable();
 
     {
         Statement mode = Prepare("PRAGMA journal_mode = WAL");
@@ -66,6 +67,21 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir)
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+void SqlitePreferenceStore::CheckWritable() {
+    // SQLite opens a file it may not write read-only without a word, and the game would then
+    // start and lose everything it stores; so the store is refused at once. Taking the write
+    // lock also needs the log files beside it, and so a folder the game may write in.
+    const auto refuse = [&](const std::string& reason) {
+        throw std::runtime_error("preference store '" + path_ + "' cannot be written (" + reason +
+                                 "): the game would keep none of its coins, items or settings; make the "
+                                 "file and its folder writable");
+    };
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) refuse("it is open for reading only");
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        refuse(sqlite3_errmsg(db_.get()));
+    Execute("ROLLBACK");
+}
 
 void SqlitePreferenceStore::Fail(const std::string& what) const {
     const char* reason = db_ ? sqlite3_errmsg(db_.get()) : "out of memory";

@@ -18,7 +18,7 @@ namespace lootline::engine {
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     // Opens or creates the store in `dataDir` (created if missing); throws std::runtime_error
-    // naming the file when it cannot be opened.
+    // naming the file when it cannot be opened, or cannot be written.
     explicit SqlitePreferenceStore(const std::string& dataDir);
     ~SqlitePreferenceStore() override;
 
@@ -44,6 +44,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+    void CheckWritable();
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     // Calls `read` with the select statement on the key's row, if the key holds a value of

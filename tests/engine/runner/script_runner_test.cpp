@@ -14,6 +14,12 @@ namespace {
 // Shows how often it was asked to add: the bindable operation a tap should reach.
 class Counter : public Component {
 public:
+    static constexpr std::string_view kTypeName = "Counter";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("label", &Counter::label).Operation("Add", &Counter::Add);
+    }
+
     ComponentRef<Text> label;
     int count = 0;
     void Add() { label->text = std::to_string(++count); }
@@ -22,6 +28,12 @@ public:
 // Switches its target on once its delay of game time has passed.
 class ShowAfter : public Component {
 public:
+    static constexpr std::string_view kTypeName = "ShowAfter";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("delay", &ShowAfter::delay).Field("target", &ShowAfter::target);
+    }
+
     float delay = 0;
     ObjectRef target;
     void Update() override {
@@ -40,10 +52,8 @@ using Result = ScriptOutcome::Result;
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     ScriptRunnerTest() {
-        game.registry.Add<Counter>("Counter").Field("label", &Counter::label).Operation("Add", &Counter::Add);
-        game.registry.Add<ShowAfter>("ShowAfter")
-            .Field("delay", &ShowAfter::delay)
-            .Field("target", &ShowAfter::target);
+        game.registry.Add<Counter>();
+        game.registry.Add<ShowAfter>();
         game.Start(LOOTLINE_SOURCE_DIR "/tests/fixtures/runner/counter.json");
         game.Awaken();
         game.Frames(1);  // the first frame, so that the runner adds none
@@ -249,6 +259,168 @@ TEST(ScriptRunner, FramesWithALengthNeedAFixedClock) {
     EXPECT_EQ(outcome.message,
               "x.txt:2: frames 2 0.5: this backend's clock sets its own frame lengths; leave out the length");
     EXPECT_EQ(outcome.frames, 3);
+}
+
+// Shows the stored greeting from the moment it wakes, as the wallet shows the balance.
+class Greeter : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Greeter";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("label", &Greeter::label);
+    }
+
+    ComponentRef<Text> label;
+    void Awake() override { label->text = platform().prefs.GetString("Greeting"); }
+};
+
+class WidgetScriptTest : public ::testing::Test {
+protected:
+    WidgetScriptTest() {
+        game.registry.Add<Greeter>();
+        game.Start(LOOTLINE_SOURCE_DIR "/tests/fixtures/runner/widgets.json");
+    }
+
+    ScriptOutcome Run(const std::string& text) {
+        return RunScript(*game.world, host, ParseScript(text, "test.txt"));
+    }
+
+    testing::TestGame game;
+    HeadlessHost host;
+};
+
+TEST_F(WidgetScriptTest, PrefsSetAtTheTopAreStoredBeforeTheSceneStartsAndLaterOnesDuringTheRun) {
+    const ScriptOutcome outcome = Run(
+        "set pref Greeting string Привет, Иван\nset pref Balance int 2147483647\nset pref Volume float 0.25\n"
+        "expect text Canvas/Greeting Привет, Иван\nexpect pref Balance 2147483647\nexpect pref Volume 0.25\n"
+        "set pref Greeting string \"\"\nexpect pref Greeting \"\"\nexpect text Canvas/Greeting Привет, Иван\n"
+        "set pref Balance float 0.5\nexpect pref Balance 0.5\n");
+    EXPECT_TRUE(outcome.passed()) << outcome.message;
+    EXPECT_EQ(outcome.stepsPassed, 11);
+    EXPECT_EQ(outcome.frames, 1);
+    EXPECT_TRUE(game.world->awake());
+    EXPECT_EQ(game.platform().prefs.GetFloat("Balance"), 0.5f);
+}
+
+TEST_F(WidgetScriptTest, PathsNameTheNthOfChildrenWithTheSameName) {
+    game.Awaken();
+    struct Case {
+        const char* line;
+        Result result;
+        const char* message;  // after "test.txt:1: "
+    };
+    const Case cases[] = {
+        {"expect text Canvas/List/Item/Label first", Result::Passed, ""},
+        {"expect text Canvas/List/Item#1/Label first", Result::Passed, ""},
+        {"expect text Canvas/List/Item#2/Label second", Result::Passed, ""},
+        {"expect text Canvas/List/Item#3/Label third", Result::Passed, ""},
+        {"expect text Canvas/List/Item#2#1 a name with a number sign", Result::Passed, ""},
+        {"expect text Canvas#1/List/Item#3/Label third", Result::Passed, ""},
+        {"tap Canvas/List/Item#3", Result::Passed, ""},
+        {"until Canvas/List/Item#2 active 0.1", Result::StepFailed,
+         "until Canvas/List/Item#2 active: still inactive after 0.1 s of game time"},
+        {"until Canvas/List/Item#4 inactive", Result::Passed, ""},
+        {"tap Canvas/List/Item#2", Result::StepFailed,
+         "tap Canvas/List/Item#2: not active in hierarchy (Canvas/List/Item is switched off)"},
+        {"expect text Canvas/List/Item#4/Label x", Result::StepFailed,
+         "expect text Canvas/List/Item#4/Label: no such object (Canvas/List has only 3 children named "
+         "'Item')"},
+        {"expect text Canvas/List/Item#2#2 x", Result::StepFailed,
+         "expect text Canvas/List/Item#2#2: no such object (Canvas/List has only 1 child named 'Item#2')"},
+        {"expect text Canvas/List/Item#3/Icon x", Result::StepFailed,
+         "expect text Canvas/List/Item#3/Icon: no such object (Canvas/List/Item#3 has no child 'Icon')"},
+        {"expect text Canvas#2/Title x", Result::StepFailed,
+         "expect text Canvas#2/Title: no such object (there is only 1 root object named 'Canvas')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ScriptOutcome outcome = Run(c.line);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.message, *c.message ? std::string("test.txt:1: ") + c.message : "");
+    }
+}
+
+TEST_F(WidgetScriptTest, ExpectationsOnChildrenSpritesRectanglesSlidersAndAbsentPrefs) {
+    game.Awaken();
+    game.platform().prefs.SetString("Name", "absent");
+    struct Case {
+        const char* line;
+        Result result;
+        const char* message;  // after "test.txt:1: "
+    };
+    const Case cases[] = {
+        {"expect children Canvas/List 4", Result::Passed, ""},
+        {"expect children Canvas/List/Item#3/Label 0", Result::Passed, ""},
+        {"expect children Canvas/List 3", Result::ExpectationFailed,
+         "expect children Canvas/List: expected 3 children, found 4"},
+        {"expect children Canvas/Volume 1", Result::ExpectationFailed,
+         "expect children Canvas/Volume: expected 1 child, found 0"},
+        {"expect sprite Canvas/List/Item items/blue_01", Result::Passed, ""},
+        {"expect sprite Canvas/List/Item#2 items/red_02", Result::Passed, ""},
+        {R"(expect sprite Canvas/List/Item#3 "")", Result::Passed, ""},
+        {"expect sprite Canvas/List/Item#2 items/blue_01", Result::ExpectationFailed,
+         R"(expect sprite Canvas/List/Item#2: expected "items/blue_01", found "items/red_02")"},
+        {"expect sprite Canvas/Volume x", Result::StepFailed,
+         "expect sprite Canvas/Volume: carries no Image"},
+        {"expect size Canvas/List 0 470", Result::Passed, ""},
+        {"expect position Canvas/List/Item -350 -115.5", Result::Passed, ""},
+        {"expect position Canvas/List/Item -350 -115.5004", Result::Passed, ""},
+        {"expect size Canvas/List 0 240", Result::ExpectationFailed,
+         "expect size Canvas/List: expected size 0 240, found 0 470"},
+        {"expect position Canvas/List/Item -350 -115.51", Result::ExpectationFailed,
+         "expect position Canvas/List/Item: expected position -350 -115.51, found -350 -115.5"},
+        {"expect value Canvas/Volume 0.75", Result::Passed, ""},
+        {"expect value Canvas/Volume 0.7", Result::ExpectationFailed,
+         "expect value Canvas/Volume: expected 0.7, found 0.75"},
+        {"expect value Canvas/List 1", Result::StepFailed, "expect value Canvas/List: carries no Slider"},
+        {"expect pref Language absent", Result::Passed, ""},
+        {"expect pref Name absent", Result::ExpectationFailed,
+         R"(expect pref Name: expected absent, found "absent")"},
+        {R"(expect pref Name "absent")", Result::Passed, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ScriptOutcome outcome = Run(c.line);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.message, *c.message ? std::string("test.txt:1: ") + c.message : "");
+    }
+}
+
+// A clock that lets no time pass, as a stalled or broken one would.
+class StoppedClock : public Clock {
+public:
+    void Tick() override {}
+    float DeltaTime() const override { return 0; }
+};
+
+TEST(ScriptRunner, EveryWaitIsBoundedByFramesAsWellAsGameTime) {
+    testing::TestGame game;
+    game.services.clock = std::make_unique<StoppedClock>();
+    game.Start(LOOTLINE_SOURCE_DIR "/tests/fixtures/runner/panel.json");
+    game.Awaken();
+    HeadlessHost host;
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 0.01", "x.txt:1: wait 0.01: only 0 s of game time passed in 11 frames"},
+        {"until Canvas/Shop active 0.01",
+         "x.txt:1: until Canvas/Shop active: still inactive after 11 frames, in which only 0 s of game time "
+         "passed"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        const ScriptOutcome outcome = RunScript(*game.world, host, ParseScript(line, "x.txt"));
+        EXPECT_EQ(outcome.result, Result::StepFailed);
+        EXPECT_EQ(outcome.message, message);
+    }
+}
+
+TEST(ScriptOutcome, CountsStepsAndFramesInWords) {
+    ScriptOutcome outcome;
+    outcome.stepsPassed = 1;
+    outcome.frames = 1;
+    EXPECT_EQ(outcome.PassedSummary(), "1 step passed in 1 frame");
+    outcome.stepsPassed = 12;
+    outcome.frames = 0;
+    EXPECT_EQ(outcome.PassedSummary(), "12 steps passed in 0 frames");
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ namespace lootline::testing {
 // What the fixture scene's buttons, slider and field call: each records its argument.
 class TapRecorder : public Component {
 public:
+    static constexpr std::string_view kTypeName = "TapRecorder";
+    template <class D>
+    static void Describe(D& d) {
+        d.Operation("Record", &TapRecorder::Record);
+    }
+
     std::vector<std::int32_t> taps;
     void Record(std::int32_t value) { taps.push_back(value); }
 };
@@ -47,12 +53,11 @@ public:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         WriteSquarePng(dir / "assets/sprites/red_square.png", 255, 0, 0);
         engine::RegisterEngineComponents(registry);
-        registry.Add<TapRecorder>("TapRecorder").Operation("Record", &TapRecorder::Record);
-        engine::Services base = engine::MakeHeadlessServices({(dir / "data").string(), 1});
+        registry.Add<TapRecorder>();
         auto capturing = std::make_unique<engine::CapturingLog>();
         log = capturing.get();
-        base.log = std::move(capturing);
-        std::filesystem::create_directories(dir / "data");
+        engine::Services base =
+            engine::MakeHeadlessServices({(dir / "data").string(), 1}, std::move(capturing));
         engine::SdlServices sdl = engine::MakeSdlServices(
             std::move(base),
             {{.offscreen = true, .width = width, .height = height}, (dir / "assets").string(), false, false});

@@ -32,6 +32,7 @@ TEST(ResolveDataDir, PrefersTheCommandLineThenTheEnvironmentThenTheUsersAppFolde
         SCOPED_TRACE(c.expected);
         ScopedEnv env("LOOTLINE_DATA_DIR", c.env);
         EXPECT_EQ(ResolveDataDir(c.cli), c.expected);
+        EXPECT_EQ(NamedDataDir(c.cli), c.expected == sdlFolder ? std::nullopt : std::optional(c.expected));
     }
     EXPECT_TRUE(std::filesystem::is_directory(sdlFolder));
 }

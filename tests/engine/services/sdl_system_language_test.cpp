@@ -25,32 +25,38 @@ TEST(ClassifyLanguage, LooksOnlyAtTheLanguagePart) {
     }
 }
 
-TEST(LocaleFromEnvironment, TakesLcAllBeforeLangSkippingEmptyOnes) {
-    EXPECT_EQ(LocaleFromEnvironment("uk_UA", "en_US"), "uk_UA");
-    EXPECT_EQ(LocaleFromEnvironment("", "be_BY"), "be_BY");
-    EXPECT_EQ(LocaleFromEnvironment(nullptr, "ru_RU.UTF-8"), "ru_RU.UTF-8");
-    EXPECT_EQ(LocaleFromEnvironment(nullptr, ""), "");
-    EXPECT_EQ(LocaleFromEnvironment(nullptr, nullptr), "");
+TEST(LocaleFromEnvironment, TakesLcAllThenLcMessagesThenLangSkippingEmptyOnes) {
+    EXPECT_EQ(LocaleFromEnvironment("uk_UA", "ru_RU", "en_US"), "uk_UA");
+    EXPECT_EQ(LocaleFromEnvironment("", "be_BY", "en_US"), "be_BY");
+    EXPECT_EQ(LocaleFromEnvironment(nullptr, "", "ru_RU.UTF-8"), "ru_RU.UTF-8");
+    EXPECT_EQ(LocaleFromEnvironment(nullptr, nullptr, ""), "");
+    EXPECT_EQ(LocaleFromEnvironment(nullptr, nullptr, nullptr), "");
 }
 
-TEST(SdlSystemLanguage, AsksSdlFirstAndTheEnvironmentWhenSdlKnowsNone) {
+TEST(SdlSystemLanguage, AnExplicitLcAllOrLcMessagesWinsThenSdlThenLang) {
     struct Case {
+        const char* lcAll;
+        const char* lcMessages;
         const char* lang;
         const char* language;
-        const char* lcAll;
         Kind kind;
     };
-    for (const Case& c : {Case{"uk_UA.UTF-8", nullptr, nullptr, Kind::Ukrainian},
-                          Case{"en_US.UTF-8", "ru", "be_BY.UTF-8", Kind::Other},  // SDL reads LANG first
-                          Case{"C.UTF-8", nullptr, "be_BY.UTF-8", Kind::Belarusian},
-                          Case{nullptr, nullptr, "ru_RU.UTF-8", Kind::Russian},
-                          Case{nullptr, nullptr, nullptr, Kind::Other}}) {
+    for (const Case& c : {Case{"ru_RU.UTF-8", nullptr, "en_US.UTF-8", nullptr, Kind::Russian},
+                          Case{"be_BY.UTF-8", nullptr, "en_US.UTF-8", "ru", Kind::Belarusian},
+                          Case{"C", "ru_RU.UTF-8", "ru_RU.UTF-8", nullptr, Kind::Other},
+                          Case{nullptr, "uk_UA.UTF-8", "en_US.UTF-8", nullptr, Kind::Ukrainian},
+                          Case{"", "ru_RU.UTF-8", "en_US.UTF-8", nullptr, Kind::Russian},
+                          Case{nullptr, nullptr, "uk_UA.UTF-8", nullptr, Kind::Ukrainian},
+                          Case{nullptr, nullptr, "en_US.UTF-8", "ru", Kind::Other},  // SDL reads LANG first
+                          Case{nullptr, nullptr, "C.UTF-8", "ru", Kind::Russian},    // and skips "C"
+                          Case{nullptr, nullptr, nullptr, nullptr, Kind::Other}}) {
+        ScopedEnv lcAll("LC_ALL", c.lcAll);
+        ScopedEnv lcMessages("LC_MESSAGES", c.lcMessages);
         ScopedEnv lang("LANG", c.lang);
         ScopedEnv language("LANGUAGE", c.language);
-        ScopedEnv lcAll("LC_ALL", c.lcAll);
         EXPECT_EQ(SdlSystemLanguage().Get(), c.kind)
-            << (c.lang ? c.lang : "-") << " " << (c.language ? c.language : "-") << " "
-            << (c.lcAll ? c.lcAll : "-");
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-") << " " << (c.language ? c.language : "-");
     }
 }
 

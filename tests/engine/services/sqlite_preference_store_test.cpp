@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -165,6 +167,42 @@ TEST(SqlitePreferenceStore, FailuresNameTheFileOrKey) {
         EXPECT_NE(std::string(e.what()).find("'sound'"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(prefs.HasKey("sound"));
+}
+
+// Opens the store as a player who may not write it, and exits with 2 and the message when it
+// refuses, 0 when it opens. Root may write any file, so a root test steps down to nobody.
+[[noreturn]] void OpenAsAnotherPlayer(const std::string& dataDir) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+    try {
+        SqlitePreferenceStore prefs(dataDir);
+    } catch (const std::runtime_error& e) {
+        std::fputs(e.what(), stderr);
+        std::_Exit(2);
+    }
+    std::_Exit(0);
+}
+
+TEST(SqlitePreferenceStoreDeathTest, AStoreThatCannotBeWrittenIsRefusedAtOpening) {
+    struct Case {
+        const char* what;
+        std::filesystem::perms file;
+        std::filesystem::perms folder;
+    };
+    using std::filesystem::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    for (const Case& c : {Case{"a read-only file", readOnly, perms::all},
+                          Case{"a read-only file in a read-only folder", readOnly,
+                               readOnly | perms::owner_exec | perms::group_exec | perms::others_exec}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string data = dir.str() + "/data";
+        { SqlitePreferenceStore(data).SetInt("Balance", 900); }
+        std::filesystem::permissions(data + "/prefs.sqlite3", c.file);
+        std::filesystem::permissions(data, c.folder);
+        EXPECT_EXIT(OpenAsAnotherPlayer(data), ::testing::ExitedWithCode(2),
+                    "preference store '" + data + "/prefs.sqlite3'.*cannot be written");
+        std::filesystem::permissions(data, perms::all);
+    }
 }
 
 }  // namespace

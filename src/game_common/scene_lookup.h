@@ -15,24 +15,6 @@ struct SceneError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-namespace scene_lookup_detail {
-
-// "Inventory" for lootline::Inventory, read from the compiler's own name of this function, so
-// that a log line names the missing component as the scene files do.
-template <class T>
-std::string TypeName() {
-    const std::string_view signature = __PRETTY_FUNCTION__;
-    const std::size_t start = signature.find("T = ");
-    if (start == std::string_view::npos) return std::string(signature);
-    std::string_view name = signature.substr(start + 4);
-    name = name.substr(0, name.find_first_of(";]"));
-    if (const std::size_t scope = name.rfind("::"); scope != std::string_view::npos)
-        name.remove_prefix(scope + 2);
-    return std::string(name);
-}
-
-}  // namespace scene_lookup_detail
-
 // The object a designer field or a bound argument names; `what` says which, for the log.
 inline Object& Required(Object* object, std::string_view what) {
     if (!object) throw SceneError(std::string(what) + " names no object");
@@ -43,7 +25,7 @@ inline Object& Required(const ObjectRef& ref, std::string_view what) { return Re
 
 template <class T>
 T& Required(const ComponentRef<T>& ref, std::string_view what) {
-    if (!ref) throw SceneError(std::string(what) + " names no " + scene_lookup_detail::TypeName<T>());
+    if (!ref) throw SceneError(std::string(what) + " names no " + std::string(T::kTypeName));
     return *ref;
 }
 
@@ -57,7 +39,7 @@ inline Object& ChildAt(const Object& object, std::string_view path) {
 template <class T>
 T& ComponentOn(const Object& object) {
     if (T* component = object.GetComponent<T>()) return *component;
-    throw SceneError("'" + object.name() + "' carries no " + scene_lookup_detail::TypeName<T>());
+    throw SceneError("'" + object.name() + "' carries no " + std::string(T::kTypeName));
 }
 
 // The component that a well-known object ("Camera", "ItemsList"...) carries.

@@ -1,4 +1,4 @@
-#include "shell/experience.h"
+#include "game_common/experience.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,9 +7,9 @@ namespace lootline {
 
 enum class ShowResult { Failed, Skipped, Finished };
 
-class Advertising {
+class AdService {
 public:
-    virtual ~Advertising() = default;
+    virtual ~AdService() = default;
 
     virtual bool IsSupported() const = 0;
     virtual void Initialize(const std::string& gameId, bool testMode) = 0;

@@ -1,0 +1,35 @@
+#include "app/commands/save_commands.h"
+
+#include <ostream>
+
+#include "app/options.h"
+#include "engine/services/data_dir.h"
+#include "engine/services/save_archive.h"
+
+namespace lootline {
+
+int RunExport(const SaveRequest& request, std::ostream& out, std::ostream& err) {
+    try {
+        const std::string dataDir = engine::ResolveDataDir(request.dataDir);
+        engine::ExportSave(dataDir, request.file);
+        out << "lootline export: the progress in " << dataDir << " is saved in " << request.file << "\n";
+        return kExitOk;
+    } catch (const std::exception& e) {
+        err << "lootline export: " << e.what() << "\n";
+        return kExitBadInput;
+    }
+}
+
+int RunImport(const SaveRequest& request, std::ostream& out, std::ostream& err) {
+    try {
+        const std::string dataDir = engine::ResolveDataDir(request.dataDir);
+        engine::ImportSave(request.file, dataDir);
+        out << "lootline import: the progress in " << request.file << " is now the player's in " << dataDir << "\n";
+        return kExitOk;
+    } catch (const std::exception& e) {
+        err << "lootline import: " << e.what() << "; nothing was changed\n";
+        return kExitBadInput;
+    }
+}
+
+}  // namespace lootline

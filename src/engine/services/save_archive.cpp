@@ -1,0 +1,154 @@
+#include "engine/services/save_archive.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/services/disk_files.h"
+#include "engine/services/stderr_log.h"
+
+namespace lootline::engine {
+namespace {
+
+constexpr std::string_view kMagic = "LOOTLINE-SAVE 1\n";
+constexpr const char* kDatabase = "prefs.sqlite3";
+constexpr const char* kInventory = "Date.xml";
+
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc = 0) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (const unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SaveArchiveError(file.string() + ": cannot be read");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A consistent copy of the database as it is now, even while another connection has changes
+// in its write-ahead log.
+std::string SnapshotDatabase(const std::filesystem::path& database) {
+    if (!std::filesystem::exists(database)) return {};
+    const auto copy = std::filesystem::path(database.string() + ".export-tmp");
+    std::filesystem::remove(copy);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* vacuum = nullptr;
+        rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &vacuum, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(vacuum, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+            rc = sqlite3_step(vacuum) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+        }
+        sqlite3_finalize(vacuum);
+    }
+    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw SaveArchiveError(database.string() + ": cannot be copied: " + why);
+    std::string bytes = ReadWhole(copy);
+    std::filesystem::remove(copy);
+    return bytes;
+}
+
+// Folds the database's write-ahead log into it, so that the log can go before the database is
+// replaced: a stop in between leaves the old database whole.
+void Checkpoint(const std::filesystem::path& database) {
+    if (!std::filesystem::exists(database)) return;
+    sqlite3* db = nullptr;
+    const bool done = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                      sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    if (!done) throw SaveArchiveError(database.string() + ": cannot be replaced: " + why);
+}
+
+struct Part {
+    std::string name;
+    std::string bytes;
+};
+
+std::string Pack(const std::vector<Part>& parts) {
+    std::string out(kMagic);
+    for (const Part& p : parts) {
+        out += p.name + " " + std::to_string(p.bytes.size()) + " " + std::to_string(Crc32(p.bytes)) + "\n";
+        out += p.bytes;
+    }
+    out += "END " + std::to_string(Crc32(out)) + "\n";
+    return out;
+}
+
+std::vector<Part> Unpack(const std::string& file, const std::string& bytes) {
+    const auto refuse = [&](const std::string& why) { return SaveArchiveError(file + ": " + why); };
+    if (bytes.compare(0, kMagic.size(), kMagic) != 0) throw refuse("not a lootline save");
+    std::vector<Part> parts;
+    std::size_t at = kMagic.size();
+    for (;;) {
+        const std::size_t eol = bytes.find('\n', at);
+        if (eol == std::string::npos) throw refuse("cut short");
+        std::istringstream header(bytes.substr(at, eol - at));
+        std::string name;
+        header >> name;
+        if (name == "END") {
+            std::uint32_t crc = 0;
+            if (!(header >> crc) || crc != Crc32(std::string_view(bytes).substr(0, at)) || eol + 1 != bytes.size())
+                throw refuse("changed since it was written");
+            return parts;
+        }
+        std::size_t size = 0;
+        std::uint32_t crc = 0;
+        if (!(header >> size >> crc) || (name != kDatabase && name != kInventory)) throw refuse("not a lootline save");
+        if (size > bytes.size() - eol - 1) throw refuse("cut short");
+        Part part{name, bytes.substr(eol + 1, size)};
+        if (Crc32(part.bytes) != crc) throw refuse(name + " was changed since it was written");
+        parts.push_back(std::move(part));
+        at = eol + 1 + size;
+    }
+}
+
+}  // namespace
+
+void ExportSave(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+    std::vector<Part> parts;
+    parts.push_back({kDatabase, SnapshotDatabase(dataDir / kDatabase)});
+    if (std::filesystem::exists(dataDir / kInventory)) parts.push_back({kInventory, ReadWhole(dataDir / kInventory)});
+    StderrLog log;  // a command of its own: a folder sync that fails is said on the terminal
+    DiskFiles(file.parent_path().empty() ? "." : file.parent_path().string(), log).WriteAllText(file.string(), Pack(parts));
+}
+
+void ImportSave(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
+    const std::vector<Part> parts = Unpack(file.string(), ReadWhole(file));
+    std::filesystem::create_directories(dataDir);
+    StderrLog log;
+    DiskFiles files(dataDir.string(), log);
+    bool hasInventory = false;
+    for (const Part& part : parts) {
+        if (part.name == kDatabase) {
+            // The old log would be replayed over the new database.
+            Checkpoint(dataDir / kDatabase);
+            for (const char* side : {"-wal", "-shm"}) std::filesystem::remove(dataDir / (std::string(kDatabase) + side));
+        }
+        hasInventory = hasInventory || part.name == kInventory;
+        files.WriteAllText((dataDir / part.name).string(), part.bytes);
+    }
+    // A save made before the first keep has no inventory: nor does the player it restores.
+    if (!hasInventory) std::filesystem::remove(dataDir / kInventory);
+}
+
+}  // namespace lootline::engine

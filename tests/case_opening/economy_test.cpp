@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "case_opening/case_bttn.h"
+#include "case_opening/rarity_odds.h"
+#include "player_data/items.h"
+#include "support/test_game.h"
+
+namespace lootline::testing {
+namespace {
+
+const std::string kMainScene = std::string(LOOTLINE_SOURCE_DIR) + "/assets/scenes/main.json";
+
+TEST(RarityOdds, ChancesFollowTheRollBoundsAndAddUpToOne) {
+    const double expected[] = {0.551, 0.200, 0.120, 0.100, 0.029};
+    double total = 0;
+    for (std::size_t i = 0; i < kRarityCount; ++i) {
+        EXPECT_DOUBLE_EQ(RarityChance(i), expected[i]) << kRarityOdds[i].name;
+        total += RarityChance(i);
+    }
+    EXPECT_DOUBLE_EQ(total, 1.0);
+    // Each bound belongs to the rarity it closes.
+    EXPECT_EQ(RarityOfRoll(550), 0u);
+    EXPECT_EQ(RarityOfRoll(551), 1u);
+    EXPECT_EQ(RarityOfRoll(970), 3u);
+    EXPECT_EQ(RarityOfRoll(971), 4u);
+    EXPECT_EQ(RarityOfRoll(999), 4u);
+}
+
+// Every shipped case gives back, on average, between 85% and 100% of its price when its
+// item is sold, and a case that unlocks later never gives back less than an earlier one.
+TEST(ShippedEconomy, EveryCaseReturnsMostOfItsPriceAndDearerCasesReturnMore) {
+    TestGame game;
+    game.Start(kMainScene);
+    game.Awaken();
+    const Items& catalogue = FindCatalogue(game.platform());
+    std::vector<const CaseBttn*> cases;
+    for (const char* name : {"Case1", "Case2", "Case3", "Case4", "Case5", "Case6", "Case7", "Case8"}) {
+        const Object* object = game.world->Find(std::string("Canvas/Center/Cases/List/") + name);
+        ASSERT_NE(object, nullptr) << name;
+        cases.push_back(object->GetComponent<CaseBttn>());
+    }
+    std::ranges::stable_sort(cases, {}, &CaseBttn::lvlOpenCase);
+    double lastReturn = 0;
+    for (const CaseBttn* c : cases) {
+        const double rtp = ExpectedSaleValue(PoolsOf(c->itemsCase, catalogue), catalogue) / c->pricentCase;
+        EXPECT_GE(rtp, 0.85) << c->nameCaseEN;
+        EXPECT_LE(rtp, 1.00) << c->nameCaseEN;
+        EXPECT_GE(rtp, lastReturn) << c->nameCaseEN << " returns less than a case that unlocks earlier";
+        lastReturn = rtp;
+    }
+}
+
+}  // namespace
+}  // namespace lootline::testing
