@@ -46,13 +46,15 @@ export function chromiumPath() {
 
 // One browser process with its own profile folder, which outlives it when `profile` is given.
 export class Browser {
-  static async launch({ profile, lang = "en-US" } = {}) {
+  // `autoplay`: sound may start before the player touches the page (as browsers refuse).
+  static async launch({ profile, lang = "en-US", autoplay = true } = {}) {
     const ownProfile = !profile;
     const dir = profile ?? mkdtempSync(join(tmpdir(), "lootline-chromium-"));
     const child = spawn(chromiumPath(), [
       "--headless", "--no-sandbox", "--disable-gpu-sandbox", "--use-angle=swiftshader",
       "--enable-unsafe-swiftshader", "--no-first-run", "--disable-extensions", "--mute-audio",
-      "--autoplay-policy=no-user-gesture-required", `--lang=${lang}`, `--accept-lang=${lang}`,
+      ...(autoplay ? ["--autoplay-policy=no-user-gesture-required"] : []),
+      `--lang=${lang}`, `--accept-lang=${lang}`,
       "--remote-debugging-port=0", `--user-data-dir=${dir}`, "about:blank",
     ], { stdio: ["ignore", "ignore", "pipe"], env: { ...process.env, LANGUAGE: lang.replace("-", "_") } });
     const endpoint = await new Promise((done, fail) => {

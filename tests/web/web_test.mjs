@@ -77,6 +77,20 @@ describe("the game in a browser", { concurrency: true }, () => {
     });
   }
 
+  test("sound waits for the first tap, then plays", async () => {
+    const browser = await Browser.launch({ autoplay: false });
+    try {
+      const page = await browser.open(`${server.url}index.html`, { touch: true });
+      await page.waitFor("typeof Module !== 'undefined' && Module.framesShown > 10");
+      const sound = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state";
+      assert.equal(await page.evaluate(sound), "suspended");
+      await page.touch(FIRST_CASE.x, FIRST_CASE.y);
+      await page.waitFor(`${sound} === "running"`, 10);
+    } finally {
+      await browser.close();
+    }
+  });
+
   test("a name typed on the keyboard is kept", async () => {
     const browser = await Browser.launch();
     try {
