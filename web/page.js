@@ -56,7 +56,13 @@
     FS.mount(IDBFS, {}, dataDir);
     addRunDependency("lootline-save");
     FS.syncfs(true, (error) => {
-      if (error) Module.printErr("lootline: cannot read the saved game: " + error);
+      if (error) {
+        // Writing an empty folder back would delete the save we could not read: this visit
+        // plays in memory only, and the save stays as it was for the next.
+        Module.printErr("lootline: cannot read the saved game (" + error + "); " +
+                        "this visit's progress will not be kept");
+        FS.unmount(dataDir);
+      }
       removeRunDependency("lootline-save");
     });
     if (script) {

@@ -97,8 +97,9 @@ export class Browser {
     return new Promise((done, fail) => this.pending.set(id, { done, fail }));
   }
 
-  // A new tab of `width` x `height` CSS pixels, as a phone with a touch screen when `touch`.
-  async open(url, { width = 540, height = 960, scale = 1, touch = false } = {}) {
+  // A new tab of `width` x `height` CSS pixels, as a phone with a touch screen when `touch`;
+  // with `noIndexedDb`, a page whose IndexedDB refuses to open, as some private modes do.
+  async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false } = {}) {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this, sessionId);
@@ -113,6 +114,10 @@ export class Browser {
     await page.send("Emulation.setDeviceMetricsOverride",
       { width, height, deviceScaleFactor: scale, mobile: touch });
     if (touch) await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 1 });
+    if (noIndexedDb) {
+      await page.send("Page.addScriptToEvaluateOnNewDocument", { source: `Object.defineProperty(window,
+        "indexedDB", { get: () => ({ open() { throw new DOMException("refused", "SecurityError"); } }) });` });
+    }
     await page.send("Page.navigate", { url });
     return page;
   }

@@ -150,6 +150,27 @@ describe("the game in a browser", { concurrency: true }, () => {
     }
   });
 
+  test("a visit that cannot read the save plays in memory and leaves the save alone", async () => {
+    const profile = mkdtempSync(join(tmpdir(), "lootline-profile-"));
+    const visit = async (script, options) => {
+      const browser = await Browser.launch({ profile });
+      try {
+        return await play(browser, script, options);
+      } finally {
+        await browser.close();
+      }
+    };
+    try {
+      passed(await visit("keep_first_item.txt"));
+      const unread = await visit("keep_two_items.txt", { noIndexedDb: true });
+      passed(unread);
+      assert.match(unread.result.output, /cannot read the saved game .*this visit's progress will not be kept/);
+      passed(await visit("find_kept_item.txt"));
+    } finally {
+      rmSync(profile, { recursive: true, force: true });
+    }
+  });
+
   for (const lang of ["en-US", "ru-RU"]) {
     test(`the case list in ${lang}, drawn crisp on a phone's screen`, async () => {
       const browser = await Browser.launch({ lang });
