@@ -38,7 +38,8 @@ function passed({ result }) {
   assert.match(result.output, /steps? passed/);
 }
 
-describe("the game in a browser", { concurrency: true }, () => {
+// A few browsers at once: each draws in software, and a busy machine slows every frame.
+describe("the game in a browser", { concurrency: 4 }, () => {
   test("plays the shipped demo to its end", async () => {
     const browser = await Browser.launch();
     try {
