@@ -2,7 +2,8 @@
 // the player's data folder on IndexedDB, and reports a scripted run's result to the page.
 //
 //   index.html                                  the game
-//   index.html?script=scripts/demo.txt&seed=7   plays a script and reports how it went
+//   index.html?script=scripts/demo.txt&seed=7   plays a script of this site's on data of its
+//                                               own, and reports how it went
 //   index.html?locale=ru-RU                     as if the browser preferred that language
 
 (function () {
@@ -10,7 +11,11 @@
   const script = query.get("script");
   const seed = query.get("seed");
   const locale = query.get("locale");
-  const dataDir = "/save";
+  // A scripted run keeps its own data, apart from the player's: a link that names a script
+  // must not spend the coins of whoever opens it. Its scripts come from this site only.
+  const dataDir = script ? "/scripted" : "/save";
+  const scriptUrl = script && new URL(script, location.href);
+  const foreign = scriptUrl && scriptUrl.origin !== location.origin;
   // Under its own name, so that the runner's messages name the script as the page was given it.
   const scriptFile = script ? "/run/" + (script.split("/").pop() || "script.txt") : "";
 
@@ -49,7 +54,7 @@
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
-    // The player's data lives on IndexedDB. Every fsync the game makes (the preference
+    // The data folder lives on IndexedDB. Every fsync the game makes (the preference
     // store's commits, the inventory file and its folder) writes the folder through to
     // IndexedDB before the call returns, so nothing kept is lost to a reload or a closed tab.
     FS.mkdir(dataDir);
@@ -68,7 +73,7 @@
     if (script) {
       FS.mkdir("/run");
       addRunDependency("lootline-script");
-      fetch(script, { cache: "no-store" })
+      (foreign ? Promise.reject(new Error("scripts come from this site only")) : fetch(scriptUrl, { cache: "no-store" }))
         .then((response) => {
           if (!response.ok) throw new Error(response.status + " " + response.statusText);
           return response.arrayBuffer();

@@ -104,11 +104,17 @@ export class Browser {
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this, sessionId);
     const logs = [];
+    const dialogs = [];
     this.listeners.push((m) => {
-      if (m.sessionId === sessionId && m.method === "Runtime.consoleAPICalled")
-        logs.push(m.params.args.map((a) => a.value).join(" "));
+      if (m.sessionId !== sessionId) return;
+      if (m.method === "Runtime.consoleAPICalled") logs.push(m.params.args.map((a) => a.value).join(" "));
+      // A message box the game shows (an alert) waits for its OK, as a player would give it.
+      if (m.method === "Page.javascriptDialogOpening") {
+        dialogs.push(m.params.message);
+        page.send("Page.handleJavaScriptDialog", { accept: true }).catch(() => {});
+      }
     });
-    page.logs = logs;
+    Object.assign(page, { logs, dialogs });
     await page.send("Runtime.enable");
     await page.send("Page.enable");
     await page.send("Emulation.setDeviceMetricsOverride",

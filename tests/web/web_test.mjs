@@ -24,7 +24,8 @@ before(async () => { server = await serve({ "/": buildWeb, "/tests/": join(here,
 after(() => server.close());
 
 async function play(browser, script, options = {}) {
-  const page = await browser.open(`${server.url}index.html?script=tests/${script}&seed=1`, options);
+  const address = script.includes("://") ? script : `tests/${script}`;
+  const page = await browser.open(`${server.url}index.html?script=${encodeURIComponent(address)}&seed=1`, options);
   return { page, result: await page.result(120) };
 }
 
@@ -109,6 +110,22 @@ describe("the game in a browser", { concurrency: 4 }, () => {
     const browser = await Browser.launch({ lang: "ru-RU" });
     try {
       passed(await play(browser, "russian_first_run.txt"));
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test("a scripted run keeps its data apart from the player's, and takes no script from elsewhere", async () => {
+    const browser = await Browser.launch();
+    try {
+      const { page } = await play(browser, "keep_first_item.txt");
+      assert.deepEqual(await page.evaluate("indexedDB.databases().then((all) => all.map((d) => d.name))"),
+        ["/scripted"]);
+      const elsewhere = await play(browser, "http://localhost:1/keep_first_item.txt");
+      assert.equal(elsewhere.result.status, "failed");
+      assert.equal(elsewhere.result.exitCode, 2);
+      assert.match(elsewhere.result.output, /cannot fetch .*: scripts come from this site only/);
+      assert.equal(elsewhere.page.dialogs.length, 1, "the game says once that it cannot start");
     } finally {
       await browser.close();
     }
