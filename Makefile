@@ -9,8 +9,15 @@ export NODE_PATH := /usr/share/nodejs
 
 .PHONY: run test bench setup configure build web clean
 
+# Without a display the game plays its demo offscreen; the mini-games demo follows, for a
+# player with eight items restored into a fresh data folder.
 run: build
 	./$(BUILD)/lootline
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  data=$$(mktemp -d) && \
+	  ./$(BUILD)/lootline import assets/scripts/demo-minigames.save --data-dir "$$data" && \
+	  ./$(BUILD)/lootline --script assets/scripts/demo-minigames.txt --data-dir "$$data"; \
+	fi
 
 test: build $(if $(WEB_READY),web)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$$(nproc)

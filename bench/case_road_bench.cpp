@@ -20,6 +20,7 @@
 #include "engine/headless/headless_services.h"
 #include "engine/registry.h"
 #include "engine/scene_loader.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/window_host.h"
 #include "engine/world.h"
@@ -46,6 +47,7 @@ public:
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             engine::SdlServices sdl =
                 engine::MakeSdlServices(std::move(base), {{.offscreen = true}, kAssets, false, false});
+            renderer = sdl.renderer;
             world = std::make_unique<engine::World>(registry_, std::move(sdl.services));
             window_ = std::make_unique<engine::WindowHost>(*sdl.renderer, *sdl.audio, dir_.str(), false);
             host = window_.get();
@@ -69,6 +71,7 @@ public:
 
     std::unique_ptr<engine::World> world;
     engine::ScriptHost* host = nullptr;
+    engine::SdlRenderer* renderer = nullptr;  // drawn only
 
 private:
     testing::TempDir dir_;
@@ -130,10 +133,19 @@ void BM_InventoryPageHeadless(benchmark::State& state) { InventoryPage(state, fa
 void BM_InventoryPageOffscreen(benchmark::State& state) { InventoryPage(state, true); }
 
 // For scale: one frame of the case list as the software renderer draws it, the least that any
-// drawn frame costs on a machine without a graphics card.
+// drawn frame costs on a machine without a graphics card. An unchanged frame is not drawn again.
 void BM_CaseListFrameOffscreen(benchmark::State& state) {
     Game game(true);
     for (auto _ : state) game.Frame();
+}
+
+// The same frame drawn in full every time, as after a change. Goal: under 1.5 ms.
+void BM_CaseListFrameDrawnOffscreen(benchmark::State& state) {
+    Game game(true);
+    for (auto _ : state) {
+        game.renderer->Draw(*game.world);
+        game.renderer->Present();
+    }
 }
 
 BENCHMARK(BM_OpeningHeadless)->Unit(benchmark::kMillisecond);
@@ -141,6 +153,7 @@ BENCHMARK(BM_OpeningOffscreen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InventoryPageHeadless)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventoryPageOffscreen)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaseListFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaseListFrameDrawnOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lootline

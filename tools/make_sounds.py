@@ -107,6 +107,16 @@ def tick():
     return buf
 
 
+def wheel_tick():
+    """The peg of the wheel flicking the pointer: a woody knock, lower and drier than the
+    strip's tick, short enough for the fastest turn (some ten sectors a second)."""
+    r = FX_RATE
+    buf = [0.0] * int(0.05 * r)
+    add(buf, voice(1150, 0.045, r, ((1, 1.0), (2.7, 0.35), (4.1, 0.1)), decay=0.006, attack=0.0005, release=0.008), 0)
+    add(buf, noise_burst(0.015, r, 0.002, "wheel_tick", smooth=0.45), 0, 0.55)
+    return buf
+
+
 BELL = ((1, 1.0), (2.0, 0.35), (3.01, 0.12), (4.2, 0.05))
 
 
@@ -176,7 +186,8 @@ def music():
     return buf
 
 
-SOUNDS = [("click", click, FX_RATE, 0.7), ("tick", tick, FX_RATE, 0.6), ("stop", stop, FX_RATE, 0.7),
+SOUNDS = [("click", click, FX_RATE, 0.7), ("tick", tick, FX_RATE, 0.6),
+          ("wheel_tick", wheel_tick, FX_RATE, 0.6), ("stop", stop, FX_RATE, 0.7),
           ("stop_rare", stop_rare, FX_RATE, 0.75), ("loading", loading, FX_RATE, 0.7),
           ("music", music, MUSIC_RATE, 0.45)]
 

@@ -151,6 +151,17 @@ def slot():
     return c
 
 
+def mark():
+    """The selection marker laid over a chosen item button: a thick frame and a tick badge in
+    the top right corner. White, to be tinted; the tick stays dark."""
+    c = Canvas(256, 164)
+    c.fill(stroke(rrect(6, 6, 244, 152, 24), 9, closed=True), WHITE)
+    c.fill(circle(214, 40, 30), (0, 0, 0, 0.35))
+    c.fill(circle(212, 38, 30), WHITE)
+    c.fill(stroke([(197, 38), (208, 50), (228, 26)], 8), INK)
+    return c
+
+
 def level_frame():
     c = Canvas(512, 48)
     c.fill(rrect(2, 2, 508, 44, 22), (0.05, 0.04, 0.1, 0.85))
@@ -226,7 +237,8 @@ def avatar(n):
 
 # ---------------------------------------------------------------- backgrounds
 
-BACKGROUNDS = [("1a1240", "06040e", "hex"), ("0c3038", "03080c", "stripes"), ("3a0c24", "0a0208", "rays")]
+BACKGROUNDS = [("1a1240", "06040e", "hex"), ("0c3038", "03080c", "stripes"), ("3a0c24", "0a0208", "rays"),
+               ("0e2a14", "020a04", "rings"), ("2e2008", "0a0602", "diamonds")]
 
 
 def background(n):
@@ -245,6 +257,16 @@ def background(n):
         for k in range(-20, 30):
             x = k * 40
             c.fill([(x, 0), (x + 16, 0), (x + 16 + h * 0.5, h), (x + h * 0.5, h)], (0.4, 1, 0.9, 0.035))
+    elif pattern == "rings":
+        for k in range(1, 16):
+            c.fill(stroke(circle(w / 2, h * 0.3, k * 46), 2.2, closed=True), (0.5, 1, 0.6, 0.07 - 0.0035 * k))
+    elif pattern == "diamonds":
+        for row in range(0, 22):
+            for col in range(0, 8):
+                x = col * 72 + (36 if row % 2 else 0)
+                y = row * 48
+                c.fill(stroke([(x, y - 20), (x + 14, y), (x, y + 20), (x - 14, y)], 1.6, closed=True),
+                       (1, 0.8, 0.4, 0.06 + 0.04 * (1 - y / h)))
     else:
         for k in range(24):
             a0 = math.radians(k * 15)
@@ -355,6 +377,14 @@ def icon(name):
             a = math.radians(k * 60)
             c.fill(stroke([(64, 64), (64 + 44 * math.cos(a), 64 + 44 * math.sin(a))], 7), w)
         c.fill(circle(64, 64, 12), w)
+    elif name == "games":
+        c.fill(rrect(10, 36, 108, 58, 29), w)
+        c.fill(circle(30, 86, 16), w)
+        c.fill(circle(98, 86, 16), w)
+        c.fill(rrect(28, 56, 26, 8, 3), INK)
+        c.fill(rrect(37, 47, 8, 26, 3), INK)
+        c.fill(circle(86, 54, 5.5), INK)
+        c.fill(circle(98, 66, 5.5), INK)
     elif name == "close":
         c.fill(stroke([(28, 28), (100, 100)], 14) + stroke([(100, 28), (28, 100)], 14), w)
     elif name == "sound":
@@ -372,15 +402,15 @@ def icon(name):
     return c
 
 
-ICONS = ["cases", "inventory", "menu", "back", "settings", "contracts", "craft", "roulette", "close", "sound",
-         "music", "profile"]
+ICONS = ["cases", "inventory", "menu", "back", "settings", "contracts", "craft", "roulette", "games", "close",
+         "sound", "music", "profile"]
 
 JOBS = ([("cases/case_%02d" % (i + 1), case_art, (i,)) for i in range(len(CASES))] +
         [("pointer", pointer, ()), ("pointer_up", pointer, (True,)), ("panel", panel, ()), ("button", button, ()),
-         ("slot", slot, ()), ("level_frame", level_frame, ()), ("level_fill", level_fill, ()),
+         ("slot", slot, ()), ("mark", mark, ()), ("level_frame", level_frame, ()), ("level_fill", level_fill, ()),
          ("glow", glow_spot, ()), ("coin", coin, ()), ("lock", lock, ())] +
         [("avatars/avatar_%d" % n, avatar, (n,)) for n in range(1, 5)] +
-        [("backgrounds/bg_%d" % n, background, (n,)) for n in range(1, 4)] +
+        [("backgrounds/bg_%d" % n, background, (n,)) for n in range(1, len(BACKGROUNDS) + 1)] +
         [("lang/ru", lang_badge, ("RU",)), ("lang/en", lang_badge, ("EN",))] +
         [("icons/" + n, icon, (n,)) for n in ICONS])
 

@@ -8,6 +8,8 @@ void RegisterAllComponents(engine::Registry& r) {
     engine::RegisterEngineComponents(r);
     RegisterPlayerData(r);
     RegisterCaseOpening(r);
+    RegisterMinigames(r);
+    RegisterRoulette(r);
     RegisterShell(r);
 }
 

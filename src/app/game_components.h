@@ -16,7 +16,14 @@ void RegisterPlayerData(engine::Registry& registry);
 // The case list, the case panel and its strip.
 void RegisterCaseOpening(engine::Registry& registry);
 
-// The loading screen, navigation, and the profile with its menu.
+// Contracts and crafting.
+void RegisterMinigames(engine::Registry& registry);
+
+// The colour roulette: its bet page and its wheel.
+void RegisterRoulette(engine::Registry& registry);
+
+// The loading screen, navigation, the profile with its menu, settings and the frame counter,
+// achievements, adverts and the rate prompt, and promo codes.
 void RegisterShell(engine::Registry& registry);
 
 }  // namespace lootline

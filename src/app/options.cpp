@@ -47,6 +47,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.seed = ParseSeed(value());
         else if (name == "--script")
             options.script = value();
+        else if (name == "--no-ads")
+            options.noAds = flag();
         else if (name == "--screenshot-dir")
             options.screenshotDir = value();
         else if (name == "--locale")
@@ -63,7 +65,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
     return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
-                [--screenshot-dir DIR] [--locale CODE] [--verbose]
+                [--screenshot-dir DIR] [--locale CODE] [--verbose] [--no-ads]
 
 Options:
   --headless        run without a window or renderer (without a display that
@@ -85,6 +87,8 @@ Options:
                     (ru_RU, en_US...)
   --verbose         the whole log on stderr; otherwise info lines go only to
                     lootline.log in the data folder
+  --no-ads          run as a device without adverts: the game never starts
+                    the advertising service
   --help, -h        show this text
 
 Script commands, one per line (# starts a comment line):
@@ -107,6 +111,9 @@ Script commands, one per line (# starts a comment line):
   expect position PATH X Y          its rectangle's position
   expect value PATH V               its Slider's value
   screenshot NAME                   save the frame as NAME.png (not headless)
+  advert finished|skipped|failed    answer the pending rewarded video (headless)
+  expect adverts PLACEMENT N        the game asked for PLACEMENT N times (headless)
+  expect opened URL                 the last address the game opened ("" for none)
 Write "quoted" paths or texts to keep blanks; escapes: \" \\ \n \t.
 NAME#N in a path is the Nth child named NAME (from 1): Content/InvItem#3.
 

@@ -28,6 +28,7 @@ struct Options {
     std::string screenshotDir;           // empty: lootline-screenshots in the temporary folder
     std::string locale;                  // the device language ("ru_RU"); empty: the system's
     bool verbose = false;                // the whole log on stderr, not only warnings and errors
+    bool noAds = false;                  // the device offers no adverts
 
     bool operator==(const Options&) const = default;
 };

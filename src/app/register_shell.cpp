@@ -1,11 +1,17 @@
 #include "app/game_components.h"
 #include "engine/registry.h"
+#include "shell/achievements.h"
+#include "shell/advertising.h"
+#include "shell/fps.h"
 #include "shell/load_app.h"
 #include "shell/menu.h"
 #include "shell/name_categories.h"
 #include "shell/obj_deactive.h"
 #include "shell/profil_end_gps.h"
+#include "shell/promokod.h"
+#include "shell/settings_games.h"
 #include "shell/swich_categories.h"
+#include "shell/vote_merket.h"
 
 namespace lootline {
 
@@ -18,6 +24,14 @@ void RegisterShell(engine::Registry& r) {
 
     r.Add<ProfilEndGps>();
     r.Add<Menu>();
+
+    r.Add<SettingsGames>();
+    r.Add<FPS>();
+    r.Add<Achievements>();
+
+    r.Add<Advertising>();
+    r.Add<VoteMerket>();
+    r.Add<Promokod>();
 }
 
 }  // namespace lootline

@@ -13,6 +13,7 @@
 #include "engine/registry.h"
 #include "engine/runner/script_runner.h"
 #include "engine/scene_loader.h"
+#include "engine/services/build_settings.h"
 #include "engine/services/data_dir.h"
 #include "engine/world.h"
 #include "platform/widgets.h"
@@ -42,7 +43,8 @@ struct Run {
         seed = options.seed.value_or(kDefaultSeed);
         RegisterAllComponents(registry);
         world = std::make_unique<engine::World>(
-            registry, engine::MakeHeadlessServices({dataDir, seed, options.locale, options.verbose}));
+            registry, engine::MakeHeadlessServices({dataDir, seed, options.locale, options.verbose,
+                                                    engine::AdsInThisBuild() && !options.noAds}));
         engine::LoadScene(*world, scene);
         // A script wakes the scene itself, after the preferences it sets first.
         if (!script) world->Awaken();

@@ -15,8 +15,10 @@
 #include "engine/runner/script_runner.h"
 #include "engine/scene_loader.h"
 #include "engine/sdl/desktop.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/window_host.h"
+#include "engine/services/build_settings.h"
 #include "engine/services/data_dir.h"
 #include "engine/world.h"
 
@@ -75,6 +77,7 @@ struct WindowRun {
     engine::Registry registry;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::WindowHost> host;
+    engine::SdlAudio* audio = nullptr;
 
     WindowRun(const Options& options, bool offscreen) {
         const std::filesystem::path assets = AssetsFor(options);
@@ -87,8 +90,10 @@ struct WindowRun {
         const std::uint32_t seed = options.seed.value_or(offscreen ? kOffscreenSeed : TimeSeed());
         RegisterAllComponents(registry);
         engine::SdlServices sdl = engine::MakeSdlServices(
-            engine::MakeHeadlessServices({dataDir, seed, options.locale, options.verbose}),
+            engine::MakeHeadlessServices(
+                {dataDir, seed, options.locale, options.verbose, engine::AdsInThisBuild() && !options.noAds}),
             {{.offscreen = offscreen}, assets.string(), !offscreen, !offscreen});
+        audio = sdl.audio;
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(
             *sdl.renderer, *sdl.audio,
@@ -151,7 +156,11 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& err) {
         fault = e.what();
         exitCode = kExitBadInput;
     }
-    if (run) return Play(*run, out, err);
+    if (run) {
+        const int code = Play(*run, out, err);
+        run->audio->LeaveOpenAtExit();
+        return code;
+    }
     err << "lootline: " << fault << "\n";
     if (!offscreen) engine::ShowErrorBox("lootline cannot start", fault);
     return exitCode;

@@ -71,10 +71,11 @@ void Animate(Animator& animator, float dt) {
 void AnimateAll(World& world, float dt) {
     std::vector<Animator*> animators;
     auto collect = [&](auto& self, Node& node) -> void {
-        if (!node.activeInHierarchy()) return;
+        if (!node.activeInHierarchy() || !node.Holds(NodePart::Animator)) return;
         for (std::size_t i = 0; i < node.componentCount(); ++i) {
             if (auto* a = dynamic_cast<Animator*>(&node.component(i)); a && a->enabled()) animators.push_back(a);
         }
+        if (!node.HoldsBelow(NodePart::Animator)) return;
         for (std::size_t i = 0; i < node.childCount(); ++i) self(self, node.child(i));
     };
     for (const auto& root : world.roots()) collect(collect, *root);

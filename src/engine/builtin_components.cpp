@@ -5,6 +5,8 @@
 #include "engine/layout/row_layout.h"
 #include "engine/layout/scroll_rect.h"
 #include "engine/registry.h"
+#include "engine/services/advert_screen.h"
+#include "engine/ui/sorting_order.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
@@ -34,8 +36,11 @@ void RegisterEngineComponents(Registry& r) {
     r.Add<RowLayout>();
     r.Add<ScrollRect>();
     r.Add<RectMask>();
+    r.Add<SortingOrder>();
 
     r.Add<Collider2D>();
+
+    r.Add<AdvertScreen>();
 }
 
 }  // namespace lootline::engine

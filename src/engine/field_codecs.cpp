@@ -120,6 +120,17 @@ void FieldCodec<ButtonBinding>::Load(const nlohmann::json& v, ButtonBinding& out
     out.operation = RequireString(v, "operation");
     Object& target = context.ResolveObject(RequireString(v, "target"));
     out.target = target.ref();
+    const auto arg = v.find("argument");
+    if (out.component == kObjectBinding) {
+        if (out.operation != kSetActive)
+            throw FieldError(std::string(kObjectBinding) + " has no bindable operation '" + out.operation + "'");
+        try {
+            out.argument = LoadArgument(ArgumentKind::Bool, arg == v.end() ? nullptr : &*arg, context);
+        } catch (const FieldError& e) {
+            throw FieldError("argument: " + std::string(e.what()));
+        }
+        return;
+    }
     const ComponentInfo* info = context.registry().Find(out.component);
     if (!info) throw FieldError("unknown component type '" + out.component + "'");
     bool carried = false;
@@ -129,7 +140,6 @@ void FieldCodec<ButtonBinding>::Load(const nlohmann::json& v, ButtonBinding& out
     if (!carried) throw FieldError("target '" + target.name() + "' carries no " + out.component);
     const OperationInfo* op = info->FindOperation(out.operation);
     if (!op) throw FieldError(out.component + " has no bindable operation '" + out.operation + "'");
-    const auto arg = v.find("argument");
     try {
         out.argument = LoadArgument(op->argument, arg == v.end() ? nullptr : &*arg, context);
     } catch (const FieldError& e) {

@@ -180,6 +180,12 @@ struct FieldCodec<R, std::enable_if_t<std::is_class_v<R> && std::is_aggregate_v<
     }
 };
 
+// A binding to the target object itself rather than to a component on it:
+// {"target": "../PanelCrafting", "component": "GameObject", "operation": "SetActive",
+// "argument": true} switches the object on or off, the scene's own wiring of its panels.
+inline constexpr std::string_view kObjectBinding = "GameObject";
+inline constexpr std::string_view kSetActive = "SetActive";
+
 template <>
 struct FieldCodec<ButtonBinding> {
     static void Load(const nlohmann::json& v, ButtonBinding& out, LoadContext& context);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/scene.h"
 
@@ -13,6 +14,16 @@ class Node;
 // alike. A hook that throws is logged and the walk goes on.
 class Lifecycle {
 public:
+    // A new component of type T. The frame walks only the objects whose subtrees hold a
+    // component with a Start or Update of its own, so that is noted here, where T is known.
+    template <class T>
+    static std::unique_ptr<T> Make() {
+        auto component = std::make_unique<T>();
+        component->frameHooks_ = !std::is_same_v<decltype(&T::Start), void (Component::*)()> ||
+                                 !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        return component;
+    }
+
     // Adds a component to the object; if the object is active in hierarchy (and its world is
     // already awake), Awake and OnEnable run at once.
     static void AttachNew(Node& node, std::unique_ptr<Component> component);
@@ -32,6 +43,7 @@ public:
     static void Destroy(Node& node);
 
     static bool started(const Component& c) { return c.started_; }
+    static bool hasFrameHooks(const Component& c) { return c.frameHooks_; }
 
 private:
     static void Bind(Node& node, Component& component);

@@ -3,9 +3,31 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/layout/grid_layout.h"
+#include "engine/layout/row_layout.h"
+#include "engine/layout/scroll_rect.h"
+#include "engine/lifecycle.h"
 #include "engine/world.h"
+#include "platform/animation.h"
+#include "platform/physics.h"
 
 namespace lootline::engine {
+namespace {
+
+Node::PartCounts PartsOf(const Component& c) {
+    Node::PartCounts parts{};
+    const auto mark = [&](NodePart part) { parts[static_cast<std::size_t>(part)] = 1; };
+    if (Lifecycle::hasFrameHooks(c)) mark(NodePart::FrameHooks);
+    if (dynamic_cast<const GridLayout*>(&c) || dynamic_cast<const RowLayout*>(&c) ||
+        dynamic_cast<const ScrollRect*>(&c) || dynamic_cast<const Slider*>(&c))
+        mark(NodePart::Layout);
+    if (dynamic_cast<const Collider2D*>(&c)) mark(NodePart::Collider);
+    if (dynamic_cast<const Animator*>(&c)) mark(NodePart::Animator);
+    return parts;
+}
+
+}  // namespace
+
 Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
 Node::~Node() = default;
@@ -23,6 +45,7 @@ bool Node::activeInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
+    Touched();
     const bool wasLive = activeInHierarchy();
     active_ = active;
     if (!world_.awake()) return;
@@ -60,26 +83,47 @@ std::string Node::Path() const {
     return path;
 }
 
+bool Node::HoldsBelow(NodePart part) const {
+    const auto k = static_cast<std::size_t>(part);
+    std::uint32_t own = 0;
+    for (const auto& c : components_) own += PartsOf(*c)[k];
+    return inSubtree_[k] > own;
+}
+
+void Node::CountUpwards(const PartCounts& counts, bool add) {
+    for (Node* n = this; n; n = n->parent_) {
+        for (std::size_t k = 0; k < counts.size(); ++k) {
+            if (add)
+                n->inSubtree_[k] += counts[k];
+            else
+                n->inSubtree_[k] -= counts[k];
+        }
+    }
+}
+
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
+    ++childrenVersion_;
+    CountUpwards(child->inSubtree_, true);
     children_.push_back(std::move(child));
     return *children_.back();
 }
 
-std::unique_ptr<Node> Node::DetachFromParent() {
-    auto& siblings = parent_->children_;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-        if (it->get() == this) {
-            auto self = std::move(*it);
-            siblings.erase(it);
-            parent_ = nullptr;
-            return self;
-        }
+void Node::DropLeavingChildren() {
+    PartCounts gone{};
+    for (const auto& c : children_) {
+        if (!c->leaving_) continue;
+        for (std::size_t k = 0; k < gone.size(); ++k) gone[k] += c->inSubtree_[k];
     }
-    return nullptr;
+    CountUpwards(gone, false);
+    ++childrenVersion_;
+    std::erase_if(children_, [](const std::unique_ptr<Node>& c) { return c->leaving_; });
 }
 
-void Node::AddComponentRaw(std::unique_ptr<Component> component) { components_.push_back(std::move(component)); }
+void Node::AddComponentRaw(std::unique_ptr<Component> component) {
+    CountUpwards(PartsOf(*component), true);
+    components_.push_back(std::move(component));
+}
 
 Rect Node::ParentRect() const {
     if (parent_) return parent_->LocalRect();
@@ -102,12 +146,27 @@ Rect Node::LocalRect() const { return RectIn(rect_, ParentRect()); }
 
 Vec2 Node::LocalPosition() const { return PositionIn(rect_, ParentRect()); }
 
-void Node::SetLocalPosition(Vec2 position) { rect_.anchoredPosition = rect_.anchoredPosition + (position - LocalPosition()); }
+void Node::SetLocalPosition(Vec2 position) {
+    Touched();
+    rect_.anchoredPosition = rect_.anchoredPosition + (position - LocalPosition());
+}
+
+Rect Node::PositionsFromRoot(std::vector<Vec2>& positions) const {
+    const Rect parent = parent_ ? parent_->PositionsFromRoot(positions) : ParentRect();
+    positions.push_back(PositionIn(rect_, parent));
+    return RectIn(rect_, parent);
+}
 
 Vec2 Node::UiToWorld(Vec2 local) const {
+    // Each level's position needs its parent's rectangle; they are all worked out in one walk
+    // from the root rather than from the root again at every level.
+    thread_local std::vector<Vec2> positions;
+    positions.clear();
+    PositionsFromRoot(positions);
     Vec2 p = local;
+    std::size_t level = positions.size();
     for (const Node* n = this; n; n = n->parent_) {
-        p = Rotated(p * n->rect_.scale, n->rect_.rotation) + n->LocalPosition();
+        p = Rotated(p * n->rect_.scale, n->rect_.rotation) + positions[--level];
     }
     return p * world_.settings.UnitsPerUi();
 }
@@ -133,6 +192,13 @@ Rect Node::worldRect() const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// Kept within one turn: a wheel that turns thousands of degrees a spin would otherwise grow an
+// angle so large that a float loses the small steps of its last frames.
+void Node::Rotate(float degrees) {
+    Touched();
+    rect_.rotation = std::fmod(rect_.rotation + degrees, 360.0f);
+}
+
 void Node::Translate(Vec2 delta) {
     // Own axes: the step is turned by the object's world rotation, then brought back into
     // the parent's UI units, where the anchored position lives.
@@ -140,6 +206,7 @@ void Node::Translate(Vec2 delta) {
     const float parentRotation = parent_ ? parent_->worldRotation() : 0;
     const Vec2 parentScale = parent_ ? parent_->lossyScale() : Vec2{1, 1} * world_.settings.UnitsPerUi();
     const Vec2 local = Rotated(world, -parentRotation);
+    Touched();
     rect_.anchoredPosition = rect_.anchoredPosition + Vec2{local.x / parentScale.x, local.y / parentScale.y};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,10 @@
 namespace lootline::engine {
 
 class World;
+
+// What the walks of a frame look for. Each object counts the components of each kind in its
+// subtree, so that a walk passes over a subtree without any, however large.
+enum class NodePart : std::uint8_t { FrameHooks, Layout, Collider, Animator, Count };
 
 // The engine's scene object. A parent owns its children; the parent link never owns.
 class Node final : public Object {
@@ -36,11 +42,15 @@ public:
     std::size_t componentCount() const override { return components_.size(); }
     Component& component(std::size_t index) const override { return *components_.at(index); }
 
-    RectTransform& rect() override { return rect_; }
+    // Writable access counts as a change, which the parent's layout sees.
+    RectTransform& rect() override {
+        Touched();
+        return rect_;
+    }
     const RectTransform& rect() const override { return rect_; }
     Vec2 worldPosition() const override;
     void Translate(Vec2 delta) override;
-    void Rotate(float degrees) override { rect_.rotation += degrees; }
+    void Rotate(float degrees) override;
 
     ObjectRef ref() override { return ObjectRef(this, life_); }
     Scene& scene() const override;
@@ -48,9 +58,20 @@ public:
 
     // Tree building, for the loader and cloning. Neither runs any lifecycle call.
     Node& AddChild(std::unique_ptr<Node> child);
-    std::unique_ptr<Node> DetachFromParent();
     void AddComponentRaw(std::unique_ptr<Component> component);
-    void SetActiveRaw(bool active) { active_ = active; }
+    void SetActiveRaw(bool active) {
+        Touched();
+        active_ = active;
+    }
+
+    using PartCounts = std::array<std::uint32_t, static_cast<std::size_t>(NodePart::Count)>;
+    // True when this object or one below it carries a component of that kind.
+    bool Holds(NodePart part) const { return inSubtree_[static_cast<std::size_t>(part)] > 0; }
+    // True when a descendant carries one: a walk need not look at the children otherwise.
+    bool HoldsBelow(NodePart part) const;
+    // Changes whenever a child is added, leaves, is switched on or off, or has its rectangle
+    // written: a layout that placed the children at one version need not place them again.
+    std::uint32_t childrenVersion() const { return childrenVersion_; }
 
     bool destroyPending() const { return destroyPending_; }
     void MarkDestroyPending() { destroyPending_ = true; }
@@ -78,16 +99,30 @@ public:
 private:
     friend class World;
 
+    // Frees the children marked as leaving, keeping the others in their order.
+    void DropLeavingChildren();
+    void Touched() {
+        if (parent_) ++parent_->childrenVersion_;
+    }
+    // Appends the local position of every object from the root down to this one; returns
+    // this object's local rectangle.
+    Rect PositionsFromRoot(std::vector<Vec2>& positions) const;
+    // Adds `counts` (or takes them away) here and in every ancestor.
+    void CountUpwards(const PartCounts& counts, bool add);
+
     World& world_;
     std::string name_;
     std::string tag_;
     bool active_ = true;
     bool destroyPending_ = false;
     bool isTemplate_ = false;
+    bool leaving_ = false;  // destroyed, and freed in the pass under way
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform rect_;
+    PartCounts inSubtree_{};
+    std::uint32_t childrenVersion_ = 0;
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 };
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/lifecycle.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
 
@@ -256,7 +257,7 @@ Registry::ComponentBuilder<T> Registry::Add() {
     auto info = std::make_unique<ComponentInfo>();
     info->name = std::string(T::kTypeName);
     info->type = std::type_index(typeid(T));
-    info->create = [] { return std::make_unique<T>(); };
+    info->create = [] { return Lifecycle::Make<T>(); };
     info->self = [](Component& c) -> void* { return static_cast<T*>(&c); };
     components_.push_back(std::move(info));
     ComponentBuilder<T> builder(*this, *components_.back());

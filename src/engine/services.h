@@ -44,6 +44,32 @@ public:
     virtual void Tick() = 0;
 };
 
+// The engine's side of the advertising service: told the world once it is made, so that it
+// can log and, in the window, show its adverts in the world's tree.
+class AdBackend : public AdService {
+public:
+    virtual void Attach(World& world) = 0;
+};
+
+// The engine's side of the URL opener: told the world once it is made, to log what it refuses.
+class UrlBackend : public UrlOpener {
+public:
+    virtual void Attach(World& world) = 0;
+};
+
+// A preference store that can hold writes in one transaction. A new player's first start
+// writes a dozen defaults; one transaction for them costs one sync instead of a dozen. The
+// world batches the start-up writes of a store that is one; any other store writes as it goes.
+class PreferenceBackend : public PreferenceStore {
+public:
+    // From here until EndBatch, writes are held in one transaction: durable together when it
+    // ends, all or none after a crash. A second BeginBatch before EndBatch changes nothing.
+    virtual void BeginBatch() = 0;
+    // Commits what the batch holds; every later write is durable on its own again. Throws
+    // std::runtime_error, after rolling the batch back, when the commit fails.
+    virtual void EndBatch() = 0;
+};
+
 // What draws a frame; the headless backend has none.
 class Renderer {
 public:
@@ -63,8 +89,8 @@ struct Services {
     std::unique_ptr<PhysicsBackend> physics;
     std::unique_ptr<SystemLanguage> language;
     std::unique_ptr<TextCase> textCase;
-    std::unique_ptr<AdService> ads;
-    std::unique_ptr<UrlOpener> urls;
+    std::unique_ptr<AdBackend> ads;
+    std::unique_ptr<UrlBackend> urls;
     std::unique_ptr<Renderer> renderer;  // may be null
 };
 

@@ -1,8 +1,10 @@
 #include "engine/world.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/animation_system.h"
+#include "engine/field_codecs.h"
 #include "engine/layout/layout_pass.h"
 #include "engine/lifecycle.h"
 #include "platform/log.h"
@@ -61,6 +63,8 @@ World::World(const Registry& registry, Services services)
                 *services_.ads,
                 *services_.urls} {
     services_.physics->Attach(*this);
+    services_.ads->Attach(*this);
+    services_.urls->Attach(*this);
 }
 
 // Teardown runs no lifecycle call; members go in reverse order, the tree before the services.
@@ -85,7 +89,23 @@ Node& World::AddPrefab(std::unique_ptr<Node> prefab) {
 
 void World::Awaken() {
     awake_ = true;
+    // What the game writes while it starts (a new player's defaults) is one transaction, up
+    // to the end of the first frame or the first press, whichever comes first: nothing the
+    // player did is in it.
+    startupBatch_ = dynamic_cast<PreferenceBackend*>(services_.prefs.get());
+    if (startupBatch_) startupBatch_->BeginBatch();
     for (std::size_t i = 0; i < roots_.size(); ++i) Lifecycle::Activate(*roots_[i]);
+}
+
+void World::EndStartupBatch() {
+    if (!startupBatch_) return;
+    PreferenceBackend& store = *startupBatch_;
+    startupBatch_ = nullptr;
+    try {
+        store.EndBatch();
+    } catch (const std::exception& e) {
+        platform_.log.Error(e.what());
+    }
 }
 
 Node& World::Instantiate(const Object& original, Object& parent) {
@@ -115,12 +135,20 @@ void World::Destroy(Object& object) {
 
 template <class Visit>
 void World::ForEachLiveComponent(Visit&& visit) {
+    // A hook may switch objects off as the walk goes; their components are no longer live
+    // then, which Lifecycle checks before each call.
     auto walk = [&](auto& self, Node& node) -> void {
-        if (!node.activeInHierarchy()) return;
         for (std::size_t i = 0; i < node.componentCount(); ++i) visit(node.component(i));
-        for (std::size_t i = 0; i < node.childCount(); ++i) self(self, node.child(i));
+        if (!node.HoldsBelow(NodePart::FrameHooks)) return;
+        for (std::size_t i = 0; i < node.childCount(); ++i) {
+            Node& child = node.child(i);
+            if (child.activeSelf() && child.Holds(NodePart::FrameHooks)) self(self, child);
+        }
     };
-    for (std::size_t i = 0; i < roots_.size(); ++i) walk(walk, *roots_[i]);
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        Node& root = *roots_[i];
+        if (root.activeInHierarchy() && root.Holds(NodePart::FrameHooks)) walk(walk, root);
+    }
 }
 
 void World::Frame() {
@@ -145,16 +173,22 @@ void World::Frame() {
     AnimateAll(*this, dt);
     if (services_.renderer) services_.renderer->Render(*this);
     DestroyPending();
+    EndStartupBatch();
 }
 
 void World::Press(Button& button) { Invoke(button.onClick); }
 
 void World::Invoke(const std::vector<ButtonBinding>& bound) {
+    EndStartupBatch();
     // A copy: the operation may rebuild the very list this button belongs to.
     const std::vector<ButtonBinding> bindings = bound;
     for (const ButtonBinding& binding : bindings) {
         Object* target = binding.target.get();
         if (!target) continue;
+        if (binding.component == kObjectBinding) {
+            target->SetActive(std::get<bool>(binding.argument));
+            continue;
+        }
         for (std::size_t i = 0; i < target->componentCount(); ++i) {
             Component& c = target->component(i);
             const ComponentInfo* info = registry_.Find(c);
@@ -185,13 +219,22 @@ void World::DestroyPending() {
             return false;
         });
         for (Node* n : batch) Lifecycle::Destroy(*n);
+        // Each parent drops its leaving children in one pass that keeps the others in order, so
+        // that a list of thousands is cleared in linear time. Only this batch leaves: a hook
+        // above may have destroyed more, which get their own calls in the next round.
+        std::vector<Node*> parents;
+        bool rootsLeave = false;
         for (Node* n : batch) {
-            if (n->parent()) {
-                n->DetachFromParent();
-            } else {
-                std::erase_if(roots_, [n](const std::unique_ptr<Node>& r) { return r.get() == n; });
-            }
+            n->leaving_ = true;
+            if (n->parent())
+                parents.push_back(n->parent());
+            else
+                rootsLeave = true;
         }
+        std::ranges::sort(parents);
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        for (Node* p : parents) p->DropLeavingChildren();
+        if (rootsLeave) std::erase_if(roots_, [](const std::unique_ptr<Node>& r) { return r->leaving_; });
     }
 }
 

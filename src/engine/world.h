@@ -69,6 +69,7 @@ public:
 
 private:
     void DestroyPending();
+    void EndStartupBatch();
     template <class Visit>
     void ForEachLiveComponent(Visit&& visit);
 
@@ -81,6 +82,7 @@ private:
     std::vector<TriggerContact> contacts_;
     bool awake_ = false;
     bool quitRequested_ = false;
+    PreferenceBackend* startupBatch_ = nullptr;  // the store, while it holds the start-up writes
     double time_ = 0;
 };
 
@@ -90,7 +92,7 @@ private:
 
 template <class T>
 T& lootline::engine::World::AddComponent(Object& object) {
-    auto component = std::make_unique<T>();
+    auto component = Lifecycle::Make<T>();
     T& result = *component;
     Lifecycle::AttachNew(static_cast<Node&>(object), std::move(component));
     return result;

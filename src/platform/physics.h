@@ -54,6 +54,10 @@ public:
     // The nearest collider hit by a ray from `origin` (world units) along `direction`, of
     // unbounded length, skipping the ignore-raycast layer.
     virtual std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction) = 0;
+
+    // The first collider in tree order whose shape holds `point` (world units), skipping the
+    // ignore-raycast layer as rays do; none when no collider holds it.
+    virtual Collider2D* OverlapPoint(Vec2 point) = 0;
 };
 
 }  // namespace lootline

@@ -129,6 +129,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
+    bool frameHooks_ = true;  // Start or Update is its own; known when the engine made it
 };
 
 // A node of the UI tree.

@@ -97,7 +97,8 @@ public:
 };
 
 // A horizontal bar. The layout stretches `fillRect` from the left edge to the value and puts
-// `handleRect` at it; a drag along the bar sets the value and calls `onValueChanged`.
+// `handleRect` at it; a drag along the bar sets the value and calls `onValueChanged` at each
+// change, and `onRelease` once when the player lets go.
 class Slider : public Component {
 public:
     static constexpr std::string_view kTypeName = "Slider";
@@ -109,7 +110,8 @@ public:
             .Field("interactable", &Slider::interactable)
             .Field("fillRect", &Slider::fillRect)
             .Field("handleRect", &Slider::handleRect)
-            .Field("onValueChanged", &Slider::onValueChanged);
+            .Field("onValueChanged", &Slider::onValueChanged)
+            .Field("onRelease", &Slider::onRelease);
     }
 
     float minValue = 0;
@@ -119,6 +121,7 @@ public:
     ObjectRef fillRect;
     ObjectRef handleRect;
     std::vector<ButtonBinding> onValueChanged;
+    std::vector<ButtonBinding> onRelease;
 };
 
 // A one-line text entry, drawn inside its own rectangle; a tap focuses it for typing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,12 +41,16 @@ struct XmlElement {
     }
 };
 
+// The deepest nesting of elements a document may have; the inventory has two levels.
+inline constexpr std::size_t kXmlMaxDepth = 256;
+
 class Xml {
 public:
     virtual ~Xml() = default;
 
     // Parses a whole document and returns its document element. Throws XmlError when the
-    // text is not well-formed XML (an empty text included).
+    // text is not well-formed XML (an empty text included), or nests elements more than
+    // kXmlMaxDepth levels deep.
     virtual XmlElement Parse(std::string_view text) const = 0;
 
     // Serialises a document whose only content is `root`: no declaration, one element per

@@ -15,7 +15,10 @@ public:
     static void Describe(D& d) {
         d.Field("idSaveItems", &Drop::idSaveItems)
             .Field("idItems", &Drop::idItems)
-            .Operation("Sell", &Drop::Sell);
+            .Operation("Sell", &Drop::Sell)
+            .Operation("Contracts", &Drop::Contracts)
+            .Operation("Craft", &Drop::Craft)
+            .Operation("Rate", &Drop::Rate);
     }
 
     std::int32_t idSaveItems = 0;
@@ -23,6 +26,13 @@ public:
 
     // An inventory button's tap: the click, then the sale window for this item.
     void Sell();
+    // A contract list button's tap: marks or unmarks the item and updates the contract amount.
+    void Contracts();
+    // A crafting list button's tap: puts the item into a slot, or takes it out again.
+    void Craft();
+    // A roulette list button's tap: the click, then `drop` (the button itself, as the scene
+    // binds it) becomes the bet's item.
+    void Rate(Object* drop);
 };
 
 }  // namespace lootline

@@ -5,6 +5,7 @@
 
 #include "app/commands/scene_checks.h"
 #include "case_opening/case_bttn.h"
+#include "platform/physics.h"
 #include "player_data/items.h"
 #include "support/run_game.h"
 
@@ -39,6 +40,8 @@ struct Breakage {
 
 CaseBttn& DockCrate(engine::World& w) { return *w.Find("Canvas/Center/Cases/List/Case1")->GetComponent<CaseBttn>(); }
 Items& Catalogue(engine::World& w) { return *w.Find("ItemsList")->GetComponent<Items>(); }
+engine::Node& Wheel(engine::World& w) { return *w.Find("Canvas/Center/MiniGamesRoulette/Roulette/Wheel"); }
+const std::string kColours = "Canvas/Center/MiniGamesRoulette/Choice/Colors/";
 
 const Breakage kBreakages[] = {
     {"CaseWithoutAmber", [](engine::World& w) { DockCrate(w).itemsCase.erase(DockCrate(w).itemsCase.begin()); },
@@ -53,6 +56,15 @@ const Breakage kBreakages[] = {
      "Items.item[3].color: is 9"},
     {"PayoutPast32Bits", [](engine::World& w) { Catalogue(w).item[60].itemsPricent = 30000000; },
      "Items.item[60].itemsPricent: is 30000000"},
+    {"WheelWithAGap",
+     [](engine::World& w) {
+         for (std::size_t i : {1, 2}) Wheel(w).child(i).GetComponent<Collider2D>()->shape = ColliderShape::Box;
+     },
+     "its sectors span 340.19"},
+    {"GreenTooWide", [](engine::World& w) { Wheel(w).child(1).SetName("ColorGreen"); },
+     "Colors/ColorGreen: : returns 369.6% of the stake"},
+    {"ColourWithoutSectors", [](engine::World& w) { w.Find(kColours + "ColorBlack")->SetName("ColorBlue"); },
+     "Colors/ColorBlue: : names a colour that no sector of the wheel has"},
     {"CaseLabelMissing", [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },
      "has no child \"NameCase\""},
 };

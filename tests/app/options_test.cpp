@@ -24,10 +24,11 @@ TEST(Options, ReadsEachOption) {
              o.seed = 7;
              o.script = "play.txt";
          })},
-        {{"--screenshot-dir", "/tmp/shots", "--locale=ru_RU", "--verbose"}, With([](Options& o) {
+        {{"--screenshot-dir", "/tmp/shots", "--locale=ru_RU", "--verbose", "--no-ads"}, With([](Options& o) {
              o.screenshotDir = "/tmp/shots";
              o.locale = "ru_RU";
              o.verbose = true;
+             o.noAds = true;
          })},
         {{"--seed=4294967295", "--scene=a.json", "--scene=b.json"}, With([](Options& o) {
              o.seed = 4294967295u;
@@ -48,6 +49,7 @@ TEST(Options, RejectsWhatItCannotRun) {
         {{"--scene="}, "--scene needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--verbose=1"}, "--verbose takes no value"},
+        {{"--no-ads=yes"}, "--no-ads takes no value"},
         {{"--locale"}, "--locale needs a value"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 4294967295"},
         {{"--seed", "4294967296"}, "--seed: '4294967296' is not a whole number from 0 to 4294967295"},

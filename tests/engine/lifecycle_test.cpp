@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/lifecycle.h"
 #include "probe.h"
 #include "support/test_game.h"
@@ -114,6 +116,29 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndReferencesThenReadAs
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(game.world->Find("Doomed"), nullptr);
     EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyedChildrenAndRootsLeaveTheirSiblingsInOrder) {
+    auto& list = game.Add("List");
+    for (const char* name : {"A", "B", "C", "D", "E"}) ProbeOn(game.Add(name, &list), name);
+    game.Add("First");
+    auto& middleRoot = game.Add("Middle");
+    game.Add("Last");
+    game.Awaken();
+    journal.clear();
+
+    game.world->Destroy(*list.Find("B"));
+    game.world->Destroy(*list.Find("D"));
+    game.world->Destroy(middleRoot);
+    game.Frames(1);
+
+    std::vector<std::string> children, roots;
+    for (std::size_t i = 0; i < list.childCount(); ++i) children.push_back(list.child(i).name());
+    for (const auto& root : game.world->roots()) roots.push_back(root->name());
+    EXPECT_EQ(children, (Journal{"A", "C", "E"}));
+    EXPECT_EQ(roots, (Journal{"List", "First", "Last"}));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "D.OnDestroy"), 1);
 }
 
 TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheRestOfTheTreeGoesOn) {

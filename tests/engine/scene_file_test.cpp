@@ -69,6 +69,21 @@ TEST_F(SceneFileTest, IncludedFilesMountUnderTheirObject) {
     EXPECT_EQ(page->GetComponent<Text>()->color, (Color{1, 0, 0, 1}));
 }
 
+TEST_F(SceneFileTest, AButtonSwitchesObjectsOnAndOffByItsBindings) {
+    const auto file = game.dir / "scene.json";
+    std::ofstream(file) << R"({"objects": [
+        {"name": "Show", "components": [{"type": "Button", "onClick": [
+            {"target": "Panel", "component": "GameObject", "operation": "SetActive", "argument": true},
+            {"target": "List", "component": "GameObject", "operation": "SetActive", "argument": false}]}]},
+        {"name": "Panel", "active": false},
+        {"name": "List"}]})";
+    game.Start(file.string());
+    game.Awaken();
+    game.world->Press(*game.world->Find("Show")->GetComponent<Button>());
+    EXPECT_TRUE(game.world->Find("Panel")->activeSelf());
+    EXPECT_FALSE(game.world->Find("List")->activeSelf());
+}
+
 TEST(SceneFileErrors, ABadSceneNamesTheFileTheObjectPathAndTheField) {
     struct Case {
         const char* json;
@@ -87,6 +102,10 @@ TEST(SceneFileErrors, ABadSceneNamesTheFileTheObjectPathAndTheField) {
          "scene.json: A: Button.onClick: [0]: target 'A' carries no Probe"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick": [{"target": "A", "component": "Probe", "operation": "Receive", "argument": "x"}]}]}]})",
          "scene.json: A: Button.onClick: [0]: argument: expected an integer, found a string"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "component": "GameObject", "operation": "Destroy"}]}]}]})",
+         "scene.json: A: Button.onClick: [0]: GameObject has no bindable operation 'Destroy'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "component": "GameObject", "operation": "SetActive"}]}]}]})",
+         "scene.json: A: Button.onClick: [0]: argument: the operation needs an argument"},
         {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})", "scene.json: A: rect.size: expected [x, y]"},
         {R"({"objects": [{"nam": "A"}]})", "scene.json: an object needs a string 'name'"},
         {R"({"objects": [ )", "scene.json: not valid JSON"},

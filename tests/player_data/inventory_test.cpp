@@ -153,8 +153,13 @@ TEST_F(InventoryFile, DuplicateSaveIdsLoseOnlyTheFirst) {
 }
 
 TEST_F(InventoryFile, UnreadableFilesAreNeverWrittenOver) {
-    for (const std::string broken :
-         {"", "   \n\t ", "<root>", "<root><InventoryDrop id=\"2\"></root>", "not xml"}) {
+    std::string nested = "<root>";
+    for (int i = 0; i < 50000; ++i) nested += "<InventoryDrop>";
+    for (int i = 0; i < 50000; ++i) nested += "</InventoryDrop>";
+    nested += "</root>";
+    for (const std::string& broken :
+         {std::string(), std::string("   \n\t "), std::string("<root>"),
+          std::string("<root><InventoryDrop id=\"2\"></root>"), std::string("not xml"), nested}) {
         WriteText(path(), broken);
         game.log().Clear();
         const std::int32_t idBefore = lastId();
@@ -165,7 +170,7 @@ TEST_F(InventoryFile, UnreadableFilesAreNeverWrittenOver) {
         EXPECT_THROW(Scan(), InventoryError);
 
         EXPECT_EQ(ReadText(path()), broken);
-        EXPECT_TRUE(game.log().Contains(engine::LogLevel::Error, path())) << '"' << broken << '"';
+        EXPECT_TRUE(game.log().Contains(engine::LogLevel::Error, path())) << '"' << broken.substr(0, 80) << '"';
     }
 }
 

@@ -37,7 +37,7 @@ void SceneChecks::SpriteExists(const Object& at, std::string field, const Sprite
 
 std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites) {
     SceneChecks checks(scene, sprites);
-    for (const auto rule : {CheckWellKnownObjects, CheckCatalogue, CheckCases}) rule(checks);
+    for (const auto rule : {CheckWellKnownObjects, CheckCatalogue, CheckCases, CheckRoulette}) rule(checks);
     return checks.problems();
 }
 

@@ -64,5 +64,6 @@ std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& s
 void CheckWellKnownObjects(SceneChecks& checks);
 void CheckCatalogue(SceneChecks& checks);
 void CheckCases(SceneChecks& checks);
+void CheckRoulette(SceneChecks& checks);
 
 }  // namespace lootline

@@ -1,6 +1,6 @@
 #include "engine/headless/headless_services.h"
 
-#include "engine/headless/offline_advertising.h"
+#include "engine/headless/recording_ad_service.h"
 #include "engine/headless/recording_audio.h"
 #include "engine/headless/recording_url_opener.h"
 #include "engine/physics/box2d_physics.h"
@@ -32,7 +32,7 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
     else
         s.language = std::make_unique<FixedSystemLanguage>(options.locale);
     s.textCase = MakeUserTextCase();
-    s.ads = std::make_unique<OfflineAdvertising>();
+    s.ads = std::make_unique<RecordingAdService>(options.adsSupported);
     s.urls = std::make_unique<RecordingUrlOpener>();
     return s;
 }

@@ -8,18 +8,27 @@ namespace lootline::engine {
 
 void GridLayout::Arrange() {
     Node& self = static_cast<Node&>(gameObject());
+    const Rect area = self.LocalRect();
+    const auto now = [&] {
+        return Placed{self.childrenVersion(), area, cellSize, spacing, padding, columns, childAlignment};
+    };
+    // Placing a list of thousands every frame would cost more than the rest of the frame; the
+    // cells move only when the list, a cell's rectangle or the grid itself changed.
+    if (placed_ == now()) return;
     std::vector<Node*> cells;
     for (std::size_t i = 0; i < self.childCount(); ++i) {
         if (self.child(i).activeSelf()) cells.push_back(&self.child(i));
     }
-    if (cells.empty()) return;
+    if (cells.empty()) {
+        placed_ = now();
+        return;
+    }
     const int perRow = std::max(columns, 1);
     const int count = static_cast<int>(cells.size());
     const int usedColumns = std::min(perRow, count);
     const int rows = (count + perRow - 1) / perRow;
     const Vec2 block{usedColumns * cellSize.x + (usedColumns - 1) * spacing.x,
                      rows * cellSize.y + (rows - 1) * spacing.y};
-    const Rect area = self.LocalRect();
     const Vec2 align = AlignmentFactors(childAlignment);
     const Vec2 origin{padding.x + (area.width - 2 * padding.x - block.x) * align.x,
                       padding.y + (area.height - 2 * padding.y - block.y) * align.y};
@@ -27,6 +36,8 @@ void GridLayout::Arrange() {
         const Vec2 step{static_cast<float>(i % perRow), static_cast<float>(i / perRow)};
         PlaceInParent(*cells[i], origin + step * (cellSize + spacing), cellSize);
     }
+    // Taken after placing, which itself writes the cells' rectangles.
+    placed_ = now();
 }
 
 }  // namespace lootline::engine

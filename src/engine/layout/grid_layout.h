@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
+
 #include "engine/node.h"
 #include "platform/widgets.h"
 
@@ -26,7 +29,20 @@ public:
     Vec2 padding{};  // left and right, top and bottom
     TextAlign childAlignment = TextAlign::UpperLeft;
 
+    // Places the cells, unless nothing they depend on changed since the last time.
     void Arrange();
+
+private:
+    struct Placed {
+        std::uint32_t childrenVersion;
+        Rect area;
+        Vec2 cellSize, spacing, padding;
+        int columns;
+        TextAlign childAlignment;
+
+        friend bool operator==(const Placed&, const Placed&) = default;
+    };
+    std::optional<Placed> placed_;
 };
 
 }  // namespace lootline::engine

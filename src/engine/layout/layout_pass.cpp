@@ -11,7 +11,7 @@ namespace {
 
 // Parents first: a grid places its cells before a cell lays out its own children.
 void LayOutNode(Node& node, float dt) {
-    if (!node.activeSelf()) return;
+    if (!node.activeSelf() || !node.Holds(NodePart::Layout)) return;
     for (std::size_t i = 0; i < node.componentCount(); ++i) {
         Component& c = node.component(i);
         if (auto* grid = dynamic_cast<GridLayout*>(&c))
@@ -23,6 +23,7 @@ void LayOutNode(Node& node, float dt) {
         else if (auto* scroll = dynamic_cast<ScrollRect*>(&c))
             scroll->Settle(dt);
     }
+    if (!node.HoldsBelow(NodePart::Layout)) return;  // a long list holds nothing to lay out
     for (std::size_t i = 0; i < node.childCount(); ++i) LayOutNode(node.child(i), dt);
 }
 

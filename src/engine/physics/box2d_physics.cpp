@@ -120,20 +120,24 @@ Box2dPhysics::~Box2dPhysics() = default;
 std::optional<RaycastHit> Box2dPhysics::Raycast(Vec2 origin, Vec2 direction) {
     const float length = std::hypot(direction.x, direction.y);
     if (!(length > 0)) return std::nullopt;
-    if (world_) state_->bodies.Sync(*world_);
+    if (Collider2D* holding = OverlapPoint(origin)) return RaycastHit{holding, origin, 0};
 
     const b2Vec2 from{origin.x, origin.y};
-    HoldingPoint holding(from);
-    b2AABB around;
-    around.lowerBound = from;
-    around.upperBound = from;
-    state_->world.QueryAABB(&holding, around);
-    if (holding.first) return RaycastHit{Live(*holding.first), origin, 0};
-
     NearestHit nearest;
     const b2Vec2 to = from + (kRayLength / length) * b2Vec2{direction.x, direction.y};
     state_->world.RayCast(&nearest, from, to);
     return nearest.hit;
+}
+
+Collider2D* Box2dPhysics::OverlapPoint(Vec2 point) {
+    if (world_) state_->bodies.Sync(*world_);
+    const b2Vec2 at{point.x, point.y};
+    HoldingPoint holding(at);
+    b2AABB around;
+    around.lowerBound = at;
+    around.upperBound = at;
+    state_->world.QueryAABB(&holding, around);
+    return holding.first ? Live(*holding.first) : nullptr;
 }
 
 void Box2dPhysics::Step(World& world, float dt, std::vector<TriggerContact>& began) {

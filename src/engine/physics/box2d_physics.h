@@ -17,6 +17,9 @@ namespace lootline::engine {
 // no direction hits nothing. Each ray sees the tree as it is at the call, so an object moved
 // earlier in the same frame is hit where it now is.
 //
+// A point query finds what a ray from that point would find at distance 0, and sees the tree
+// as it is at the call too.
+//
 // A trigger contact begins when a collider starts to overlap another and at least one of
 // the two is a trigger and at least one is dynamic; it is reported once per pair of
 // colliders, however many pieces a polygon is cut into, and again only after the two have
@@ -34,6 +37,7 @@ public:
 
     void Attach(const World& world) override { world_ = &world; }
     std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction) override;
+    Collider2D* OverlapPoint(Vec2 point) override;
     void Step(World& world, float dt, std::vector<TriggerContact>& began) override;
 
 private:

@@ -14,11 +14,12 @@ void ColliderBodies::Sync(const World& world) {
     ++pass_;
     std::size_t order = 0;
     auto visit = [&](auto& self, const Node& node) -> void {
-        if (!node.activeSelf()) return;
+        if (!node.activeSelf() || !node.Holds(NodePart::Collider)) return;
         for (std::size_t i = 0; i < node.componentCount(); ++i) {
             auto* collider = dynamic_cast<Collider2D*>(&node.component(i));
             if (collider && collider->enabled()) Place(*collider, node, order++);
         }
+        if (!node.HoldsBelow(NodePart::Collider)) return;
         for (std::size_t i = 0; i < node.childCount(); ++i) self(self, node.child(i));
     };
     for (const auto& root : world.roots()) {

@@ -167,7 +167,8 @@ bool ParseChoice(const std::string& word, std::string_view yes, std::string_view
     throw LineError("expected " + std::string(yes) + " or " + std::string(no) + ", found '" + word + "'");
 }
 
-constexpr const char* kChecks = "text, active, interactable, pref, children, sprite, size, position or value";
+constexpr const char* kChecks =
+    "text, active, interactable, pref, children, sprite, size, position, value, adverts or opened";
 
 Step ParseExpect(LineReader& in) {
     const std::string check = in.Word(std::string("what to expect (") + kChecks + ")");
@@ -216,6 +217,15 @@ Step ParseExpect(LineReader& in) {
         in.End("the slider's value");
         return s;
     }
+    if (check == "adverts") {
+        ExpectAdvertsStep s{in.Word("the placement"), 0};
+        const std::string count = in.Word("the number of requests");
+        if (!ReadNumber(count, s.count) || s.count < 0)
+            throw LineError("'" + count + "' is not a number of requests");
+        in.End("the number of requests");
+        return s;
+    }
+    if (check == "opened") return ExpectOpenedStep{in.Text("the address (write \"\" for none)")};
     throw LineError("unknown check '" + check + "' (" + kChecks + ")");
 }
 
@@ -240,6 +250,25 @@ SetPrefStep ParseSetPref(LineReader& in) {
     }
     in.End("the value");
     return s;
+}
+
+const std::pair<const char*, ShowResult> kAdvertResults[] = {
+    {"finished", ShowResult::Finished}, {"skipped", ShowResult::Skipped}, {"failed", ShowResult::Failed}};
+
+Step ParseAdvert(LineReader& in) {
+    const std::string word = in.Word("finished, skipped or failed");
+    in.End("the result");
+    for (const auto& [name, result] : kAdvertResults) {
+        if (word == name) return AdvertStep{result};
+    }
+    throw LineError("expected finished, skipped or failed, found '" + word + "'");
+}
+
+const char* AdvertResultName(ShowResult result) {
+    for (const auto& [name, r] : kAdvertResults) {
+        if (r == result) return name;
+    }
+    return "?";
 }
 
 Step ParseStep(const std::string& command, LineReader& in) {
@@ -283,7 +312,8 @@ Step ParseStep(const std::string& command, LineReader& in) {
         in.End("the screenshot name");
         return s;
     }
-    throw LineError("unknown command (tap, type, frames, wait, until, set, expect, screenshot)");
+    if (command == "advert") return ParseAdvert(in);
+    throw LineError("unknown command (tap, type, frames, wait, until, set, expect, screenshot, advert)");
 }
 
 // A word as the script would write it: quoted when a bare word could not hold it.
@@ -427,6 +457,11 @@ std::string Describe(const Step& step) {
         }
         std::string operator()(const ExpectSliderStep& s) const { return "expect value " + AsWord(s.path); }
         std::string operator()(const ScreenshotStep& s) const { return "screenshot " + AsWord(s.name); }
+        std::string operator()(const AdvertStep& s) const {
+            return std::string("advert ") + AdvertResultName(s.result);
+        }
+        std::string operator()(const ExpectAdvertsStep& s) const { return "expect adverts " + AsWord(s.placement); }
+        std::string operator()(const ExpectOpenedStep&) const { return "expect opened"; }
     };
     return std::visit(Describer{}, step);
 }

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ad_service.h"
+
 namespace lootline::engine {
 
 // A script that cannot be run as written. The message names the file and the line:
@@ -108,9 +110,25 @@ struct ScreenshotStep {
     bool operator==(const ScreenshotStep&) const = default;
 };
 
+// The steps that stand in for the services outside the game (service_steps.h).
+struct AdvertStep {
+    ShowResult result = ShowResult::Finished;
+    bool operator==(const AdvertStep&) const = default;
+};
+struct ExpectAdvertsStep {
+    std::string placement;
+    int count = 0;
+    bool operator==(const ExpectAdvertsStep&) const = default;
+};
+struct ExpectOpenedStep {
+    std::string url;
+    bool operator==(const ExpectOpenedStep&) const = default;
+};
+
 using Step = std::variant<TapStep, TypeStep, FramesStep, WaitStep, UntilStep, SetPrefStep, ExpectTextStep,
                           ExpectActiveStep, ExpectInteractableStep, ExpectPrefStep, ExpectChildrenStep,
-                          ExpectSpriteStep, ExpectRectStep, ExpectSliderStep, ScreenshotStep>;
+                          ExpectSpriteStep, ExpectRectStep, ExpectSliderStep, ScreenshotStep, AdvertStep,
+                          ExpectAdvertsStep, ExpectOpenedStep>;
 
 struct ScriptLine {
     int line = 0;  // 1-based, in the file

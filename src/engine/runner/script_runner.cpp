@@ -5,6 +5,7 @@
 
 #include "engine/runner/player_reach.h"
 #include "engine/runner/script_path.h"
+#include "engine/runner/service_steps.h"
 #include "engine/services/fixed_clock.h"
 #include "engine/ui/utf8.h"
 #include "engine/world.h"
@@ -231,6 +232,10 @@ public:
 
     void operator()(const ScreenshotStep& s) { host_.Screenshot(world_, s.name); }
 
+    void operator()(const AdvertStep& s) { AnswerAdvert(world_, s); }
+    void operator()(const ExpectAdvertsStep& s) { CheckAdverts(world_, s); }
+    void operator()(const ExpectOpenedStep& s) { CheckOpened(world_, s); }
+
 private:
     static std::string Children(std::size_t count) {
         return std::to_string(count) + (count == 1 ? " child" : " children");
@@ -259,6 +264,8 @@ ScriptOutcome RunScript(World& world, ScriptHost& host, const Script& script) {
         try {
             std::visit(runner, line.step);
         } catch (const Mismatch& e) {
+            fail(ScriptOutcome::Result::ExpectationFailed, e.what());
+        } catch (const ServiceMismatch& e) {
             fail(ScriptOutcome::Result::ExpectationFailed, e.what());
         } catch (const std::exception& e) {
             // A ScriptFailure from a step or the host, or a fault of the game's own.

@@ -43,9 +43,19 @@ SdlAudio::~SdlAudio() {
     for (auto& [name, chunk] : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
     }
+    if (leftOpen_) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::LeaveOpenAtExit() {
+    if (!open_) return;
+    // Paused, the mixer no longer reads the chunks that the destructor frees.
+    Mix_HaltChannel(-1);
+    Mix_Pause(-1);
+    SDL_PauseAudio(1);
+    leftOpen_ = true;
 }
 
 Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {

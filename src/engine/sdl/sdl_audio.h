@@ -32,6 +32,11 @@ public:
     // Once a frame, after the world's frame: live volumes and stops.
     void Update();
 
+    // For a process about to end: silences everything and leaves the device for the system
+    // to close, since closing it waits for SDL's audio thread to drain two buffers (some
+    // 50 ms). No SdlAudio may be made after this in the same process.
+    void LeaveOpenAtExit();
+
 private:
     struct Voice {
         ComponentRef<AudioSource> source;
@@ -44,6 +49,7 @@ private:
     std::string soundsDir_;
     Log& log_;
     bool open_ = false;
+    bool leftOpen_ = false;
     std::vector<Voice> voices_;                           // by mixer channel
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: could not be loaded
     // The scene's play-on-awake sources, looked for now and then, and those of them already

@@ -7,6 +7,7 @@
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/sdl/font_set.h"
+#include "engine/sdl/scaled_sprites.h"
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/world.h"
@@ -19,6 +20,7 @@ constexpr Color kCanvasColor{24 / 255.0f, 24 / 255.0f, 28 / 255.0f, 1};
 // Labels whose component is gone are forgotten this often, in frames.
 constexpr long kSweepEvery = 300;
 constexpr float kCaretWidth = 3;  // canvas units
+constexpr Color kUntinted{1, 1, 1, 1};
 
 TexturePtr MakeWhite(SDL_Renderer* renderer) {
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
@@ -38,12 +40,15 @@ SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, const std::string& a
     : window_(std::move(window)),
       fonts_(std::make_unique<FontSet>(assetsDir + "/fonts", log)),
       texts_(std::make_unique<TextCache>(window_->renderer(), *fonts_)),
-      sprites_(std::make_unique<SpriteCache>(window_->renderer(), assetsDir + "/sprites", log)),
+      sprites_(std::make_unique<SpriteCache>(window_->renderer(), SDL_GetWindowPixelFormat(window_->window()),
+                                             assetsDir + "/sprites", log)),
+      scaled_(std::make_unique<ScaledSprites>(window_->renderer())),
       white_(MakeWhite(window_->renderer())) {}
 
 // Textures go before the fonts and the window that made them.
 SdlRenderer::~SdlRenderer() {
     white_.reset();
+    scaled_.reset();
     sprites_.reset();
     texts_.reset();
     fonts_.reset();
@@ -56,12 +61,23 @@ CanvasView SdlRenderer::View(const World& world) const {
 }
 
 void SdlRenderer::Render(World& world) {
-    if (window_->Obscured()) return;
-    Draw(world);
+    if (window_->Obscured()) {
+        shown_.reset();
+        return;
+    }
+    Refresh(world);
+    // The window still shows a frame drawn from the same commands at the same size.
+    if (shown_ && shown_->commands == frame_.commands && shown_->pixels == window_->PixelSize()) return;
+    DrawRefreshed(world);
     Present();
 }
 
 void SdlRenderer::Draw(World& world) {
+    Refresh(world);
+    DrawRefreshed(world);
+}
+
+void SdlRenderer::DrawRefreshed(World& world) {
     SDL_Renderer* r = window_->renderer();
     const CanvasView view = View(world);
     // The bars, then the canvas: every pixel written once.
@@ -78,10 +94,13 @@ void SdlRenderer::Draw(World& world) {
     Fill(area.x + area.width, area.y, pixels.x - area.x - area.width, area.height, black);
     Fill(area.x, area.y, area.width, area.height, kCanvasColor);
 
-    Refresh(world);
     for (const DrawCommand& command : frame_.commands) Execute(command, view);
     SDL_RenderSetClipRect(r, nullptr);
-    if (++frames_ % kSweepEvery == 0) texts_->Sweep();
+    if (++frames_ % kSweepEvery == 0) {
+        texts_->Sweep();
+        scaled_->Sweep(frames_);
+    }
+    shown_ = Shown{frame_.commands, pixels};
 }
 
 DrawList& SdlRenderer::Refresh(World& world) {
@@ -121,10 +140,15 @@ void SdlRenderer::Fill(float x, float y, float width, float height, const Color&
 }
 
 void SdlRenderer::Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation,
-                       Vec2 pivot) {
+                       Vec2 pivot, bool opaque) {
     if (!texture) return;
+    const Uint8 alpha = Channel(color.a);
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // Blending an opaque picture gives the picture, at several times the cost in software; a
+    // turned one leaves transparent corners that must blend.
+    SDL_SetTextureBlendMode(texture,
+                            opaque && alpha == 255 && rotation == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect to{dst.x, dst.y, dst.width, dst.height};
     if (rotation == 0) {
         SDL_RenderCopyF(window_->renderer(), texture, nullptr, &to);
@@ -148,8 +172,9 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
         Fill(center.x - size.x / 2, center.y - size.y / 2, size.x, size.y, command.color);
         return;
     }
-    SDL_Texture* texture =
-        command.kind == DrawCommand::Kind::Sprite ? sprites_->Get(command.sprite) : white_.get();
+    const SpriteCache::Loaded* sprite =
+        command.kind == DrawCommand::Kind::Sprite ? &sprites_->Get(command.sprite) : nullptr;
+    SDL_Texture* texture = sprite ? sprite->texture.get() : white_.get();
     if (command.preserveAspect && command.kind == DrawCommand::Kind::Sprite) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -158,8 +183,24 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
             size = {w * fit, h * fit};
         }
     }
-    Blit(texture, command.color, {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y},
-         command.quad.rotation, size * 0.5f);
+    Rect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    if (sprite && window_->software() && command.quad.rotation == 0) {
+        // The software renderer draws in whole pixels, its sizes cut down to them.
+        const int w = static_cast<int>(dst.width), h = static_cast<int>(dst.height);
+        int textureW = 0, textureH = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+        const SDL_Color tint{Channel(command.color.r), Channel(command.color.g), Channel(command.color.b),
+                             Channel(command.color.a)};
+        const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        if (w != textureW || h != textureH || (!plain && !sprite->opaque)) {
+            if (SDL_Texture* ready = scaled_->Get(texture, w, h, tint, frames_)) {
+                Blit(ready, kUntinted, {dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)}, 0, {},
+                     sprite->opaque && tint.a == 255);
+                return;
+            }
+        }
+    }
+    Blit(texture, command.color, dst, command.quad.rotation, size * 0.5f, !sprite || sprite->opaque);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {
@@ -195,13 +236,13 @@ void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {
     };
     if (built && built->texture) {
         const Rect dst = place(topLeft, textSize);
-        Blit(built->texture.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y});
+        Blit(built->texture.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y}, false);
     }
     if (command.caretShown) {
         const float height = lineHeight * command.scale.y;
         const Vec2 caretAt{topLeft.x + caretX, -height / 2};
         const Rect dst = place(caretAt, {std::max(1.0f, kCaretWidth * scale * command.scale.x), height});
-        Blit(white_.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y});
+        Blit(white_.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y}, true);
     }
 }
 

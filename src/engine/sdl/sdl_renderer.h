@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/sdl/pixels.h"
@@ -15,6 +17,7 @@
 namespace lootline::engine {
 
 class FontSet;
+class ScaledSprites;
 class SpriteCache;
 class TextCache;
 
@@ -27,8 +30,13 @@ public:
     SdlRenderer(std::unique_ptr<SdlWindow> window, const std::string& assetsDir, Log& log);
     ~SdlRenderer() override;
 
-    // Draws and shows the frame; nothing while the window is minimised.
+    // Draws and shows the frame; nothing while the window is minimised, and nothing new when
+    // the frame's commands equal those of the frame the window shows.
     void Render(World& world) override;
+    // The window's picture was lost or spoilt (exposed, resized): the next frame draws in full.
+    void Invalidate() { shown_.reset(); }
+    // Frames drawn so far; an unchanged frame is not drawn again.
+    long framesDrawn() const { return frames_; }
     // Draws the frame into the back buffer, where Capture() reads it.
     void Draw(World& world);
     // Works out the frame's commands and hit targets again from the tree as it now stands,
@@ -50,13 +58,16 @@ private:
     void SetClip(const Rect& clip, const CanvasView& view);
     // A plain rectangle in pixels, within the clip.
     void Fill(float x, float y, float width, float height, const Color& color);
-    // Draws `texture` tinted into the pixel rectangle `dst`, turned about `pivot` (relative to dst).
-    void Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot);
+    void DrawRefreshed(World& world);
+    // Draws `texture` tinted into the pixel rectangle `dst`, turned about `pivot` (relative to
+    // dst). `opaque`: every pixel of the texture is.
+    void Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot, bool opaque);
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<ScaledSprites> scaled_;
     TexturePtr white_;
     ScenePainter painter_;
     PointerInput input_;
@@ -64,6 +75,12 @@ private:
     Rect clip_{};
     int clipPixels_[4] = {0, 0, 0, 0};  // left, top, right, bottom
     long frames_ = 0;
+    // What the window shows: the commands it was drawn from, at that size in pixels.
+    struct Shown {
+        std::vector<DrawCommand> commands;
+        Vec2 pixels;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace lootline::engine

@@ -1,6 +1,8 @@
 #include "engine/sdl/sdl_services.h"
 
 #include "engine/sdl/real_clock.h"
+#include "engine/sdl/sdl_url_opener.h"
+#include "engine/services/local_ad_service.h"
 
 namespace lootline::engine {
 
@@ -14,6 +16,9 @@ SdlServices MakeSdlServices(Services base, const SdlOptions& options) {
     out.audio = audio.get();
     out.services.renderer = std::move(renderer);
     out.services.audio = std::move(audio);
+    out.services.ads = std::make_unique<LocalAdService>(out.services.ads->IsSupported());
+    // Offscreen runs are scripts and tests: they record the addresses rather than start a browser.
+    if (!options.window.offscreen) out.services.urls = std::make_unique<SdlUrlOpener>();
     if (options.realTime) out.services.clock = std::make_unique<RealClock>();
     return out;
 }

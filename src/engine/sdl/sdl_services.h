@@ -28,7 +28,8 @@ struct SdlServices {
 };
 
 // `base` (the headless backend's real services: store, files, XML, random, language, text
-// case...) with the window's renderer, SDL_mixer audio and, when asked, the real-time clock.
+// case...) with the window's renderer, SDL_mixer audio, the local adverts (supported as the
+// base's were), SDL's URL opener in a window a person sees and, when asked, the real-time clock.
 // The new parts write to base's log, so a test swaps the log before, not after. Throws
 // SdlError when no window can be opened.
 SdlServices MakeSdlServices(Services base, const SdlOptions& options);

@@ -24,27 +24,48 @@ TexturePtr MakePlaceholder(SDL_Renderer* renderer) {
     return texture;
 }
 
+// ARGB8888 only.
+bool Opaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) != 0xff) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string spritesDir, Log& log)
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, std::string spritesDir, Log& log)
     : renderer_(renderer),
+      windowFormat_(windowFormat),
       spritesDir_(std::move(spritesDir)),
       log_(log),
-      placeholder_(MakePlaceholder(renderer)) {}
+      placeholder_{MakePlaceholder(renderer), true} {}
 
-SDL_Texture* SpriteCache::Get(const Sprite& sprite) {
+const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
     auto it = textures_.find(sprite.name);
     if (it == textures_.end()) {
         const std::string path = spritesDir_ + "/" + sprite.name + ".png";
-        TexturePtr texture(IMG_LoadTexture(renderer_, path.c_str()));
-        if (!texture)
-            log_.Warning("sprite '" + sprite.name + "' cannot be loaded from " + path + " (" +
-                         IMG_GetError() + "); drawing a placeholder");
-        else
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        it = textures_.emplace(sprite.name, std::move(texture)).first;
+        Loaded loaded;
+        if (const SurfacePtr file(IMG_Load(path.c_str())); file) {
+            // PNG files load in ABGR order, which the software renderer converts pixel by pixel
+            // at every blit. An opaque picture is kept in the window's own format, which it
+            // copies and scales straight; one with transparency in ARGB8888, which it blends
+            // into the window fastest.
+            SurfacePtr native(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            if (native) loaded.opaque = Opaque(*native);
+            if (native && loaded.opaque && windowFormat_ != SDL_PIXELFORMAT_ARGB8888)
+                native.reset(SDL_ConvertSurfaceFormat(native.get(), windowFormat_, 0));
+            if (native) loaded.texture.reset(SDL_CreateTextureFromSurface(renderer_, native.get()));
+        }
+        if (!loaded.texture)
+            log_.Warning("sprite '" + sprite.name + "' cannot be loaded from " + path + " (" + IMG_GetError() +
+                         "); drawing a placeholder");
+        it = textures_.emplace(sprite.name, std::move(loaded)).first;
     }
-    return it->second ? it->second.get() : placeholder_.get();
+    return it->second.texture ? it->second : placeholder_;
 }
 
 }  // namespace lootline::engine

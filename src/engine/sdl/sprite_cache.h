@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -13,16 +14,26 @@ namespace lootline::engine {
 // be loaded draws as a magenta and black checker, and is reported once.
 class SpriteCache {
 public:
-    SpriteCache(SDL_Renderer* renderer, std::string spritesDir, Log& log);
+    struct Loaded {
+        TexturePtr texture;  // null: could not be loaded
+        // Every pixel fully opaque: drawn untinted in alpha and unturned, it needs no blending.
+        bool opaque = false;
+    };
 
-    SDL_Texture* Get(const Sprite& sprite);
+    // `windowFormat`: the SDL pixel format of the window drawn into.
+    SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, std::string spritesDir, Log& log);
+
+    // The sprite's texture, in the pixel format the renderer draws fastest from, or the
+    // placeholder (opaque too) for a sprite that cannot be loaded.
+    const Loaded& Get(const Sprite& sprite);
 
 private:
     SDL_Renderer* renderer_;
+    std::uint32_t windowFormat_;
     std::string spritesDir_;
     Log& log_;
-    std::unordered_map<std::string, TexturePtr> textures_;  // null: could not be loaded
-    TexturePtr placeholder_;
+    std::unordered_map<std::string, Loaded> textures_;
+    Loaded placeholder_;
 };
 
 }  // namespace lootline::engine

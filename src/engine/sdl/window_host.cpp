@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/layout/rect_mask.h"
 #include "engine/runner/player_reach.h"
 #include "engine/world.h"
 
@@ -32,6 +33,13 @@ std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
     }
 }
 
+const Node* MaskAbove(const Node& node) {
+    for (const Node* n = node.parent(); n; n = n->parent()) {
+        if (n->GetComponent<RectMask>()) return n;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 WindowHost::WindowHost(SdlRenderer& renderer, SdlAudio& audio, std::string screenshotDir, bool paced)
@@ -42,6 +50,11 @@ Vec2 WindowHost::TapPoint(World& world, const std::string& path) {
     // The frame as drawn, less what was destroyed since.
     DrawList& frame = renderer_.Refresh(world);
     const HitTarget* target = frame.TargetOf(node);
+    // A button wholly outside a mask is not drawn as a target at all.
+    if (!target) {
+        if (const Node* mask = MaskAbove(node))
+            throw ScriptFailure("the button lies outside the viewport " + mask->Path());
+    }
     if (!target || IsEmpty(target->quad.Bounds()))
         throw ScriptFailure("the button has no area on the screen");
     const Rect visible = Intersect(target->quad.Bounds(), target->clip);
@@ -111,6 +124,10 @@ void WindowHost::HandleEvents(World& world) {
         switch (event.type) {
             case SDL_QUIT:
                 closed_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                // Shown again, exposed or resized: what the window held may be gone.
+                renderer_.Invalidate();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)

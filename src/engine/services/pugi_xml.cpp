@@ -15,7 +15,7 @@ namespace {
 // Copies a pugixml element into `out`. `scratch` is shared by the whole walk so that each
 // element's attributes are counted without walking pugixml's list twice or growing the
 // vector step by step.
-void Convert(pugi::xml_node node, XmlElement& out, std::vector<pugi::xml_attribute>& scratch) {
+void ConvertOne(pugi::xml_node node, XmlElement& out, std::vector<pugi::xml_attribute>& scratch) {
     out.name = node.name();
     scratch.clear();
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
@@ -29,15 +29,11 @@ void Convert(pugi::xml_node node, XmlElement& out, std::vector<pugi::xml_attribu
     out.attributes.reserve(scratch.size());
     for (const pugi::xml_attribute& a : scratch) out.attributes.emplace_back(a.name(), a.value());
 
-    const pugi::xml_node first = node.first_child();
-    if (!first) return;
     std::size_t elements = 0;
-    for (pugi::xml_node c = first; c; c = c.next_sibling()) elements += c.type() == pugi::node_element;
-    out.children.reserve(elements);
-    for (pugi::xml_node c = first; c; c = c.next_sibling()) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
             case pugi::node_element:
-                Convert(c, out.children.emplace_back(), scratch);
+                ++elements;
                 break;
             case pugi::node_pcdata:
             case pugi::node_cdata:
@@ -45,6 +41,33 @@ void Convert(pugi::xml_node node, XmlElement& out, std::vector<pugi::xml_attribu
                 break;
             default:  // comments and processing instructions carry nothing for the game
                 break;
+        }
+    }
+    // Sized once, so that the places handed to the walk below stay where they are.
+    out.children.resize(elements);
+}
+
+// The whole tree, without recursion: a hostile file nests as deep as it likes, and the
+// depth is checked before anything that recurses (copying or freeing the tree) could meet it.
+void Convert(pugi::xml_node root, XmlElement& out) {
+    struct Pending {
+        pugi::xml_node node;
+        XmlElement* into;
+        std::size_t depth;
+    };
+    std::vector<pugi::xml_attribute> scratch;
+    std::vector<Pending> pending{{root, &out, 1}};
+    while (!pending.empty()) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        if (next.depth > kXmlMaxDepth)
+            Malformed(next.node.offset_debug(),
+                      "elements nested more than " + std::to_string(kXmlMaxDepth) + " levels deep");
+        ConvertOne(next.node, *next.into, scratch);
+        // Children go on in reverse, so that they are converted, and faults found, in file order.
+        std::size_t k = next.into->children.size();
+        for (pugi::xml_node c = next.node.last_child(); c; c = c.previous_sibling()) {
+            if (c.type() == pugi::node_element) pending.push_back({c, &next.into->children[--k], next.depth + 1});
         }
     }
 }
@@ -142,8 +165,7 @@ XmlElement PugiXml::Parse(std::string_view text) const {
             Malformed(node.offset_debug(), "second document element '" + std::string(node.name()) + "'");
     }
     XmlElement out;
-    std::vector<pugi::xml_attribute> scratch;
-    Convert(root, out, scratch);
+    Convert(root, out);
     return out;
 }
 

@@ -66,7 +66,27 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir)
     has_ = Prepare("SELECT 1 FROM prefs WHERE key = ?1");
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+// A batch still open is committed: a world torn down before its first frame ended has written
+// its start-up defaults like any other.
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (batch_) sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void SqlitePreferenceStore::BeginBatch() {
+    if (batch_) return;
+    Execute("BEGIN IMMEDIATE");
+    batch_ = true;
+}
+
+void SqlitePreferenceStore::EndBatch() {
+    if (!batch_) return;
+    batch_ = false;
+    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    const std::string reason = sqlite3_errmsg(db_.get());
+    // Out of the transaction whatever happened, so that later writes are durable one by one.
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw std::runtime_error("preference store '" + path_ + "': cannot commit the batched writes: " + reason);
+}
 
 void SqlitePreferenceStore::CheckWritable() {
     // SQLite opens a file it may not write read-only without a word, and the game would then

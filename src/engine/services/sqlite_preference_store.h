@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/preferences.h"
+#include "engine/services.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,8 +14,9 @@ namespace lootline::engine {
 
 // The preference store in an SQLite file, "prefs.sqlite3" in the data directory, one row
 // per key with the type it was written with. Every write is its own committed, synced
-// transaction, so a value survives a crash as soon as the call has returned.
-class SqlitePreferenceStore : public PreferenceStore {
+// transaction, so a value survives a crash as soon as the call has returned; inside a batch
+// the writes are one transaction, committed and synced when the batch ends.
+class SqlitePreferenceStore : public PreferenceBackend {
 public:
     // Opens or creates the store in `dataDir` (created if missing); throws std::runtime_error
     // naming the file when it cannot be opened, or cannot be written.
@@ -31,6 +32,9 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
 
     bool HasKey(std::string_view key) override;
+
+    void BeginBatch() override;
+    void EndBatch() override;
 
     // The database file's path.
     const std::string& path() const { return path_; }
@@ -62,6 +66,7 @@ private:
     Statement select_;
     Statement upsert_;
     Statement has_;
+    bool batch_ = false;
 };
 
 }  // namespace lootline::engine

@@ -42,6 +42,9 @@ struct DrawCommand {
     // caret is in the visible half of its blink.
     std::ptrdiff_t caret = -1;
     bool caretShown = false;
+
+    // Two lists of equal commands draw the same picture.
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 // A drawn rectangle that takes taps, with the mask it is clipped by (null: the canvas).

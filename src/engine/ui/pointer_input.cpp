@@ -104,10 +104,12 @@ void PointerInput::Up(World& world, const DrawList& frame, Vec2 point) {
     if (ScrollRect* scroll = scroll_.get()) scroll->dragging = false;
     Button* button = pressed_.get();
     const bool releasedOnIt = button && PressHandler(frame.TopAt(point)) == &button->gameObject();
+    Slider* slider = slider_.get();
     pressed_ = {};
     slider_ = {};
     scroll_ = {};
     scrolling_ = false;
+    if (Usable(slider)) world.Invoke(slider->onRelease);
     if (releasedOnIt && Usable(button) && button->interactable) world.Press(*button);
 }
 

@@ -12,6 +12,7 @@ struct Quad {
     float rotation = 0;
 
     bool Contains(Vec2 p) const;
+    friend bool operator==(const Quad&, const Quad&) = default;
     // The axis-aligned bounds of the turned rectangle.
     Rect Bounds() const;
 };

@@ -1,10 +1,14 @@
 #include "engine/ui/scene_painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <numbers>
+#include <utility>
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/layout/rect_mask.h"
+#include "engine/ui/sorting_order.h"
 #include "engine/world.h"
 
 namespace lootline::engine {
@@ -45,14 +49,21 @@ Vec2 Turned(Vec2 v, float degrees) {
     return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
 }
 
+int OrderOf(const Node& root) {
+    const auto* order = root.GetComponent<SortingOrder>();
+    return order ? order->order : 0;
+}
+
 }  // namespace
 
 ScenePainter::Placement ScenePainter::Placement::Child(const RectTransform& t) const {
     Placement out;
     out.rect = Node::RectIn(t, rect);
     const Vec2 position = Node::PositionIn(t, rect);
-    // This map, then the child's turn and scale about its position in this rectangle.
-    const Vec2 x = Turned({t.scale.x, 0}, t.rotation), y = Turned({0, t.scale.y}, t.rotation);
+    // This map, then the child's turn and scale about its position in this rectangle. Most
+    // objects are not turned, and a list of thousands is placed every frame.
+    const Vec2 x = t.rotation == 0 ? Vec2{t.scale.x, 0} : Turned({t.scale.x, 0}, t.rotation);
+    const Vec2 y = t.rotation == 0 ? Vec2{0, t.scale.y} : Turned({0, t.scale.y}, t.rotation);
     out.a = a * x.x + c * x.y;
     out.b = b * x.x + d * x.y;
     out.c = a * y.x + c * y.y;
@@ -79,18 +90,26 @@ void ScenePainter::Paint(World& world, const PointerInput& input, DrawList& out)
     const Vec2 size = world.settings.referenceSize;
     Placement canvas;
     canvas.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+    std::vector<Node*> roots;
     for (const auto& root : world.roots()) {
-        if (root->activeInHierarchy()) Visit(*root, canvas, canvas.rect, nullptr);
+        if (root->activeInHierarchy()) roots.push_back(root.get());
     }
+    std::stable_sort(roots.begin(), roots.end(), [](const Node* a, const Node* b) { return OrderOf(*a) < OrderOf(*b); });
+    for (Node* root : roots) Visit(*root, canvas, canvas.rect, nullptr);
 }
 
 void ScenePainter::Visit(Node& node, const Placement& parent, Rect clip, const Node* mask) {
     if (!node.activeSelf()) return;
-    const Placement placement = parent.Child(node.rect());
+    const Placement placement = parent.Child(std::as_const(node).rect());
     const Quad quad = placement.quad();
+    const bool shown = !IsEmpty(Intersect(quad.Bounds(), clip));
+    // Inside a mask, what lies wholly outside it goes with its children, so that a scroll view
+    // costs what it shows, not what it holds. An object of no size still places its children.
+    if (mask && !shown && !IsEmpty(quad.Bounds())) return;
     const Parts parts = PartsOf(node);
-    // Drawing is skipped outside the clip; the hit target stays, so a tap can say why it missed.
-    if (!IsEmpty(Intersect(quad.Bounds(), clip))) {
+    // Elsewhere drawing is skipped outside the clip; the hit target stays, so a tap can say
+    // why it missed.
+    if (shown) {
         const Vec2 scale = placement.scale();
         for (std::size_t i = 0; i < node.componentCount(); ++i) {
             const Component& c = node.component(i);

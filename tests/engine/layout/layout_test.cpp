@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/layout/canvas_geometry.h"
 #include "engine/layout/grid_layout.h"
 #include "engine/layout/row_layout.h"
@@ -73,6 +75,47 @@ TEST(GridLayout, PlacesActiveChildrenInRowsOfFixedCells) {
         EXPECT_NEAR(engine::CanvasRect(game.parent.child(0)).width, 100, 0.01);
         EXPECT_EQ(game.parent.rect().sizeDelta, (Vec2{400, 500}));  // the list's height is the game's
     }
+}
+
+// The grid keeps its cells where it put them until something they depend on changes; each
+// change below must move them again.
+TEST(GridLayout, PlacesItsCellsAgainAfterEveryChangeThatMovesThem) {
+    LayoutGame game({400, 500});
+    auto& grid = game.world->AddComponent<engine::GridLayout>(game.parent);
+    grid.cellSize = {100, 50};
+    grid.spacing = {10, 20};
+    for (int i = 0; i < 4; ++i) game.Child({30, 30});
+    game.Awaken();
+    game.Frames(1);
+    ExpectPlaces(TopLefts(game.parent), {{0, 0}, {110, 0}, {220, 0}, {0, 70}});
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        std::vector<Vec2> expected;
+    };
+    const std::vector<Step> steps = {
+        {"a cell moved by the game", [&] { game.parent.child(1).rect().anchoredPosition = {500, 500}; },
+         {{0, 0}, {110, 0}, {220, 0}, {0, 70}}},
+        {"a cell switched off", [&] { game.parent.child(0).SetActive(false); }, {{0, 0}, {110, 0}, {220, 0}}},
+        {"a cell added", [&] { game.Child({30, 30}); }, {{0, 0}, {110, 0}, {220, 0}, {0, 70}}},
+        {"the grid narrowed", [&] { grid.columns = 2; }, {{0, 0}, {110, 0}, {0, 70}, {110, 70}}},
+        {"the list resized", [&] {
+             grid.childAlignment = TextAlign::UpperRight;
+             game.Frames(1);
+             game.parent.rect().sizeDelta.x = 300;
+         },
+         {{90, 0}, {200, 0}, {90, 70}, {200, 70}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        game.Frames(1);
+        ExpectPlaces(TopLefts(game.parent), step.expected);
+    }
+    game.world->Destroy(game.parent.child(2));
+    game.Frames(2);
+    ExpectPlaces(TopLefts(game.parent), {{90, 0}, {200, 0}, {90, 70}});
 }
 
 TEST(RowLayout, PlacesChildrenSideBySideAtTheirOwnSizes) {

@@ -44,6 +44,21 @@ protected:
     TestGame game;
 };
 
+TEST_F(RaycastTest, AMovedParentCarriesItsChildsColliderWithIt) {
+    auto& holder = game.Add("Holder");
+    Box("Box", {0, 0}, &holder);
+    Begin();
+    ASSERT_TRUE(Up(0));
+
+    holder.rect().anchoredPosition = {300, 0};
+    EXPECT_FALSE(Up(0)) << "the collider stayed where its parent was";
+    ASSERT_TRUE(Up(300));
+    EXPECT_EQ(Up(300)->object().name(), "Box");
+    game.Frames(1);
+    EXPECT_FALSE(Up(0));
+    EXPECT_TRUE(Up(300));
+}
+
 TEST_F(RaycastTest, HitsTheNearestOfTwoBoxes) {
     auto& near = Box("Near", {0, 0});
     auto& far = Box("Far", {0, 300});
@@ -241,6 +256,32 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"PolygonOfTenPoints", [](Collider2D& c, engine::Node&) { Polygon(c, Decagon(50)); }, {0, -500},
                   500 - 50 * std::cos(18 * 3.14159265f / 180)}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The roulette's fallback: the collider under a point, found where it stands at the call.
+TEST_F(RaycastTest, APointQueryFindsTheColliderThatHoldsThePointSkippingLayerTwo) {
+    auto& pointer = Box("Pointer", {0, 0});
+    pointer.GetComponent<Collider2D>()->layer = 2;
+    auto& sector = Box("Sector", {0, 0});
+    Begin();
+    EXPECT_EQ(game.platform().physics.OverlapPoint({0, 0}), sector.GetComponent<Collider2D>());
+    EXPECT_EQ(game.platform().physics.OverlapPoint(Vec2{60, 0} * kUnit), nullptr);
+
+    // Turned away between frames, it is no longer there.
+    sector.rect().anchoredPosition = {200, 0};
+    EXPECT_EQ(game.platform().physics.OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(game.platform().physics.OverlapPoint(Vec2{200, 0} * kUnit), sector.GetComponent<Collider2D>());
+}
+
+TEST_F(RaycastTest, TurningKeepsTheAngleWithinOneTurn) {
+    auto& wheel = Box("Wheel", {0, 0});
+    for (int k = 0; k < 1000; ++k) wheel.Rotate(400.25f);
+    EXPECT_LT(std::abs(wheel.rect().rotation), 360.0f);
+    EXPECT_NEAR(wheel.rect().rotation, std::fmod(400.25 * 1000, 360.0), 0.05);
+    // The last frames of a spin turn it by a thousandth of a degree; that must still count.
+    const float before = wheel.rect().rotation;
+    wheel.Rotate(0.001f);
+    EXPECT_GT(wheel.rect().rotation, before);
+}
 
 }  // namespace
 }  // namespace lootline::testing

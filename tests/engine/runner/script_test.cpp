@@ -82,11 +82,12 @@ struct BadLine {
     std::string message;
 };
 
-const std::string kChecks = "text, active, interactable, pref, children, sprite, size, position or value";
+const std::string kChecks =
+    "text, active, interactable, pref, children, sprite, size, position, value, adverts or opened";
 
 TEST(ScriptParser, RejectsABadLineNamingTheFileAndLine) {
     const BadLine cases[] = {
-        {"tapp Canvas/Go", "tapp: unknown command (tap, type, frames, wait, until, set, expect, screenshot)"},
+        {"tapp Canvas/Go", "tapp: unknown command (tap, type, frames, wait, until, set, expect, screenshot, advert)"},
         {"tap Canvas/Item#0", "tap: 'Item#0': objects of one name are counted from #1"},
         {"tap Canvas/#2", "tap: '#2': objects of one name are counted from #1"},
         {"tap Canvas//Go", "tap: 'Canvas//Go': a name in the path is empty"},

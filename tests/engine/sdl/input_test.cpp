@@ -43,6 +43,19 @@ TEST(WindowTaps, ReachOnlyWhatAPlayerCouldTap) {
     }
 }
 
+TEST(WindowTaps, AMovedParentCarriesItsChildsHitAreaWithIt) {
+    OffscreenGame game;
+    const Vec2 before = game.CenterOf("Canvas/List/Viewport/Content/Item1");
+    game.Node("Canvas/List").rect().anchoredPosition.x += 200;
+    game.Frames(1);
+    const Vec2 after = game.CenterOf("Canvas/List/Viewport/Content/Item1");
+    EXPECT_NEAR(after.x - before.x, 200, 0.01);
+    engine::PointerInput& input = game.renderer->input();
+    input.Down(*game.world, game.renderer->frame(), after);
+    input.Up(*game.world, game.renderer->frame(), after);
+    EXPECT_THAT(game.recorder().taps, ElementsAre(101));
+}
+
 TEST(WindowTaps, ScrollingBringsAnItemIntoReach) {
     OffscreenGame game;
     engine::PointerInput& input = game.renderer->input();
@@ -79,9 +92,11 @@ TEST(WindowInput, DraggingTheSliderSetsItsValue) {
     input.Down(*game.world, game.renderer->frame(), game.CenterOf("Canvas/Volume/Handle Slide Area/Handle"));
     input.Move(*game.world, game.renderer->frame(), {track.x + track.width * 0.75f, y});
     EXPECT_FLOAT_EQ(slider.value, 0.75f);
+    EXPECT_THAT(game.recorder().taps, ElementsAre(11));
     input.Up(*game.world, game.renderer->frame(), {track.x - 100, y});
     EXPECT_FLOAT_EQ(slider.value, 0);
-    EXPECT_THAT(game.recorder().taps, ElementsAre(11, 11));
+    // Each change, then the release once, after the last change.
+    EXPECT_THAT(game.recorder().taps, ElementsAre(11, 11, 12));
     // The layout follows: the fill ends and the handle stands at the value.
     game.Frames(1);
     EXPECT_FLOAT_EQ(game.Node("Canvas/Volume/Fill Area/Fill").rect().anchorMax.x, 0);

@@ -121,5 +121,28 @@ TEST(OffscreenRendering, UnchangedLabelsAreNotRebuilt) {
     EXPECT_EQ(game.renderer->textBuilds(), built + 1);
 }
 
+TEST(OffscreenRendering, AnUnchangedFrameIsNotDrawnAgainAndAChangedTextOrSpriteIs) {
+    OffscreenGame game;
+    WriteSquarePng(game.dir / "assets/sprites/blue_square.png", 0, 0, 255);
+    game.Frames(2);
+    const long drawn = game.renderer->framesDrawn();
+    game.Frames(5);
+    EXPECT_EQ(game.renderer->framesDrawn(), drawn);
+    EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {255, 0, 0, 255})) << "the window still shows the frame";
+
+    const long shown = game.renderer->framesDrawn();
+    game.Node("Canvas/Title").GetComponent<Text>()->text = "Пока";
+    game.Frames(1);
+    EXPECT_EQ(game.renderer->framesDrawn(), shown + 1);
+
+    game.Node("Canvas/Red").GetComponent<Image>()->sprite = Sprite{"blue_square"};
+    game.Frames(1);
+    EXPECT_EQ(game.renderer->framesDrawn(), shown + 2);
+    EXPECT_TRUE(Near(game.renderer->Capture().At(
+                         static_cast<int>(game.renderer->View(*game.world).ToPixel({-350, 620}).x),
+                         static_cast<int>(game.renderer->View(*game.world).ToPixel({-350, 620}).y)),
+                     {0, 0, 255, 255}));
+}
+
 }  // namespace
 }  // namespace lootline::testing

@@ -111,5 +111,30 @@ TEST(PugiXml, RefusesTextThatIsNotOneWellFormedDocument) {
     }
 }
 
+// Freeing or copying a tree recurses through its levels, so a hostile file may not nest deeper
+// than the game could ever need.
+TEST(PugiXml, RefusesNestingDeeperThanTheLimitWithoutRecursing) {
+    const PugiXml xml;
+    const auto nested = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += "<e>";
+        for (std::size_t i = 0; i < depth; ++i) text += "</e>";
+        return text;
+    };
+    const XmlElement deepest = xml.Parse(nested(kXmlMaxDepth));
+    std::size_t levels = 1;
+    for (const XmlElement* e = &deepest; !e->children.empty(); e = &e->children[0]) ++levels;
+    EXPECT_EQ(levels, kXmlMaxDepth);
+    for (const std::size_t depth : {kXmlMaxDepth + 1, std::size_t{50000}}) {
+        try {
+            xml.Parse(nested(depth));
+            ADD_FAILURE() << "parsed " << depth << " levels";
+        } catch (const XmlError& e) {
+            EXPECT_STREQ(e.what(), ("malformed XML at offset " + std::to_string(3 * kXmlMaxDepth + 1) +
+                                    ": elements nested more than 256 levels deep").c_str());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lootline::engine

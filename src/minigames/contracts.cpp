@@ -1,0 +1,168 @@
+#include "minigames/contracts.h"
+
+#include <string>
+
+#include "game_common/language_rule.h"
+#include "game_common/owned_items.h"
+#include "game_common/scene_lookup.h"
+#include "game_common/selection_marker.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "player_data/drop.h"
+#include "player_data/inventory.h"
+#include "player_data/items.h"
+
+namespace lootline {
+namespace {
+
+constexpr std::int32_t kLeastItems = 3;
+// The amounts a contract accepts, both ends included.
+constexpr std::int64_t kLeastAmount = 501;
+constexpr std::int64_t kMostAmount = 1000000;
+// A roll in [0, kSideRolls) up to kLastDearerRoll takes the dearer side: 501 in 1000.
+constexpr std::int32_t kSideRolls = 1000;
+constexpr std::int32_t kLastDearerRoll = 500;
+
+// The prices a contract can return: above `floor`, and at most `ceiling`. Half the amount,
+// rounded down, above it on the dearer side and below it on the cheaper one.
+struct PriceWindow {
+    std::int64_t floor;
+    std::int64_t ceiling;
+
+    bool Holds(std::int64_t price) const { return price > floor && price <= ceiling; }
+};
+
+PriceWindow WindowOf(std::int64_t amount, bool dearer) {
+    const std::int64_t h = amount / 2;
+    return dearer ? PriceWindow{amount, amount + h} : PriceWindow{amount - h, amount};
+}
+
+}  // namespace
+
+void Contracts::OnEnable() { ShowAmount(); }
+
+void Contracts::OnDisable() {
+    trueDrop = 0;
+    amountContract = 0;
+    idItemsContrack.clear();
+    TrueEndFalseWinPanel(false);
+    Object& panel = Required(erorContractPanel, "erorContractPanel");
+    for (const char* message : {"Panel/TextEror2", "Panel/TextEror1", "Panel/TextEror3", "Panel/TextEror4"}) {
+        ChildAt(panel, message).SetActive(false);
+    }
+    panel.SetActive(false);
+}
+
+void Contracts::ContractAmount(Object* drop, bool x) {
+    const std::int32_t price = FindCatalogue(platform())
+                                   .At(ComponentOn<Drop>(Required(drop, "the tapped item button")).idItems)
+                                   .itemsPricent;
+    if (x) {
+        ++trueDrop;
+        amountContract += price;
+    } else {
+        --trueDrop;
+        amountContract -= price;
+    }
+    ShowAmount();
+}
+
+void Contracts::ContractsGo() {
+    if (trueDrop < kLeastItems) {
+        ShowError("TextEror1");
+        return;
+    }
+    if (amountContract < kLeastAmount || amountContract > kMostAmount) {
+        ShowError("TextEror2");
+        return;
+    }
+    // Looked up before anything is spent, so that a broken scene costs the player nothing.
+    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    const Items& catalogue = FindCatalogue(platform());
+    Image& wonPicture = ComponentOn<Image>(
+        ChildAt(Required(win.winDropPanel.at(0), "win.winDropPanel"), "Viewport/Content/Drop/Drop"));
+
+    std::vector<std::int32_t> spent;
+    if (!MarksSpendable(inventory, catalogue, spent)) return;
+    const bool dearer = platform().random.IntRange(0, kSideRolls) <= kLastDearerRoll;
+    // The candidates are known before anything is deleted: a window that holds no catalogue
+    // item must not cost the player the marked items.
+    if (!CollectCandidates(catalogue, dearer)) return;
+    DeleteEntries(inventory, spent);
+    const std::int32_t b = platform().random.IntRange(0, static_cast<std::int32_t>(idItemsContrack.size()));
+    const std::int32_t won = idItemsContrack.at(static_cast<std::size_t>(b));
+    inventory.SaveInventory(GetElement(won));
+    TrueEndFalseWinPanel(true);
+    wonPicture.sprite = catalogue.At(won).items;
+}
+
+XmlElement Contracts::GetElement(std::int32_t idItemsContract) {
+    return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(idItemsContract);
+}
+
+void Contracts::TrueEndFalseWinPanel(bool x) {
+    for (const ObjectRef& part : win.winDropPanel) Required(part, "win.winDropPanel").SetActive(x);
+    for (const ObjectRef& part : win.contraktPanel) Required(part, "win.contraktPanel").SetActive(!x);
+}
+
+void Contracts::ShowAmount() {
+    Required(pricentText, "pricentText").text =
+        ByLanguage(platform().prefs, "сумма контракта: ", "contract amount: ") +
+        std::to_string(amountContract) + " р.";
+}
+
+void Contracts::ShowError(std::string_view message) {
+    Object& panel = Required(erorContractPanel, "erorContractPanel");
+    ChildAt(panel, "Panel/" + std::string(message)).SetActive(true);
+    panel.SetActive(true);
+}
+
+bool Contracts::MarksSpendable(Inventory& inventory, const Items& catalogue,
+                               std::vector<std::int32_t>& spent) {
+    const Object& list = Required(contentPanel, "contentPanel");
+    std::int64_t marked = 0;
+    for (std::size_t i = 0; i < list.childCount(); ++i) {
+        if (!IsSelected(list.child(i))) continue;
+        const Drop& drop = ComponentOn<Drop>(list.child(i));
+        spent.push_back(drop.idSaveItems);
+        marked += catalogue.At(drop.idItems).itemsPricent;
+    }
+    // The count and the amount are kept tap by tap; a tap on a button of a list that was being
+    // built anew would count an item that has left the page.
+    if (static_cast<std::int64_t>(spent.size()) != trueDrop || marked != amountContract) {
+        platform().log.Warning("contract refused: the page counts " + std::to_string(trueDrop) +
+                               " items worth " + std::to_string(amountContract) + ", but the list has " +
+                               std::to_string(spent.size()) + " marked worth " + std::to_string(marked) +
+                               "; nothing was traded");
+        ShowError("TextEror4");
+        return false;
+    }
+    if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
+        platform().log.Warning("contract refused: save id " + std::to_string(gone.front()) +
+                               " is no longer in the inventory file; nothing was traded");
+        ShowError("TextEror4");
+        return false;
+    }
+    return true;
+}
+
+bool Contracts::CollectCandidates(const Items& catalogue, bool dearer) {
+    const PriceWindow window = WindowOf(amountContract, dearer);
+    bool found = false;
+    for (std::size_t i = 0; i < catalogue.item.size(); ++i) {
+        if (!window.Holds(catalogue.item[i].itemsPricent)) continue;
+        idItemsContrack.push_back(static_cast<std::int32_t>(i));
+        found = true;
+    }
+    if (!found) {
+        platform().log.Warning("contract of " + std::to_string(amountContract) + " on the " +
+                               (dearer ? "dearer" : "cheaper") + " side: no catalogue item is priced above " +
+                               std::to_string(window.floor) + " and at most " +
+                               std::to_string(window.ceiling) + "; nothing was traded");
+        ShowError("TextEror3");
+    }
+    return found;
+}
+
+}  // namespace lootline

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "minigames/win_drop_contract.h"
+#include "platform/scene.h"
+#include "platform/widgets.h"
+#include "platform/xml.h"
+
+namespace lootline {
+
+class Inventory;
+class Items;
+
+// The contract page: three or more marked items are traded for one catalogue item priced
+// within half their total above or below it. The marks are the list buttons' own markers;
+// leaving the page forgets them with the count, the amount and the candidates.
+class Contracts : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Contracts";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("contentPanel", &Contracts::contentPanel)
+            .Field("pricentText", &Contracts::pricentText)
+            .Field("win", &Contracts::win)
+            .Field("erorContractPanel", &Contracts::erorContractPanel)
+            .Operation("ContractsGo", &Contracts::ContractsGo);
+    }
+
+    // The list; its direct children are the item buttons.
+    ObjectRef contentPanel;
+    ComponentRef<Text> pricentText;
+    WinDropContract win;
+    // Its child "Panel" holds the messages "TextEror1" (too few items), "TextEror2" (amount
+    // out of range), "TextEror3" (no item in the price window) and "TextEror4" (an item is no
+    // longer owned).
+    ObjectRef erorContractPanel;
+
+    std::int32_t trueDrop = 0;
+    // In 64 bits: enough dear items marked together would pass the 32-bit limit.
+    std::int64_t amountContract = 0;
+    std::vector<std::int32_t> idItemsContrack;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // An item button was marked (`x` true) or unmarked.
+    void ContractAmount(Object* drop, bool x);
+    void ContractsGo();
+    // A new inventory entry for the won item; it issues the next save id.
+    XmlElement GetElement(std::int32_t idItemsContract);
+
+private:
+    void TrueEndFalseWinPanel(bool x);
+    void ShowAmount();
+    // Shows the error panel with the message child `message` on; other messages keep their flags.
+    void ShowError(std::string_view message);
+    // Fills `spent` with the save ids of the marked buttons, in list order. They may be spent
+    // when they agree with the count and the amount and are all still in the inventory file;
+    // otherwise the error panel says so and the log says why.
+    bool MarksSpendable(Inventory& inventory, const Items& catalogue, std::vector<std::int32_t>& spent);
+    // Appends to the candidates every catalogue item priced in the window of the side drawn.
+    // With none, the error panel says so and the log names the amount and the side.
+    bool CollectCandidates(const Items& catalogue, bool dearer);
+};
+
+}  // namespace lootline

@@ -1,0 +1,162 @@
+#include "minigames/systems_craft.h"
+
+#include <string>
+
+#include "game_common/language_rule.h"
+#include "game_common/owned_items.h"
+#include "game_common/scene_lookup.h"
+#include "game_common/selection_marker.h"
+#include "minigames/craft_chance.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "player_data/drop.h"
+#include "player_data/inventory.h"
+#include "player_data/items.h"
+
+namespace lootline {
+namespace {
+
+constexpr Color kFailureColor{1, 0, 0, 1};
+constexpr Color kSuccessColor{0, 1, 0, 1};
+
+// The error panel's messages: fewer than five items, and an item in a slot no longer owned.
+constexpr std::string_view kTooFewMessage = "TextEror1";
+constexpr std::string_view kNotOwnedMessage = "TextEror2";
+
+}  // namespace
+
+void SystemsCraft::OnEnable() {
+    numberDrop = 0;
+    idItemsCraft = 0;
+    // NOTE: the opening text is not the later one with a chance of 0: its Russian spells
+    // "придмет" and its English has a space before the per cent sign.
+    Required(percent, "percent").text =
+        ByLanguage(platform().prefs, "шанс получить придмет: 0%", "chance to get the item: 0 %");
+    dropCraft.fill(ObjectRef{});
+}
+
+void SystemsCraft::OnDisable() {
+    Object& page = gameObject();
+    ChildAt(page, "ItemsCraft").SetActive(true);
+    ChildAt(page, "PanelCrafting").SetActive(false);
+    ChildAt(page, "PanelEror").SetActive(false);
+    ChildAt(page, "PanelCraftingResult").SetActive(false);
+}
+
+void SystemsCraft::AddObj(Object* drop) {
+    if (numberDrop >= static_cast<std::int32_t>(kSlots)) return;
+    const std::size_t slot = SlotOf(nullptr);
+    if (slot == kSlots) return;
+    Object& button = Required(drop, "the tapped item button");
+    dropCraft[slot] = button.ref();
+    SetSelected(button, true);
+    Percent();
+    ++numberDrop;
+}
+
+void SystemsCraft::DeleteObj(Object* drop) {
+    Object& button = Required(drop, "the tapped item button");
+    const std::size_t slot = SlotOf(&button);
+    if (slot == kSlots) return;
+    dropCraft[slot] = ObjectRef{};
+    SetSelected(button, false);
+    Percent();
+    --numberDrop;
+}
+
+void SystemsCraft::Crafting() {
+    if (numberDrop != static_cast<std::int32_t>(kSlots)) {
+        ShowError(kTooFewMessage);
+        return;
+    }
+    // Everything the craft needs is looked up before anything is spent, so that a broken
+    // scene or a stale slot costs the player nothing.
+    Object& page = gameObject();
+    Object& result = ChildAt(page, "PanelCraftingResult");
+    Image& picture = ComponentOn<Image>(ChildAt(result, "WinDrop/Viewport/Content/Drop/Drop"));
+    Text& message = ComponentOn<Text>(ChildAt(result, "Items/PricentText"));
+    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    const Items& catalogue = FindCatalogue(platform());
+    std::array<const Drop*, kSlots> slots{};
+    std::array<std::int32_t, kSlots> spent{};
+    if (!SlotsSpendable(inventory, slots, spent)) return;
+
+    const bool success = CraftSucceeds(platform().random.IntRange(0, kCraftRolls), percentT);
+    const LangText& text = messagesWinEnaOver.at(success ? 0 : 1);
+    if (success) {
+        DeleteEntries(inventory, spent);
+        // Issued after the deletes, so the target's save id follows every spent one.
+        inventory.SaveInventory(GetElement());
+        picture.sprite = catalogue.At(idItemsCraft).items;
+        message.color = kSuccessColor;
+    } else {
+        const auto kept = static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices));
+        std::vector<std::int32_t> lost;
+        for (std::size_t i = 0; i < kSlots; ++i) {
+            if (i != kept) lost.push_back(spent[i]);
+        }
+        DeleteEntries(inventory, lost);
+        picture.sprite = catalogue.At(slots[kept]->idItems).items;
+        message.color = kFailureColor;
+    }
+    message.text = ByLanguage(platform().prefs, text.ru, text.en);
+    ChildAt(page, "PanelCrafting").SetActive(false);
+    result.SetActive(true);
+}
+
+bool SystemsCraft::SlotsSpendable(Inventory& inventory, std::array<const Drop*, kSlots>& slots,
+                                  std::array<std::int32_t, kSlots>& spent) {
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (!dropCraft[i]) {
+            platform().log.Warning("craft refused: slot " + std::to_string(i) +
+                                   " lost its item button while the page stayed open; nothing was spent");
+            ShowError(kNotOwnedMessage);
+            return false;
+        }
+        slots[i] = &ComponentOn<Drop>(*dropCraft[i]);
+        spent[i] = slots[i]->idSaveItems;
+    }
+    if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
+        platform().log.Warning("craft refused: save id " + std::to_string(gone.front()) +
+                               " is no longer in the inventory file; nothing was spent");
+        ShowError(kNotOwnedMessage);
+        return false;
+    }
+    return true;
+}
+
+XmlElement SystemsCraft::GetElement() {
+    return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(idItemsCraft);
+}
+
+void SystemsCraft::Percent() {
+    const Items& catalogue = FindCatalogue(platform());
+    std::int64_t total = 0;
+    for (const ObjectRef& slot : dropCraft) {
+        if (!slot) continue;
+        total += catalogue.At(ComponentOn<Drop>(*slot).idItems).itemsPricent;
+        platform().log.Info(std::to_string(total));
+    }
+    percentT = CraftChance(total, catalogue.At(idItemsCraft).itemsPricent);
+    Required(percent, "percent").text =
+        ByLanguage(platform().prefs, "шанс получить предмет: ", "chance to get the item: ") +
+        std::to_string(percentT) + "%";
+}
+
+void SystemsCraft::ShowError(std::string_view message) {
+    Object& panel = ChildAt(gameObject(), "PanelEror");
+    for (const std::string_view each : {kTooFewMessage, kNotOwnedMessage}) {
+        ChildAt(panel, "Panel/" + std::string(each)).SetActive(each == message);
+    }
+    panel.SetActive(true);
+}
+
+std::size_t SystemsCraft::SlotOf(const Object* drop) const {
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (dropCraft[i].get() == drop) return i;
+    }
+    return kSlots;
+}
+
+}  // namespace lootline

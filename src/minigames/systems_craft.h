@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "minigames/lang_text.h"
+#include "platform/scene.h"
+#include "platform/widgets.h"
+#include "platform/xml.h"
+
+namespace lootline {
+
+class Drop;
+class Inventory;
+
+// The crafting page: five items from the crafting list go into five slots, and a craft turns
+// them into the chosen target with the shown chance, or gives one of them back. Its children
+// are the recipe list "ItemsCraft", the crafting panel "PanelCrafting", the error panel
+// "PanelEror" and the result panel "PanelCraftingResult".
+class SystemsCraft : public Component {
+public:
+    static constexpr std::string_view kTypeName = "SystemsCraft";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("percent", &SystemsCraft::percent)
+            .Field("messagesWinEnaOver", &SystemsCraft::messagesWinEnaOver)
+            .Operation("Crafting", &SystemsCraft::Crafting);
+    }
+
+    static constexpr std::size_t kSlots = 5;
+
+    // Each holds an item button of the crafting list; a destroyed button counts as empty.
+    std::array<ObjectRef, kSlots> dropCraft;
+    // The target's item index.
+    std::int32_t idItemsCraft = 0;
+    ComponentRef<Text> percent;
+    // Entry 0 the success message, entry 1 the failure message.
+    std::vector<LangText> messagesWinEnaOver;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Puts an item button into the first empty slot; a sixth is ignored.
+    void AddObj(Object* drop);
+    // Takes an item button out of its slot.
+    void DeleteObj(Object* drop);
+    void Crafting();
+    // A new inventory entry for the target; it issues the next save id.
+    XmlElement GetElement();
+
+private:
+    void Percent();
+    // Fills `slots` with the Drop of each slot's button and `spent` with its save id. They may
+    // be spent when every slot still holds its button and every item is still in the inventory
+    // file; otherwise the error panel says so and the log says why.
+    bool SlotsSpendable(Inventory& inventory, std::array<const Drop*, kSlots>& slots,
+                        std::array<std::int32_t, kSlots>& spent);
+    // Shows the error panel with only the message child `message` ("Panel/...") on.
+    void ShowError(std::string_view message);
+    // The first slot holding `drop`, or kSlots.
+    std::size_t SlotOf(const Object* drop) const;
+
+    std::int32_t numberDrop = 0;
+    std::int32_t percentT = 0;
+};
+
+}  // namespace lootline

@@ -1,0 +1,100 @@
+#include "minigames/twich.h"
+
+#include "game_common/language_rule.h"
+#include "game_common/money.h"
+#include "game_common/move_towards.h"
+#include "game_common/scene_lookup.h"
+#include "minigames/roulette_twich.h"
+#include "minigames/wheel_odds.h"
+#include "platform/frame_time.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "player_data/coins.h"
+#include "player_data/items.h"
+
+namespace lootline {
+namespace {
+
+constexpr Color kLossColour{1, 0, 0, 1};
+constexpr Color kWinColour{0, 1, 0, 1};
+
+}  // namespace
+
+void Twich::Spin(std::string color, std::int32_t idItems) {
+    stakeColor = std::move(color);
+    stakeIdItems = idItems;
+    twich = true;
+}
+
+// A spin left unfinished turns on with a speed of its own once the wheel shows again.
+void Twich::OnEnable() {
+    velocity = static_cast<float>(platform().random.IntRange(30, 80));
+    scrollSpeed = static_cast<float>(platform().random.IntRange(350, 500));
+}
+
+void Twich::Update() {
+    if (!twich) return;
+    // NOTE: the spin settles in the frame after the one whose slowdown reached 0, once physics
+    // has reported the pointer's contacts for that last turn. Settling in that frame itself
+    // could name the sector that the pointer had just left, not the one a player sees under it.
+    if (scrollSpeed == 0) {
+        Settle();
+        return;
+    }
+    const float dt = platform().time.DeltaTime();
+    // The turn of a frame uses the speed from before that frame's slowdown.
+    gameObject().Rotate(scrollSpeed * dt);
+    scrollSpeed = MoveTowards(scrollSpeed, 0, velocity * dt);
+}
+
+// Cleared first, so that the spin settles once even if showing its result fails.
+void Twich::Settle() {
+    twich = false;
+    const std::string landed = LandedOn();
+    if (landed != stakeColor) {
+        ShowLoss();
+    } else {
+        const std::int32_t price = FindCatalogue(platform()).At(stakeIdItems).itemsPricent;
+        // Stops at the largest balance instead of wrapping round to a debt.
+        const std::int32_t amount = SaturateToInt32(WinAmount(price, landed));
+        ShowWin(amount);
+        WellKnown<Coins>(platform(), "Camera").AddCoins(amount);
+    }
+    Required(rouletteTwich, "Twich.rouletteTwich").Stopped();
+}
+
+std::string Twich::LandedOn() {
+    Arrow& pointer = Required(arrow, "Twich.arrow");
+    if (pointer.color) return pointer.color->name();
+    Object* under = pointer.SectorUnderTip();
+    if (!under) {
+        platform().log.Error("the wheel stopped with no sector under the pointer; the spin is lost");
+        return {};
+    }
+    platform().log.Warning("the wheel stopped with no sector contact recorded; settled by '" + under->name() +
+                           "' under the pointer: the sectors do not cover the pointer's path");
+    return under->name();
+}
+
+void Twich::ShowLoss() {
+    Text& headline = Required(WinEndLose.at(0), "Twich.WinEndLose[0]");
+    headline.gameObject().SetActive(true);
+    headline.text = ByLanguage(platform().prefs, "вы проиграли", "you lost");
+    headline.color = kLossColour;
+}
+
+void Twich::ShowWin(std::int32_t amount) {
+    Text& headline = Required(WinEndLose.at(0), "Twich.WinEndLose[0]");
+    Text& credit = Required(WinEndLose.at(1), "Twich.WinEndLose[1]");
+    headline.gameObject().SetActive(true);
+    credit.gameObject().SetActive(true);
+    const bool russian = IsRussian(platform().prefs);
+    headline.text = russian ? "вы выиграли" : "you win";
+    // The Cyrillic er, without a full stop, in both languages.
+    credit.text = (russian ? "вам зачислено " : "you enrolled ") + std::to_string(amount) + " р";
+    headline.color = kWinColour;
+    credit.color = kWinColour;
+}
+
+}  // namespace lootline

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "minigames/arrow.h"
+#include "minigames/roulette.h"
+#include "platform/scene.h"
+#include "platform/widgets.h"
+
+namespace lootline {
+
+class RouletteTwich;
+
+// The wheel: it turns by its own rotation while a spin runs, slowing at a constant rate, and
+// when it stands still the sector at the pointer settles the spin.
+class Twich : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Twich";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("rouletteScript", &Twich::rouletteScript)
+            .Field("arrow", &Twich::arrow)
+            .Field("rouletteTwich", &Twich::rouletteTwich)
+            .Field("WinEndLose", &Twich::WinEndLose);
+    }
+
+    ComponentRef<Roulette> rouletteScript;
+    ComponentRef<Arrow> arrow;
+    ComponentRef<RouletteTwich> rouletteTwich;
+    // Run-time: true while the wheel turns.
+    bool twich = false;
+    // The headline and the credit line of the result.
+    std::vector<ComponentRef<Text>> WinEndLose;
+    // Run-time, in degrees per second, and degrees per second per second.
+    float scrollSpeed = 400;
+    float velocity = 25;
+
+    // Starts the wheel for the stake that the spin has just spent: the colour's name and the
+    // item. The stake is the spin's own, so the spin settles for what it spent whatever the bet
+    // page holds by then.
+    void Spin(std::string color, std::int32_t idItems);
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Settle();
+    // The sector the pointer names: the one it touched last, or, when it recorded none, the
+    // one under its tip.
+    std::string LandedOn();
+    void ShowLoss();
+    void ShowWin(std::int32_t amount);
+
+    std::string stakeColor;
+    std::int32_t stakeIdItems = 0;
+};
+
+}  // namespace lootline

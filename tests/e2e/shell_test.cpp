@@ -1,0 +1,165 @@
+// The shell of the shipped game, played as a player plays it: the loading screen, the
+// settings across a restart, promo codes, the rewarded advert and the rate prompt. The last
+// three run the built game on scripts (tests/fixtures/e2e/), so they go through the runner's
+// steps as a scripted player would.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/headless/headless_host.h"
+#include "engine/headless/recording_audio.h"
+#include "engine/services/build_settings.h"
+#include "engine/services/log_level.h"
+#include "platform/audio.h"
+#include "platform/widgets.h"
+#include "player_data/player_data_fixture.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
+
+namespace lootline::testing {
+namespace {
+
+const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kScripts = LOOTLINE_SOURCE_DIR "/tests/fixtures/e2e/";
+const std::string kSettings = "Canvas/Center/SettingsPage/Card/";
+
+class Player {
+public:
+    explicit Player(SystemLanguageKind device = SystemLanguageKind::Other) {
+        game.services.language = std::make_unique<FixedSystemLanguage>(device);
+        game.Start(kScene);
+        game.Awaken();
+        game.Frames(1);
+    }
+    void Restart() {
+        game.Restart();
+        game.Frames(1);
+    }
+    void Tap(const std::string& path) { host.Tap(*game.world, path); }
+    bool Shown(const std::string& path) {
+        Object* object = game.world->Find(path);
+        return object && object->activeInHierarchy();
+    }
+    template <class T>
+    T& On(const std::string& path) {
+        return *game.world->Find(path)->GetComponent<T>();
+    }
+    // Plays frames until the loading screen has gone; false if it is still there after 5 s.
+    bool WaitForLoading() {
+        for (int frame = 0; frame < 5 * 60 && game.world->Find("Loading"); ++frame) game.Frames(1);
+        return game.world->Find("Loading") == nullptr;
+    }
+
+    TestGame game;
+    engine::HeadlessHost host;
+};
+
+TEST(ShellRoad, TheLoadingScreenEndsWithTheMusicAndTheCaseListShows) {
+    Player player(SystemLanguageKind::Russian);
+    ASSERT_TRUE(player.Shown("Loading"));
+    EXPECT_EQ(player.On<Text>("Loading/Word").text, "загрузка.");
+    EXPECT_FALSE(player.On<Text>("Loading/Tip").text.empty());
+    player.game.Frames(40);  // two dot steps of a little over 0.25 s each
+    EXPECT_EQ(player.On<Text>("Loading/Word").text, "загрузка...");
+    ASSERT_TRUE(player.WaitForLoading());
+    EXPECT_NEAR(player.game.world->timeSinceStart(), 3, 0.05);
+    EXPECT_TRUE(player.Shown("Canvas/Center/Cases/List/Case1"));
+    const auto& played = static_cast<engine::RecordingAudio&>(player.game.platform().audio).played();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back().object, "Settings");
+    EXPECT_EQ(played.back().clip, "music");
+    EXPECT_TRUE(player.On<AudioSource>("Settings").loop);
+    EXPECT_EQ(player.game.log().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(ShellRoad, SettingsChosenInTheMenuAreBackAfterARestart) {
+    Player player;
+    ASSERT_TRUE(player.WaitForLoading());
+    player.Tap("Canvas/NavBar/Menu");
+    player.Tap("Canvas/Center/Menu/Card/Settings");
+    EXPECT_EQ(player.On<Text>("Canvas/Title").text, "SETTINGS");
+    player.Tap(kSettings + "Backgrounds/Bg4");
+    player.Tap(kSettings + "Avatars/Avatar3");
+    player.Tap(kSettings + "Languages/RU");
+    // The page shows again in the new language.
+    EXPECT_EQ(player.On<Text>("Canvas/Title").text, "НАСТРОЙКИ");
+    EXPECT_EQ(player.On<Text>(kSettings + "LanguageCaption").text, "ЯЗЫК");
+    // A slider let go stores both volumes and applies them to the sources.
+    player.On<Slider>(kSettings + "MusicSlider").value = 0.25f;
+    player.On<Slider>(kSettings + "SoundSlider").value = 0.5f;
+    player.game.world->Invoke(player.On<Slider>(kSettings + "MusicSlider").onRelease);
+    EXPECT_FLOAT_EQ(player.On<AudioSource>("Settings").volume, 0.25f);
+    EXPECT_FLOAT_EQ(player.On<AudioSource>("CategoriesSystems").volume, 0.5f);
+    player.Tap(kSettings + "FpsSwitch");
+    EXPECT_TRUE(player.Shown("Canvas/Fps"));
+    EXPECT_EQ(player.On<Text>(kSettings + "FpsSwitch/Status").text, "on");
+
+    player.Restart();
+    EXPECT_EQ(player.On<Image>("Canvas/Background").sprite.name, "ui/backgrounds/bg_4");
+    EXPECT_EQ(player.On<Image>("Canvas/Center/Menu/Card/Avatar").sprite.name, "ui/avatars/avatar_1");
+    EXPECT_EQ(player.On<Image>(kSettings + "LanguageImage").sprite.name, "ui/lang/ru");
+    EXPECT_FLOAT_EQ(player.On<AudioSource>("Settings").volume, 0.25f);
+    EXPECT_FLOAT_EQ(player.On<Slider>(kSettings + "SoundSlider").value, 0.5f);
+    EXPECT_FALSE(player.Shown("Canvas/Fps"));  // the counter is never stored
+    ASSERT_TRUE(player.WaitForLoading());
+    EXPECT_EQ(player.On<Text>("Canvas/Title").text, "ОТКРЫТИЕ КЕЙСОВ");
+    player.Tap("Canvas/NavBar/Menu");
+    EXPECT_EQ(player.On<Image>("Canvas/Center/Menu/Card/Avatar").sprite.name, "ui/avatars/avatar_3");
+    EXPECT_EQ(player.game.log().Count(engine::LogLevel::Error), 0u);
+}
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a script of tests/fixtures/e2e on the built game with the player's data in `dataDir`.
+Finished RunScript(const std::string& dataDir, const std::string& script) {
+    return RunGame("--headless --verbose --data-dir '" + dataDir + "' --script '" + script + "'");
+}
+
+TEST(ShellRoad, APromoCodeIsRedeemedOnceAndRefusedAfterARestart) {
+    TempDir dir;
+    const Finished first = RunScript(dir.str(), kScripts + "promo_redeem.txt");
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    const Finished second = RunScript(dir.str(), kScripts + "promo_again.txt");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+}
+
+TEST(ShellRoad, ARewardedAdvertWatchedToTheEndPaysOnTheBalance) {
+    TempDir dir;
+    const Finished run = RunScript(dir.str(), kScripts + "rewarded_advert.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Video was skipped - Do NOT reward the player"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("The ad was successfully shown."), std::string::npos) << run.output;
+    // Without adverts on the device the offer still asks, and the runner has an answer.
+    const Finished off = RunGame("--headless --verbose --no-ads --data-dir '" + dir.str() + "/off' --script '" +
+                                 kScripts + "rewarded_advert.txt'");
+    EXPECT_EQ(off.exitCode, 0) << off.output;
+    EXPECT_EQ(off.output.find("lootline-local"), std::string::npos) << off.output;
+}
+
+TEST(ShellRoad, TheRatePromptIsRatedAndGoneAfterARestart) {
+    TempDir dir;
+    std::string script = ReadFile(kScripts + "rate_prompt.txt");
+    script.replace(script.find("STORE_PAGE", script.find("expect opened")), std::string("STORE_PAGE").size(),
+                   engine::OutsideAddresses::OfThisBuild().storePage);
+    const std::string file = dir.str() + "/rate_prompt.txt";
+    std::ofstream(file) << script;
+    const Finished rated = RunScript(dir.str() + "/player", file);
+    EXPECT_EQ(rated.exitCode, 0) << rated.output;
+    const Finished after = RunScript(dir.str() + "/player", kScripts + "rate_prompt_gone.txt");
+    EXPECT_EQ(after.exitCode, 0) << after.output;
+}
+
+}  // namespace
+}  // namespace lootline::testing

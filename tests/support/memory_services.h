@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/files.h"
+#include "platform/preferences.h"
+
+namespace lootline::testing {
+
+// Files and a preference store in memory, for tests that play thousands of rounds: the game's
+// logic is the same, without a synced write to disk for every change.
+class MemoryFiles : public Files {
+public:
+    std::string PersistentDataPath() const override { return "/memory"; }
+    bool Exists(const std::string& path) const override { return files_.contains(path); }
+    std::string ReadAllText(const std::string& path) const override {
+        const auto it = files_.find(path);
+        if (it == files_.end()) throw FileError(path + ": no such file");
+        return it->second;
+    }
+    void WriteAllText(const std::string& path, std::string_view text) override {
+        files_[path] = std::string(text);
+    }
+
+private:
+    std::map<std::string, std::string> files_;
+};
+
+class MemoryPreferences : public PreferenceStore {
+public:
+    std::int32_t GetInt(std::string_view key) override { return Get<std::int32_t>(key); }
+    float GetFloat(std::string_view key) override { return Get<float>(key); }
+    std::string GetString(std::string_view key) override { return Get<std::string>(key); }
+    void SetInt(std::string_view key, std::int32_t value) override { values_[std::string(key)] = value; }
+    void SetFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
+    void SetString(std::string_view key, std::string_view value) override {
+        values_[std::string(key)] = std::string(value);
+    }
+    bool HasKey(std::string_view key) override { return values_.contains(std::string(key)); }
+
+private:
+    template <class T>
+    T Get(std::string_view key) {
+        const auto it = values_.find(std::string(key));
+        if (it == values_.end()) return T{};
+        const T* value = std::get_if<T>(&it->second);
+        return value ? *value : T{};
+    }
+
+    std::map<std::string, std::variant<std::int32_t, float, std::string>> values_;
+};
+
+}  // namespace lootline::testing
