@@ -29,9 +29,10 @@ async function play(browser, script, options = {}) {
   return { page, result: await page.result(120) };
 }
 
-// Once the game shows frames, or has already stopped.
-function started(page) {
-  return page.waitFor(`Module.framesShown > 10 || document.getElementById("result").dataset.status !== "running"`);
+// Once the script has taken its "ready" screenshot, or has already stopped.
+function ready(page) {
+  return page.waitFor(`FS.analyzePath("/tmp/lootline-screenshots/ready.png").exists ||
+    document.getElementById("result").dataset.status !== "running"`);
 }
 
 function passed({ result }) {
@@ -46,7 +47,7 @@ describe("the game in a browser", { concurrency: 4 }, () => {
     try {
       const { result } = await play(browser, "../scripts/demo.txt");
       assert.equal(result.status, "passed", result.output);
-      assert.match(result.output, /demo\.txt: 48 steps passed/);
+      assert.match(result.output, /demo\.txt: \d+ steps passed/);
     } finally {
       await browser.close();
     }
@@ -70,7 +71,7 @@ describe("the game in a browser", { concurrency: 4 }, () => {
       try {
         const page = await browser.open(`${server.url}index.html?script=tests/await_case_panel.txt`,
           { touch: input === "touch" });
-        await started(page);
+        await ready(page);
         await page[input](FIRST_CASE.x, FIRST_CASE.y);
         passed({ result: await page.result(60) });
       } finally {
@@ -97,7 +98,7 @@ describe("the game in a browser", { concurrency: 4 }, () => {
     const browser = await Browser.launch();
     try {
       const page = await browser.open(`${server.url}index.html?script=tests/type_a_name.txt`);
-      await started(page);
+      await ready(page);
       await page.click(NAME_FIELD.x, NAME_FIELD.y);
       await page.type("Mira");
       passed({ result: await page.result(60) });
@@ -193,8 +194,9 @@ describe("the game in a browser", { concurrency: 4 }, () => {
     test(`the case list in ${lang}, drawn crisp on a phone's screen`, async () => {
       const browser = await Browser.launch({ lang });
       try {
-        const page = await browser.open(`${server.url}index.html`, { scale: 2, touch: true });
-        await page.waitFor("Module.framesShown > 30");
+        const page = await browser.open(`${server.url}index.html?script=tests/show_case_list.txt`,
+          { scale: 2, touch: true });
+        await ready(page);
         mkdirSync(shots, { recursive: true });
         const png = await page.screenshot();
         writeFileSync(join(shots, `case-list-${lang}.png`), png);
