@@ -1,13 +1,16 @@
 # Every target does its own set-up, so a fresh machine needs nothing else.
 BUILD ?= build
 WEB_BUILD ?= build-web
+SANITIZE_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOOTLINE_WERROR=ON
 # The browser build joins the tests once scripts/setup-web has set it up (CI does).
 WEB_READY := $(shell bash scripts/setup-web --check >/dev/null 2>&1 && echo yes)
 # Debian's emcc under a node of another origin finds its modules there.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: run test bench setup configure build web clean
+.PHONY: run test check sanitize fuzz format soak bench setup configure build web clean
 
 # Without a display the game plays its demo offscreen; the mini-games demo follows, for a
 # player with eight items restored into a fresh data folder.
@@ -21,6 +24,37 @@ run: build
 
 test: build $(if $(WEB_READY),web)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$$(nproc)
+
+# What CI runs (.ci/run): the suite (with the kill test's few dozen kills), then the suite and
+# the demo under AddressSanitizer and UndefinedBehaviorSanitizer, every fuzz target for 30 s,
+# and the format check. `make test` stays the quick everyday check.
+check: test sanitize
+	$(MAKE) fuzz FUZZ_SECONDS=30
+	scripts/check-format
+
+# The suppressions reach the demo here and the tests through CMake.
+sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+sanitize: export UBSAN_OPTIONS = print_stacktrace=1
+sanitize: setup
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(CMAKE_FLAGS) -DLOOTLINE_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure --timeout 600 -j$$(nproc)
+	dir=$$(mktemp -d) && env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy \
+		./$(SANITIZE_BUILD)/lootline --data-dir $$dir/data --screenshot-dir $$dir/shots && rm -rf $$dir
+
+# Every fuzz target for FUZZ_SECONDS, side by side: make fuzz FUZZ_SECONDS=600
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
+		-DLOOTLINE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD)
+	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+format: setup
+	scripts/check-format
+
+# The kill test at length: thousands of kills instead of the few dozen of every test run.
+soak: build
+	cd $(BUILD) && LOOTLINE_KILLS=$${LOOTLINE_KILLS:-3000} ./lootline_tests --gtest_filter='KillTest.*'
 
 bench: build
 	./$(BUILD)/lootline_bench
@@ -46,4 +80,4 @@ web:
 	cmake --build $(WEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

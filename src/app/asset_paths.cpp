@@ -44,6 +44,14 @@ std::filesystem::path FindAssetsDir(const AssetSearch& search) {
                              "; set LOOTLINE_ASSETS or pass --scene");
 }
 
+std::filesystem::path AssetsDirIfAny(const AssetSearch& search) {
+    try {
+        return FindAssetsDir(search);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
 std::filesystem::path DefaultScene(const std::filesystem::path& assetsDir) {
     return assetsDir / "scenes" / "main.json";
 }

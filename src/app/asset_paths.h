@@ -21,6 +21,10 @@ struct AssetSearch {
 // std::runtime_error naming the places tried.
 std::filesystem::path FindAssetsDir(const AssetSearch& search);
 
+// The same for a run that names its own scene, which needs the folder only for the
+// "assets:" names it uses: an empty path when there is none.
+std::filesystem::path AssetsDirIfAny(const AssetSearch& search);
+
 // The scene a run loads when none is named.
 std::filesystem::path DefaultScene(const std::filesystem::path& assetsDir);
 

@@ -6,6 +6,9 @@
 #include "shell/load_app.h"
 #include "shell/menu.h"
 #include "shell/name_categories.h"
+#include "shell/notice.h"
+#include "shell/restore_prompt.h"
+#include "shell/statistics_page.h"
 #include "shell/obj_deactive.h"
 #include "shell/profil_end_gps.h"
 #include "shell/promokod.h"
@@ -32,6 +35,10 @@ void RegisterShell(engine::Registry& r) {
     r.Add<Advertising>();
     r.Add<VoteMerket>();
     r.Add<Promokod>();
+
+    r.Add<Notice>();
+    r.Add<RestorePrompt>();
+    r.Add<StatisticsPage>();
 }
 
 }  // namespace lootline

@@ -1,5 +1,6 @@
 #include "app/run_headless.h"
 
+#include <filesystem>
 #include <iomanip>
 #include <memory>
 #include <optional>
@@ -37,15 +38,17 @@ struct Run {
 
     explicit Run(const Options& options) {
         if (!options.script.empty()) script = engine::LoadScript(options.script);
-        scene = options.scene.empty() ? DefaultScene(FindAssetsDir(AssetSearch::OfThisProcess())).string()
-                                      : options.scene;
+        const std::filesystem::path assets = options.scene.empty()
+                                                 ? FindAssetsDir(AssetSearch::OfThisProcess())
+                                                 : AssetsDirIfAny(AssetSearch::OfThisProcess());
+        scene = options.scene.empty() ? DefaultScene(assets).string() : options.scene;
         dataDir = engine::ResolveDataDir(options.dataDir);
         seed = options.seed.value_or(kDefaultSeed);
         RegisterAllComponents(registry);
         world = std::make_unique<engine::World>(
             registry, engine::MakeHeadlessServices({dataDir, seed, options.locale, options.verbose,
                                                     engine::AdsInThisBuild() && !options.noAds}));
-        engine::LoadScene(*world, scene);
+        engine::LoadScene(*world, scene, assets);
         // A script wakes the scene itself, after the preferences it sets first.
         if (!script) world->Awaken();
     }

@@ -98,7 +98,7 @@ struct WindowRun {
         host = std::make_unique<engine::WindowHost>(
             *sdl.renderer, *sdl.audio,
             options.screenshotDir.empty() ? DefaultScreenshotDir() : options.screenshotDir, !offscreen);
-        engine::LoadScene(*world, scene);
+        engine::LoadScene(*world, scene, assets);
         // A script wakes the scene itself, after the preferences it sets first.
         if (!script) world->Awaken();
     }

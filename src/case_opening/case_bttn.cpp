@@ -50,6 +50,7 @@ void CaseBttn::OpenCase() {
         ByLanguage(platform().prefs, nameCaseRU, nameCaseEN);
     auto& draw = ComponentOn<lootline::OpenCase>(panel);
     draw.pricentCase = pricentCase;
+    draw.nameCase = nameCaseEN;
 
     const Items& catalogue = Required(itemsList, "CaseBttn.itemsList");
     for (std::size_t i = 0; i < itemsCase.size(); ++i) {

@@ -1,11 +1,11 @@
 #include "case_opening/case_odds_view.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "case_opening/case_bttn.h"
 #include "case_opening/case_odds.h"
 #include "game_common/language_rule.h"
+#include "game_common/percent_text.h"
 #include "game_common/scene_lookup.h"
 #include "platform/platform.h"
 #include "player_data/items.h"
@@ -18,19 +18,6 @@ constexpr std::string_view kRarityTitles[kRarityCount][2] = {
     {"Обычный", "Common"}, {"Необычный", "Uncommon"}, {"Редкий", "Rare"},
     {"Эпический", "Epic"},  {"Легендарный", "Legendary"},
 };
-
-// "6.9%", "0.48%", "86%": enough digits to tell small chances apart; a comma in Russian.
-std::string PercentText(double p, bool russian, int digits) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f%%", digits, p * 100);
-    std::string out = text;
-    if (russian) {
-        if (const auto dot = out.find('.'); dot != std::string::npos) out[dot] = ',';
-    }
-    return out;
-}
-
-std::string ChanceText(double p, bool russian) { return PercentText(p, russian, p < 0.01 ? 2 : 1); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "case_opening/rarity_odds.h"
 #include "platform/log.h"
@@ -14,6 +15,7 @@
 #include "player_data/drop.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
+#include "player_data/pending_actions.h"
 #include "game_common/children.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
@@ -36,6 +38,7 @@ constexpr std::array<std::vector<std::int32_t> OpenCase::*, kRarityCount> kPools
 void OpenCase::OnDisable() {
     for (const auto pool : kPools) (this->*pool).clear();
     pricentCase = 0;
+    nameCase.clear();
     Object& content = ChildAt(gameObject(), "ContentCase/Viewport/Content");
     DestroyChildren(platform().scene, content);
     SetContentHeight(content, kClearedContentHeight);
@@ -61,7 +64,11 @@ void OpenCase::simulateCases() {
     const Object& templ = Required(templateDrop, "OpenCase.templateDrop");
     const Items& catalogue = FindCatalogue(platform());
 
-    coins.SubtractionCoins(pricentCase);
+    // Paid and journalled together: a stop before the item is won returns the price.
+    LedgerRow bought = Coins::Row("case bought");
+    bought.subject = nameCase;
+    drawAction = PendingActions(platform()).Begin({0, "case returned", pricentCase, {}, {}},
+                                                  -std::int64_t{pricentCase}, std::move(bought));
     open = true;
     strip.SetActive(true);
     opener.SetActive(false);
@@ -70,6 +77,13 @@ void OpenCase::simulateCases() {
 }
 
 void OpenCase::Win(Object& y) {
+    // From here a stop keeps the item. Should this write fail, the strip stays stopped and
+    // tries again the next frame, and the draw is never shown won while the price would be
+    // the thing returned.
+    const std::int32_t idItems = ComponentOn<Drop>(y).idItems;
+    LedgerRow won = Coins::Row("item won", {}, {{0, idItems}});
+    won.subject = nameCase;
+    PendingActions(platform()).Change({drawAction, "kept", 0, {}, {{0, idItems}}}, std::move(won));
     winObject = y.ref();
     open = false;
     for (std::size_t i = 0; i < std::min(kViewsGivingWay, contentObj.size()); ++i) {
@@ -83,20 +97,25 @@ void OpenCase::Win(Object& y) {
 }
 
 void OpenCase::SellEndSaveDrop(bool sellLeave) {
-    if (sellLeave) {
-        WellKnown<Coins>(platform(), "Camera").AddCoins(SalePrice(Won()));
-    } else {
-        WellKnown<Inventory>(platform(), "Camera").SaveInventory(GetElement());
+    // A second tap, or one after a failed write that got through after all, finds the draw
+    // done and only puts the panel back.
+    PendingActions actions(platform());
+    if (const std::optional<PendingAction> draw = actions.Find(drawAction); draw && !draw->grant.empty()) {
+        if (sellLeave && !KeepReachedTheFile(*draw)) {
+            LedgerWrite sale;
+            sale.rows.push_back(Coins::Row("sold", {{0, draw->grant.front().idItems}}));
+            sale.finish = drawAction;
+            WellKnown<Coins>(platform(), "Camera").Commit(SalePrice(Won()), std::move(sale));
+        } else {
+            actions.Finish(drawAction);
+        }
     }
+    drawAction = 0;
     for (const ObjectRef& entry : contentObj) Required(entry, "OpenCase.contentObj").SetActive(true);
     for (const ObjectRef& entry : winObj) Required(entry, "OpenCase.winObj").SetActive(false);
     Required(caseOpner, "OpenCase.caseOpner").SetActive(true);
     Required(sp, "OpenCase.sp").SetActive(false);
     BttnActive(true);
-}
-
-XmlElement OpenCase::GetElement() {
-    return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(ComponentOn<Drop>(Won()).idItems);
 }
 
 std::vector<std::int32_t>* OpenCase::PoolOf(std::string_view rarityName) {
@@ -137,6 +156,11 @@ std::string OpenCase::EmptyPools() {
         names += kRarityOdds[i].name;
     }
     return names;
+}
+
+bool OpenCase::KeepReachedTheFile(const PendingAction& draw) {
+    const bool tried = !draw.grant.empty() && draw.grant.front().idSaveItems != 0;
+    return tried && WellKnown<Inventory>(platform(), "Camera").Holds(draw.grant.front().idSaveItems);
 }
 
 Object& OpenCase::Won() { return Required(winObject, "OpenCase.winObject"); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ledger.h"
 #include "platform/scene.h"
 #include "platform/xml.h"
 
@@ -49,6 +50,11 @@ public:
     std::vector<std::int32_t> idItemsAmber;
     ObjectRef winObject;
     std::int32_t pricentCase = 0;
+    // The case's English name, which the ledger's rows of its openings carry.
+    std::string nameCase;
+    // The draw's pending action (PendingActions): the price to return until the item is won,
+    // then the item to keep; 0 once it is sold or kept.
+    std::int64_t drawAction = 0;
 
     void OnDisable() override;
 
@@ -57,8 +63,6 @@ public:
     void Win(Object& y);
     // true sells the won item, false keeps it.
     void SellEndSaveDrop(bool sellLeave);
-    // A new inventory entry for the won item; it issues the next save id.
-    XmlElement GetElement();
 
     // The pool of a rarity name, or none for a name outside the five.
     std::vector<std::int32_t>* PoolOf(std::string_view rarityName);
@@ -74,6 +78,9 @@ private:
     std::string EmptyPools();
     Object& Won();
     std::int32_t SalePrice(const Object& item);
+    // Whether a keep of the won item already tried to write it to the inventory file, and it
+    // is there: a failed write may have reached the disk all the same.
+    bool KeepReachedTheFile(const PendingAction& draw);
 };
 
 }  // namespace lootline

@@ -14,6 +14,7 @@
 #include "game_common/children.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/experience.h"
+#include "game_common/money.h"
 
 namespace lootline {
 namespace {
@@ -59,7 +60,8 @@ void ScrollScript::Start() {
 // Shown only for a paid draw, before its items exist, so every opening counts once.
 void ScrollScript::OnEnable() {
     PreferenceStore& prefs = platform().prefs;
-    prefs.SetInt("OpenCaseInt", prefs.HasKey("OpenCaseInt") ? prefs.GetInt("OpenCaseInt") + 1 : 1);
+    // An absent count reads 0, so the first opening stores 1.
+    prefs.SetInt("OpenCaseInt", SaturateToInt32(std::int64_t{prefs.GetInt("OpenCaseInt")} + 1));
     AwardExperience(platform());
 }
 

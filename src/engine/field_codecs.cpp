@@ -1,8 +1,34 @@
 #include "engine/field_codecs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+#include "engine/scene_json.h"
 
 namespace lootline::engine {
+namespace {
+
+[[noreturn]] void ExpectedButFound(std::string_view expected, const nlohmann::json& value) {
+    throw FieldError("expected " + std::string(expected) + ", found " + JsonKind(value));
+}
+
+std::string ShortNumber(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+float InFloatRange(const nlohmann::json& v) {
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        throw FieldError(ShortNumber(d) + " is outside the range of a float");
+    return static_cast<float>(d);
+}
+
+}  // namespace
 
 std::string JsonKind(const nlohmann::json& value) {
     switch (value.type()) {
@@ -18,23 +44,76 @@ std::string JsonKind(const nlohmann::json& value) {
     }
 }
 
-void LoadFloats(const nlohmann::json& v, float* out, std::size_t n, std::string_view what) {
-    if (!v.is_array() || v.size() != n) ExpectedButFound(what, v);
+bool IsNull(const SceneValue& v) { return v.json.is_null(); }
+
+std::int32_t ReadInt32(const SceneValue& v) {
+    if (!v.json.is_number_integer()) ExpectedButFound("an integer", v.json);
+    // NOTE: a number above the signed 64-bit range arrives unsigned; read as signed it wraps.
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    if (v.json.is_number_unsigned()) {
+        const auto n = v.json.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(kMax))
+            throw FieldError("integer " + std::to_string(n) + " is outside the 32-bit range");
+        return static_cast<std::int32_t>(n);
+    }
+    const auto n = v.json.get<std::int64_t>();
+    if (n < kMin || n > kMax)
+        throw FieldError("integer " + std::to_string(n) + " is outside the 32-bit range");
+    return static_cast<std::int32_t>(n);
+}
+
+float ReadFloat(const SceneValue& v) {
+    if (!v.json.is_number()) ExpectedButFound("a number", v.json);
+    return InFloatRange(v.json);
+}
+
+bool ReadBool(const SceneValue& v) {
+    if (!v.json.is_boolean()) ExpectedButFound("true or false", v.json);
+    return v.json.get<bool>();
+}
+
+std::string ReadString(const SceneValue& v, std::string_view expected) {
+    if (!v.json.is_string()) ExpectedButFound(expected, v.json);
+    return v.json.get<std::string>();
+}
+
+void ReadFloats(const SceneValue& v, float* out, std::size_t n, std::string_view what) {
+    if (!v.json.is_array() || v.json.size() != n) ExpectedButFound(what, v.json);
     for (std::size_t i = 0; i < n; ++i) {
-        if (!v[i].is_number()) ExpectedButFound(what, v);
-        out[i] = v[i].get<float>();
+        if (!v.json[i].is_number()) ExpectedButFound(what, v.json);
+        out[i] = InFloatRange(v.json[i]);
     }
 }
 
-void FieldCodec<Color>::Load(const nlohmann::json& v, Color& out, LoadContext&) {
-    if (v.is_array() && v.size() == 3) {
-        float rgb[3];
-        LoadFloats(v, rgb, 3, "[r, g, b] or [r, g, b, a]");
-        out = {rgb[0], rgb[1], rgb[2], 1};
-        return;
+std::int32_t ReadEnum(const SceneValue& v, const std::vector<EnumName>* names) {
+    if (v.json.is_number_integer()) return ReadInt32(v);
+    if (v.json.is_string() && names) {
+        for (const EnumName& named : *names) {
+            if (named.name == v.json.get<std::string>()) return named.value;
+        }
+        throw FieldError("unknown name '" + v.json.get<std::string>() + "'");
     }
-    float rgba[4];
-    LoadFloats(v, rgba, 4, "[r, g, b] or [r, g, b, a]");
+    ExpectedButFound(names ? "a name or an integer" : "an integer", v.json);
+}
+
+void ReadArray(const SceneValue& v, const std::function<void(std::size_t count)>& size,
+               const std::function<void(std::size_t index, const SceneValue& element)>& element) {
+    if (!v.json.is_array()) ExpectedButFound("an array", v.json);
+    size(v.json.size());
+    for (std::size_t i = 0; i < v.json.size(); ++i) {
+        try {
+            element(i, SceneValue(v.json[i]));
+        } catch (const FieldError& e) {
+            throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+}
+
+void FieldCodec<Color>::Load(const SceneValue& v, Color& out, LoadContext&) {
+    constexpr std::string_view kForm = "[r, g, b] or [r, g, b, a]";
+    float rgba[4] = {0, 0, 0, 1};
+    ReadFloats(v, rgba, v.json.is_array() && v.json.size() == 3 ? 3 : 4, kForm);
     out = {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
@@ -44,14 +123,14 @@ const RecordInfo& RequireRecord(const Registry& registry, std::type_index type) 
     return *info;
 }
 
-void LoadRecord(const RecordInfo& info, void* record, const nlohmann::json& v, LoadContext& context) {
-    if (!v.is_object()) ExpectedButFound("an object of " + info.name + " fields", v);
-    for (const auto& [key, value] : v.items()) {
+void LoadRecord(const RecordInfo& info, void* record, const SceneValue& v, LoadContext& context) {
+    if (!v.json.is_object()) ExpectedButFound("an object of " + info.name + " fields", v.json);
+    for (const auto& [key, value] : v.json.items()) {
         const auto field = std::find_if(info.fields.begin(), info.fields.end(),
                                         [&name = key](const FieldInfo& f) { return f.name == name; });
         if (field == info.fields.end()) throw FieldError(info.name + " has no field '" + key + "'");
         try {
-            field->load(record, value, context);
+            field->load(record, SceneValue(value), context);
         } catch (const FieldError& e) {
             throw FieldError(key + ": " + e.what());
         }
@@ -64,9 +143,9 @@ void CopyRecord(const RecordInfo& info, const void* original, void* copy, const 
 
 namespace {
 
-BindingArgument LoadArgument(ArgumentKind kind, const nlohmann::json* v, LoadContext& context) {
+BindingArgument LoadArgument(ArgumentKind kind, const SceneValue* v, LoadContext& context) {
     if (kind == ArgumentKind::None) {
-        if (v && !v->is_null()) throw FieldError("the operation takes no argument");
+        if (v && !IsNull(*v)) throw FieldError("the operation takes no argument");
         return {};
     }
     if (!v) throw FieldError("the operation needs an argument");
@@ -110,7 +189,8 @@ std::string RequireString(const nlohmann::json& v, const char* key) {
 }  // namespace
 
 // {"target": "Camera", "component": "Coins", "operation": "AddCoins", "argument": 100}
-void FieldCodec<ButtonBinding>::Load(const nlohmann::json& v, ButtonBinding& out, LoadContext& context) {
+void FieldCodec<ButtonBinding>::Load(const SceneValue& scene, ButtonBinding& out, LoadContext& context) {
+    const nlohmann::json& v = scene.json;
     if (!v.is_object()) ExpectedButFound("a binding object", v);
     for (const auto& [key, value] : v.items()) {
         if (key != "target" && key != "component" && key != "operation" && key != "argument")
@@ -121,14 +201,20 @@ void FieldCodec<ButtonBinding>::Load(const nlohmann::json& v, ButtonBinding& out
     Object& target = context.ResolveObject(RequireString(v, "target"));
     out.target = target.ref();
     const auto arg = v.find("argument");
-    if (out.component == kObjectBinding) {
-        if (out.operation != kSetActive)
-            throw FieldError(std::string(kObjectBinding) + " has no bindable operation '" + out.operation + "'");
+    const std::optional<SceneValue> argument =
+        arg == v.end() ? std::nullopt : std::optional<SceneValue>(std::in_place, *arg);
+    const auto loadArgument = [&](ArgumentKind kind) {
         try {
-            out.argument = LoadArgument(ArgumentKind::Bool, arg == v.end() ? nullptr : &*arg, context);
+            out.argument = LoadArgument(kind, argument ? &*argument : nullptr, context);
         } catch (const FieldError& e) {
             throw FieldError("argument: " + std::string(e.what()));
         }
+    };
+    if (out.component == kObjectBinding) {
+        if (out.operation != kSetActive)
+            throw FieldError(std::string(kObjectBinding) + " has no bindable operation '" + out.operation +
+                             "'");
+        loadArgument(ArgumentKind::Bool);
         return;
     }
     const ComponentInfo* info = context.registry().Find(out.component);
@@ -140,14 +226,11 @@ void FieldCodec<ButtonBinding>::Load(const nlohmann::json& v, ButtonBinding& out
     if (!carried) throw FieldError("target '" + target.name() + "' carries no " + out.component);
     const OperationInfo* op = info->FindOperation(out.operation);
     if (!op) throw FieldError(out.component + " has no bindable operation '" + out.operation + "'");
-    try {
-        out.argument = LoadArgument(op->argument, arg == v.end() ? nullptr : &*arg, context);
-    } catch (const FieldError& e) {
-        throw FieldError("argument: " + std::string(e.what()));
-    }
+    loadArgument(op->argument);
 }
 
-void FieldCodec<ButtonBinding>::Copy(const ButtonBinding& original, ButtonBinding& copy, const CloneMap& map) {
+void FieldCodec<ButtonBinding>::Copy(const ButtonBinding& original, ButtonBinding& copy,
+                                     const CloneMap& map) {
     copy = original;
     copy.target = map.Remap(original.target);
     if (const auto* ref = std::get_if<ObjectRef>(&original.argument)) copy.argument = map.Remap(*ref);

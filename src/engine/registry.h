@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/lifecycle.h"
+#include "engine/scene_value.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
 
@@ -57,7 +57,7 @@ private:
 // How one designer field loads from a scene file and copies into a clone.
 struct FieldInfo {
     std::string name;
-    std::function<void(void* owner, const nlohmann::json& value, LoadContext& context)> load;
+    std::function<void(void* owner, const SceneValue& value, LoadContext& context)> load;
     std::function<void(const void* original, void* copy, const CloneMap& map)> copy;
 };
 
@@ -170,7 +170,7 @@ template <class Owner, class V>
 FieldInfo MakeField(std::string name, V Owner::*member) {
     return FieldInfo{
         std::move(name),
-        [member](void* owner, const nlohmann::json& value, LoadContext& context) {
+        [member](void* owner, const SceneValue& value, LoadContext& context) {
             FieldCodec<V>::Load(value, static_cast<Owner*>(owner)->*member, context);
         },
         [member](const void* original, void* copy, const CloneMap& map) {

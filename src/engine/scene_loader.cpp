@@ -1,108 +1,173 @@
 #include "engine/scene_loader.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <map>
 
 #include "engine/field_codecs.h"
+#include "engine/scene_json.h"
 #include "engine/world.h"
 
 namespace lootline::engine {
 namespace {
 
 using nlohmann::json;
+namespace fs = std::filesystem;
+
+// Bounds that no designer's scene comes near and that keep a hostile file from exhausting
+// memory or the stack: the shipped scene is some 100 KiB, ten files and a dozen levels deep.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{16} << 20;
+constexpr std::size_t kMaxFileDepth = 32;
+constexpr int kMaxObjectDepth = 100;
+constexpr std::string_view kAssetsPrefix = "assets:";
 
 // One object read from a file, waiting for its components and their fields.
 struct Pending {
     Node* node;
-    const json* components;
+    json* components;
     std::string file;
     std::string path;
 };
 
 class Loader final : public LoadContext {
 public:
-    explicit Loader(World& world) : world_(world) {}
+    Loader(World& world, fs::path assetsDir) : world_(world), assetsDir_(std::move(assetsDir)) {}
 
-    void LoadFile(const std::string& file, Node* mount, const std::string& mountPath);
+    void LoadFile(const std::string& file, Node* mount, const std::string& mountPath,
+                  const std::string& includedBy);
     void CreateComponents();
     void LoadFields();
+    void ApplyOverrides();
 
     Object& ResolveObject(const std::string& path) override;
     const Registry& registry() const override { return world_.registry(); }
 
 private:
-    [[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& message) const {
+    [[noreturn]] void Fail(const std::string& file, const std::string& path,
+                           const std::string& message) const {
         throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + message);
     }
-    std::unique_ptr<Node> BuildObject(const json& object, const std::string& file, const std::string& parentPath);
+    std::unique_ptr<Node> BuildObject(json& object, const std::string& file, const std::string& parentPath,
+                                      int depth);
     void ReadRect(const json& rect, RectTransform& out, const std::string& file, const std::string& path);
+    void ReadSettings(const json& settings, const std::string& file);
+    std::string Resolve(const std::string& file, const std::string& name, std::string_view key) const;
+    void Override(const std::string& file, const std::string& objectPath, const std::string& fieldPath,
+                  const json& value);
 
     World& world_;
+    fs::path assetsDir_;
     std::vector<std::unique_ptr<json>> documents_;  // kept alive: Pending points into them
     std::vector<Pending> pending_;
+    std::vector<fs::path> loading_;  // the files being read, outermost first: a cycle shows here
+    // The variants' field overrides, outermost file last, so that it has the last word.
+    std::vector<std::pair<std::string, const json*>> overrides_;
     Node* current_ = nullptr;  // the object whose fields are loading, for relative paths
 };
 
-json ReadJson(const std::string& file) {
+// What a file holds before it is parsed: only a regular file of a sane size, and no NUL byte,
+// at which the JSON reader would end the document without a word.
+std::string ReadSceneText(const std::string& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) throw SceneFileError(file + ": cannot open the file");
+    if (!fs::is_regular_file(status)) throw SceneFileError(file + ": not a regular file");
+    if (fs::file_size(file, error) > kMaxFileBytes) throw SceneFileError(file + ": larger than 16 MiB");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneFileError(file + ": cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        throw SceneFileError(file + ": not valid JSON: " + e.what());
+    // The size is checked again while reading: a file may grow after its size was taken.
+    std::string text;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFileBytes) throw SceneFileError(file + ": larger than 16 MiB");
     }
+    if (const auto nul = text.find('\0'); nul != std::string::npos)
+        throw SceneFileError(file + ": not valid JSON: a NUL byte at offset " + std::to_string(nul));
+    return text;
+}
+
+json ReadJson(const std::string& file) {
+    const std::string text = ReadSceneText(file);
+    try {
+        return json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const json::exception& e) {
+        // Parse errors and numbers beyond a double alike; the library's "[json.exception...] "
+        // tag says nothing to a designer.
+        std::string_view what = e.what();
+        if (what.starts_with('[')) what.remove_prefix(std::min(what.size(), what.find("] ") + 2));
+        throw SceneFileError(file + ": not valid JSON: " + std::string(what));
+    }
+}
+
+int DepthOf(const Node* node) {
+    int depth = 0;
+    for (; node; node = node->parent()) ++depth;
+    return depth;
 }
 
 void CheckKeys(const json& object, std::initializer_list<std::string_view> allowed, const std::string& file,
                const std::string& path, std::string_view what) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + "unknown " + std::string(what) + " key '" +
-                             key + "'");
+            throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + "unknown " +
+                                 std::string(what) + " key '" + key + "'");
     }
 }
 
-void Loader::LoadFile(const std::string& file, Node* mount, const std::string& mountPath) {
-    const bool top = documents_.empty();
-    documents_.push_back(std::make_unique<json>(ReadJson(file)));
-    const json& doc = *documents_.back();
+// A file read as a whole scene (the top file, or a variant's base) may carry settings and a
+// base of its own; an included file adds objects and prefabs only.
+void Loader::LoadFile(const std::string& file, Node* mount, const std::string& mountPath,
+                      const std::string& includedBy) {
+    const bool top = includedBy.empty() || includedBy == "base";
+    json* parsed = nullptr;
+    try {
+        documents_.push_back(std::make_unique<json>(ReadJson(file)));
+        parsed = documents_.back().get();
+    } catch (const SceneFileError& e) {
+        if (includedBy.empty()) throw;
+        throw SceneFileError(std::string(e.what()) + " (" +
+                             (includedBy == "base" ? "the base of " : "included by ") +
+                             loading_.back().string() + ")");
+    }
+    json& doc = *parsed;
     if (!doc.is_object()) Fail(file, "", "the scene must be a JSON object");
-    CheckKeys(doc, {"settings", "include", "prefabs", "objects"}, file, "", "scene");
+    CheckKeys(doc, {"base", "override", "settings", "include", "prefabs", "objects"}, file, "", "scene");
+    std::error_code ignored;
+    loading_.push_back(fs::weakly_canonical(file, ignored));
 
+    if (const auto it = doc.find("base"); it != doc.end()) {
+        if (!top) Fail(file, "", "only a whole scene can have a base, not an included file");
+        if (!it->is_string()) Fail(file, "base", "expected the path of a scene file, found " + JsonKind(*it));
+        LoadFile(Resolve(file, it->get<std::string>(), "base"), nullptr, "", "base");
+    }
     if (const auto it = doc.find("settings"); it != doc.end()) {
         if (!top) Fail(file, "", "settings belong in the top scene file");
-        CheckKeys(*it, {"referenceSize", "worldHeight"}, file, "settings", "settings");
-        try {
-            if (it->contains("referenceSize")) LoadFloats((*it)["referenceSize"], &world_.settings.referenceSize.x, 2, "[width, height]");
-            if (it->contains("worldHeight")) {
-                if (!(*it)["worldHeight"].is_number()) ExpectedButFound("a number", (*it)["worldHeight"]);
-                world_.settings.worldHeight = (*it)["worldHeight"].get<float>();
-            }
-        } catch (const FieldError& e) {
-            Fail(file, "settings", e.what());
-        }
+        ReadSettings(*it, file);
     }
 
-    auto list = [&](const char* key) -> const json* {
+    auto list = [&](const char* key) -> json* {
         const auto it = doc.find(key);
         if (it == doc.end()) return nullptr;
         if (!it->is_array()) Fail(file, "", std::string("'") + key + "' must be an array");
         return &*it;
     };
-    if (const json* prefabs = list("prefabs")) {
-        for (const json& p : *prefabs) world_.AddPrefab(BuildObject(p, file, "prefab:"));
+    const int depth = DepthOf(mount);
+    if (json* prefabs = list("prefabs")) {
+        for (json& p : *prefabs) world_.AddPrefab(BuildObject(p, file, "prefab:", 1));
     }
-    if (const json* objects = list("objects")) {
-        for (const json& o : *objects) {
-            if (mount) mount->AddChild(BuildObject(o, file, mountPath + "/"));
-            else world_.AddRoot(BuildObject(o, file, ""));
+    if (json* objects = list("objects")) {
+        for (json& o : *objects) {
+            if (mount)
+                mount->AddChild(BuildObject(o, file, mountPath + "/", depth + 1));
+            else
+                world_.AddRoot(BuildObject(o, file, "", 1));
         }
     }
-    if (const json* includes = list("include")) {
-        const auto dir = std::filesystem::path(file).parent_path();
+    if (json* includes = list("include")) {
         for (const json& inc : *includes) {
             // "pages/shop.json", or {"file": "pages/shop.json", "under": "Canvas/Center"}
             std::string name, under;
@@ -123,12 +188,62 @@ void Loader::LoadFile(const std::string& file, Node* mount, const std::string& m
                 target = world_.Find(under);
                 if (!target) Fail(file, "include", "no object at '" + under + "' to hold " + name);
             }
-            LoadFile((dir / name).string(), target, under);
+            LoadFile(Resolve(file, name, "include"), target, under, file);
         }
+    }
+    if (const auto it = doc.find("override"); it != doc.end()) {
+        if (!top) Fail(file, "", "only a whole scene can override fields, not an included file");
+        if (!it->is_object())
+            Fail(file, "override", "expected an object of object paths, found " + JsonKind(*it));
+        overrides_.emplace_back(file, &*it);
+    }
+    loading_.pop_back();
+}
+
+// A name from the assets folder ("assets:scenes/main.json") or from the folder of `file`.
+std::string Loader::Resolve(const std::string& file, const std::string& name, std::string_view key) const {
+    const std::string where(key);
+    fs::path target;
+    if (name.starts_with(kAssetsPrefix)) {
+        if (assetsDir_.empty()) Fail(file, where, name + ": this run has no assets folder");
+        target = assetsDir_ / name.substr(kAssetsPrefix.size());
+    } else {
+        target = fs::path(file).parent_path() / name;
+    }
+    if (loading_.size() >= kMaxFileDepth)
+        Fail(file, where, "includes nest more than " + std::to_string(kMaxFileDepth) + " files deep");
+    std::error_code ignored;
+    if (std::find(loading_.begin(), loading_.end(), fs::weakly_canonical(target, ignored)) != loading_.end())
+        Fail(file, where, name + " is already being loaded (a cycle of includes)");
+    return target.string();
+}
+
+void Loader::ReadSettings(const json& settings, const std::string& file) {
+    CheckKeys(settings, {"referenceSize", "worldHeight"}, file, "settings", "settings");
+    try {
+        if (const auto it = settings.find("referenceSize"); it != settings.end()) {
+            float size[2];
+            ReadFloats(SceneValue(*it), size, 2, "[width, height]");
+            if (!(size[0] > 0 && size[1] > 0))
+                throw FieldError("referenceSize: the sides must be more than 0");
+            world_.settings.referenceSize = {size[0], size[1]};
+        }
+        if (const auto it = settings.find("worldHeight"); it != settings.end()) {
+            const float height = ReadFloat(SceneValue(*it));
+            if (!(height > 0)) throw FieldError("worldHeight: must be more than 0");
+            world_.settings.worldHeight = height;
+        }
+    } catch (const FieldError& e) {
+        Fail(file, "settings", e.what());
     }
 }
 
-std::unique_ptr<Node> Loader::BuildObject(const json& object, const std::string& file, const std::string& parentPath) {
+std::unique_ptr<Node> Loader::BuildObject(json& object, const std::string& file,
+                                          const std::string& parentPath, int depth) {
+    // The tree's own walks recurse, so a tree deeper than this is refused here, before them.
+    if (depth > kMaxObjectDepth)
+        Fail(file, parentPath.substr(0, parentPath.size() - 1),
+             "objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
     if (!object.is_object()) Fail(file, parentPath, "an object must be a JSON object");
     const auto name = object.find("name");
     if (name == object.end() || !name->is_string()) Fail(file, parentPath, "an object needs a string 'name'");
@@ -151,31 +266,39 @@ std::unique_ptr<Node> Loader::BuildObject(const json& object, const std::string&
     }
     if (const auto it = object.find("children"); it != object.end()) {
         if (!it->is_array()) Fail(file, path, "children: expected an array, found " + JsonKind(*it));
-        for (const json& c : *it) node->AddChild(BuildObject(c, file, path + "/"));
+        for (json& c : *it) node->AddChild(BuildObject(c, file, path + "/", depth + 1));
     }
     return node;
 }
 
-void Loader::ReadRect(const json& rect, RectTransform& out, const std::string& file, const std::string& path) {
+void Loader::ReadRect(const json& rect, RectTransform& out, const std::string& file,
+                      const std::string& path) {
     if (!rect.is_object()) Fail(file, path, "rect: expected an object, found " + JsonKind(rect));
-    CheckKeys(rect, {"anchorMin", "anchorMax", "anchor", "pivot", "position", "size", "rotation", "scale"}, file, path,
-              "rect");
+    CheckKeys(rect, {"anchorMin", "anchorMax", "anchor", "pivot", "position", "size", "rotation", "scale"},
+              file, path, "rect");
     for (const auto& [key, value] : rect.items()) {
         try {
             if (key == "rotation") {
-                if (!value.is_number()) ExpectedButFound("a number", value);
-                out.rotation = value.get<float>();
+                out.rotation = ReadFloat(SceneValue(value));
                 continue;
             }
-            Vec2 v;
-            LoadFloats(value, &v.x, 2, "[x, y]");
-            if (key == "anchorMin") out.anchorMin = v;
-            else if (key == "anchorMax") out.anchorMax = v;
-            else if (key == "anchor") out.anchorMin = out.anchorMax = v;
-            else if (key == "pivot") out.pivot = v;
-            else if (key == "position") out.anchoredPosition = v;
-            else if (key == "size") out.sizeDelta = v;
-            else out.scale = v;
+            float xy[2];
+            ReadFloats(SceneValue(value), xy, 2, "[x, y]");
+            const Vec2 v{xy[0], xy[1]};
+            if (key == "anchorMin")
+                out.anchorMin = v;
+            else if (key == "anchorMax")
+                out.anchorMax = v;
+            else if (key == "anchor")
+                out.anchorMin = out.anchorMax = v;
+            else if (key == "pivot")
+                out.pivot = v;
+            else if (key == "position")
+                out.anchoredPosition = v;
+            else if (key == "size")
+                out.sizeDelta = v;
+            else
+                out.scale = v;
         } catch (const FieldError& e) {
             Fail(file, path, "rect." + key + ": " + e.what());
         }
@@ -207,7 +330,7 @@ void Loader::LoadFields() {
                 const FieldInfo* field = info.FindField(key);
                 if (!field) Fail(p.file, p.path, info.name + " has no field '" + key + "'");
                 try {
-                    field->load(info.self(component), value, *this);
+                    field->load(info.self(component), SceneValue(value), *this);
                 } catch (const FieldError& e) {
                     Fail(p.file, p.path, info.name + "." + key + ": " + e.what());
                 }
@@ -229,8 +352,10 @@ Object& Loader::ResolveObject(const std::string& path) {
             const auto slash = rest.find('/');
             const std::string_view step = rest.substr(0, slash);
             rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-            if (step == "..") found = found->parent();
-            else if (step != ".") found = found->FindChild(step);
+            if (step == "..")
+                found = found->parent();
+            else if (step != ".")
+                found = found->FindChild(step);
         }
     } else {
         found = world_.Find(path);
@@ -239,13 +364,92 @@ Object& Loader::ResolveObject(const std::string& path) {
     return *found;
 }
 
+// "Camera": {"Coins.startCoins": 5000, "Items.item[3].itemsPricent": 40}: the field path
+// starts with a component type and a field, and may go on into arrays and records.
+void Loader::ApplyOverrides() {
+    for (const auto& [file, objects] : overrides_) {
+        for (const auto& [objectPath, fields] : objects->items()) {
+            if (!fields.is_object())
+                Fail(file, "override: " + objectPath,
+                     "expected an object of field paths, found " + JsonKind(fields));
+            for (const auto& [fieldPath, value] : fields.items())
+                Override(file, objectPath, fieldPath, value);
+        }
+    }
+    current_ = nullptr;
+}
+
+void Loader::Override(const std::string& file, const std::string& objectPath, const std::string& fieldPath,
+                      const json& value) {
+    const std::string where = "override: " + objectPath;
+    Node* node = nullptr;
+    try {
+        node = static_cast<Node*>(&ResolveObject(objectPath));
+    } catch (const FieldError& e) {
+        Fail(file, where, e.what());
+    }
+    const auto dot = fieldPath.find('.');
+    const std::string type = fieldPath.substr(0, dot);
+    const auto pending =
+        std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.node == node; });
+    for (std::size_t i = 0; pending != pending_.end() && i < node->componentCount(); ++i) {
+        const ComponentInfo& info = *registry().Find(node->component(i));
+        if (info.name != type) continue;
+        // The rest is a field name, then [index] and .field steps into the value the files gave.
+        std::string_view rest =
+            dot == std::string::npos ? std::string_view{} : std::string_view(fieldPath).substr(dot + 1);
+        const std::string field(rest.substr(0, rest.find_first_of(".[")));
+        rest.remove_prefix(field.size());
+        const FieldInfo* described = info.FindField(field);
+        if (!described) Fail(file, where, info.name + " has no field '" + field + "'");
+        json& component = (*pending->components)[i];
+        json* target = &component[field];
+        while (!rest.empty()) {
+            if (target->is_null())
+                Fail(file, where, fieldPath + ": the scene gives no value there to change");
+            if (rest.front() == '[') {
+                const auto close = rest.find(']');
+                std::size_t index = 0;
+                const auto digits = rest.substr(1, close == std::string_view::npos ? 0 : close - 1);
+                const auto [end, error] =
+                    std::from_chars(digits.data(), digits.data() + digits.size(), index);
+                if (close == std::string_view::npos || error != std::errc{} ||
+                    end != digits.data() + digits.size())
+                    Fail(file, where, fieldPath + ": an index is a number in brackets");
+                if (!target->is_array() || index >= target->size())
+                    Fail(file, where,
+                         fieldPath + ": no element " + std::string(digits) + " in " + JsonKind(*target) +
+                             (target->is_array() ? " of " + std::to_string(target->size()) : ""));
+                target = &(*target)[index];
+                rest.remove_prefix(close + 1);
+            } else {
+                rest.remove_prefix(1);
+                const std::string key(rest.substr(0, rest.find_first_of(".[")));
+                rest.remove_prefix(key.size());
+                if (!target->is_object()) Fail(file, where, fieldPath + ": " + key + " is not in a record");
+                target = &(*target)[key];
+            }
+        }
+        *target = value;
+        current_ = node;
+        try {
+            described->load(info.self(node->component(i)), SceneValue(component[field]), *this);
+        } catch (const FieldError& e) {
+            Fail(file, where, info.name + "." + field + ": " + e.what());
+        }
+        return;
+    }
+    Fail(file, where, "'" + objectPath + "' carries no " + type);
+}
+
 }  // namespace
 
-void LoadScene(World& world, const std::string& file) {
-    Loader loader(world);
-    loader.LoadFile(file, nullptr, "");
+void LoadScene(World& world, const std::string& file, const std::filesystem::path& assetsDir) {
+    Loader loader(world, assetsDir);
+    loader.LoadFile(file, nullptr, "", "");
     loader.CreateComponents();
     loader.LoadFields();
+    loader.ApplyOverrides();
 }
 
 }  // namespace lootline::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -13,8 +14,10 @@ struct SceneFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Builds the scene in `file` (and the files it includes) into an empty world. Nothing is
-// awake yet: the caller runs World::Awaken() once the whole scene is there. Throws SceneFileError.
-void LoadScene(World& world, const std::string& file);
+// Builds the scene in `file` (and its base and the files it includes) into an empty world.
+// Nothing is awake yet: the caller runs World::Awaken() once the whole scene is there.
+// `assetsDir` is where "assets:scenes/main.json" names lead; empty when the run has none.
+// Throws SceneFileError.
+void LoadScene(World& world, const std::string& file, const std::filesystem::path& assetsDir = {});
 
 }  // namespace lootline::engine

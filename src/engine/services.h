@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/frame_time.h"
+#include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/preferences.h"
@@ -80,6 +81,7 @@ public:
 // Every service the engine owns. A backend fills all of them; a test may swap any.
 struct Services {
     std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<Ledger> ledger;  // in the same database as `prefs`, which it writes too
     std::unique_ptr<Files> files;
     std::unique_ptr<Xml> xml;
     std::unique_ptr<Random> random;

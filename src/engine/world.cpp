@@ -51,6 +51,7 @@ World::World(const Registry& registry, Services services)
       services_(std::move(services)),
       platform_{*this,
                 *services_.prefs,
+                *services_.ledger,
                 *services_.files,
                 *services_.xml,
                 *services_.random,

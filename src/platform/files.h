@@ -27,6 +27,19 @@ public:
     // and durable: after a crash at any moment the file holds either the old text or the new
     // one, whole. Throws FileError naming the path on failure; the old file is then intact.
     virtual void WriteAllText(const std::string& path, std::string_view text) = 0;
+
+    // As WriteAllText, and the file it replaces becomes the newest of `versions` kept beside
+    // it: "PATH.1" the newest, up to "PATH.<versions>", the oldest given up. The caller keeps
+    // only a file it has read whole. Versions change only once the new text is safely written,
+    // so a failed write leaves them as they were; a file that is PATH.1 already (a write that
+    // stopped half way) is not kept twice.
+    virtual void WriteAllTextKeepingVersions(const std::string& path, std::string_view text,
+                                             int versions) = 0;
+
+    // Gives the file at `path` a second name, `newPath`, in the same folder, so that it is
+    // kept when `path` is next replaced. Throws FileError when `newPath` is taken: nothing is
+    // overwritten.
+    virtual void KeepAs(const std::string& path, const std::string& newPath) = 0;
 };
 
 }  // namespace lootline

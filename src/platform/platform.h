@@ -5,6 +5,7 @@ namespace lootline {
 class AdService;
 class Audio;
 class Files;
+class Ledger;
 class FrameTime;
 class Log;
 class Physics;
@@ -20,6 +21,7 @@ class Xml;
 struct Platform {
     Scene& scene;
     PreferenceStore& prefs;
+    Ledger& ledger;
     Files& files;
     Xml& xml;
     Random& random;

@@ -1,10 +1,12 @@
 #include "player_data/coins.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "game_common/language_rule.h"
+#include "game_common/money.h"
 #include "game_common/scene_lookup.h"
 
 namespace lootline {
@@ -20,27 +22,55 @@ std::int32_t WrappingSubtract(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
+LedgerWrite Written(LedgerRow row) {
+    LedgerWrite write;
+    write.rows.push_back(std::move(row));
+    return write;
+}
+
 }  // namespace
 
 void Coins::Start() {
-    if (!platform().prefs.HasKey("Coins")) CoinsSave(startCoins);
-    if (CoinsLoad() < 0) CoinsSave(startCoins);
+    if (!platform().prefs.HasKey("Coins")) CoinsSave(startCoins, Written(Row("starting coins")));
+    if (CoinsLoad() < 0) CoinsSave(startCoins, Written(Row("negative balance replaced")));
     ShowBalance();
 }
 
-std::int32_t Coins::CoinsLoad() { return WrappingSubtract(platform().prefs.GetInt("Coins"), sum); }
+std::int32_t Coins::CoinsLoad() { return BalanceOf(platform().prefs.GetInt("Coins")); }
 
-void Coins::AddCoins(std::int32_t amount) {
-    CoinsSave(WrappingAdd(amount, CoinsLoad()));
-    ShowBalance();
-}
+std::int32_t Coins::BalanceOf(std::int32_t stored) { return WrappingSubtract(stored, sum); }
+
+void Coins::AddCoins(std::int32_t amount) { Commit(amount, Written(Row("coins added"))); }
 
 void Coins::SubtractionCoins(std::int32_t amount) {
-    CoinsSave(WrappingSubtract(CoinsLoad(), amount));
-    ShowBalance();
+    Commit(-std::int64_t{amount}, Written(Row("coins taken")));
 }
 
-void Coins::CoinsSave(std::int32_t coins) { platform().prefs.SetInt("Coins", WrappingAdd(coins, sum)); }
+std::int64_t Coins::Commit(std::int64_t amount, LedgerWrite with) {
+    return CoinsSave(SaturateToInt32(std::int64_t{CoinsLoad()} + amount), std::move(with));
+}
+
+LedgerRow Coins::Row(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted) {
+    LedgerRow row;
+    row.action = std::move(action);
+    row.spent = std::move(spent);
+    row.granted = std::move(granted);
+    return row;
+}
+
+std::int64_t Coins::CoinsSave(std::int32_t coins, LedgerWrite with) {
+    // Before the first start nothing is stored, which the ledger counts as no coins.
+    std::int32_t before = platform().prefs.HasKey("Coins") ? CoinsLoad() : 0;
+    // The first row carries the change; any after it find the balance already changed.
+    for (LedgerRow& row : with.rows) {
+        row.coinsBefore = std::exchange(before, coins);
+        row.coinsAfter = coins;
+    }
+    with.ints.emplace_back("Coins", WrappingAdd(coins, sum));
+    const std::int64_t id = platform().ledger.Write(with);
+    ShowBalance();
+    return id;
+}
 
 void Coins::ShowBalance() {
     Required(coinsText, "coinsText").text =

@@ -1,6 +1,8 @@
 #include "player_data/inventory.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -11,9 +13,13 @@
 #include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/drop.h"
+#include "player_data/inventory_backups.h"
 #include "player_data/inventory_list.h"
 #include "player_data/items.h"
+#include "player_data/pending_actions.h"
 #include "game_common/sale_text.h"
+#include "shell/notice.h"
+#include "shell/restore_prompt.h"
 #include "game_common/scene_lookup.h"
 
 namespace lootline {
@@ -70,6 +76,45 @@ XmlElement Element(std::string name) {
     return element;
 }
 
+XmlElement Entry(std::int32_t id, std::int32_t idItems) {
+    XmlElement drop = Element(std::string(kEntry));
+    drop.SetAttribute("id", std::to_string(id));
+    drop.SetAttribute("idItems", std::to_string(idItems));
+    return drop;
+}
+
+// Sets a flag for as long as it lives, then puts it back as it was.
+class SetForTheScope {
+public:
+    explicit SetForTheScope(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+    SetForTheScope(const SetForTheScope&) = delete;
+    SetForTheScope& operator=(const SetForTheScope&) = delete;
+    ~SetForTheScope() { flag_ = was_; }
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+// The entry's item index, or 0 when it has no readable one (a ledger row names it only).
+std::int32_t IdItemsOf(const XmlElement& entry) {
+    const std::string* text = entry.Attribute("idItems");
+    std::int32_t value = 0;
+    if (text) std::from_chars(text->data(), text->data() + text->size(), value);
+    return value;
+}
+
+// The entry's save id, or none when it has no readable one.
+std::optional<std::int32_t> SaveIdOf(const XmlElement& entry) {
+    const std::string* text = entry.Attribute("id");
+    if (entry.name != kEntry || !text) return std::nullopt;
+    std::int32_t value = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 void Inventory::Awake() {
@@ -77,9 +122,22 @@ void Inventory::Awake() {
     if (!platform().prefs.HasKey("id")) platform().prefs.SetInt("id", 1);
 }
 
+void Inventory::Start() {
+    OpenTheLedger();
+    PendingActions(platform()).FinishLeftovers();
+    // An unreadable file is said so at once, not first when the player looks for an item.
+    try {
+        Load();
+    } catch (const InventoryError&) {
+    }
+}
+
 void Inventory::Load() {
     Files& files = platform().files;
+    readWhole = false;
     if (!files.Exists(path)) return;
+    // Whatever the parse gives, the kept root is replaced, and with it what was taken out of it.
+    takenOut_.clear();
     XmlElement document;
     try {
         document = platform().xml.Parse(files.ReadAllText(path));
@@ -89,13 +147,33 @@ void Inventory::Load() {
         globalRoot.reset();
         platform().log.Error("inventory file '" + path +
                              "' cannot be read; it is left as it is: " + e.what());
+        SayUnreadable(e.what());
         throw InventoryError(path + ": " + e.what());
     }
+    readWhole = EntriesIfWhole(document).has_value();
+    if (!readWhole) SayUnreadable("");
     if (document.name == "root") {
         globalRoot = std::move(document);
     } else {
         globalRoot.reset();
     }
+}
+
+void Inventory::SayUnreadable(const std::string& reason) {
+    const InventoryBackups backups(platform().files, platform().xml, path);
+    if (RestorePrompt::Offer(platform(), backups.NewestGood())) return;
+    // A file that parses and holds a damaged entry still shows the entries before it.
+    if (reason.empty()) return;
+    Notice::Post(platform(),
+                 "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
+                 "сохранён без изменений: " + path + ". Монеты в сохранности.",
+                 "Your inventory file cannot be read, so your items are not shown and no new ones are "
+                 "kept. It is kept unchanged at " + path + ". Your coins are safe.");
+}
+
+void Inventory::Replace(const std::string& text) {
+    Files& files = platform().files;
+    files.WriteAllTextKeepingVersions(path, text, readWhole ? InventoryBackups::kVersions : 0);
 }
 
 void Inventory::SaveInventory(XmlElement drop) {
@@ -105,10 +183,12 @@ void Inventory::SaveInventory(XmlElement drop) {
         Load();
         kept.emplace(KeptRoot(), root);
     }
+    const LedgerItem added{SaveIdOf(drop).value_or(0), IdItemsOf(drop)};
     root.children.push_back(std::move(drop));
     const std::string text = platform().xml.Serialize(root);
     platform().log.Info(text);
-    platform().files.WriteAllText(path, text);
+    Replace(text);
+    if (!journalled_) Record("item put in", {}, {added});
 }
 
 void Inventory::CraftingDropDellit(std::int32_t idSaveItems) {
@@ -118,20 +198,76 @@ void Inventory::CraftingDropDellit(std::int32_t idSaveItems) {
 }
 
 XmlElement Inventory::NewInventoryEntry(std::int32_t idItems) {
-    PreferenceStore& prefs = platform().prefs;
-    // Wraps rather than overflows; a save id that far is out of reach in play.
-    const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(prefs.GetInt("id")) + 1u);
-    XmlElement drop = Element(std::string(kEntry));
-    drop.SetAttribute("id", std::to_string(id));
-    drop.SetAttribute("idItems", std::to_string(idItems));
-    prefs.SetInt("id", id);
-    return drop;
+    const std::int32_t id = NextSaveId();
+    platform().prefs.SetInt("id", id);
+    return Entry(id, idItems);
+}
+
+std::int32_t Inventory::NextSaveId() {
+    std::int32_t last = platform().prefs.GetInt("id");
+    if (platform().files.Exists(path)) {
+        Load();
+        if (globalRoot) {
+            for (const XmlElement& entry : globalRoot->children)
+                last = std::max(last, SaveIdOf(entry).value_or(last));
+        }
+    }
+    if (last == std::numeric_limits<std::int32_t>::max())
+        throw InventoryError(path + ": every 32-bit save id has been issued");
+    return last + 1;
+}
+
+void Inventory::OpenTheLedger() {
+    Ledger& ledger = platform().ledger;
+    if (ledger.RowCount() != 0 || !platform().prefs.HasKey("Coins")) return;
+    LedgerRow opening;
+    opening.action = "opening balance";
+    opening.coinsAfter = WellKnown<Coins>(platform(), "Camera").CoinsLoad();
+    try {
+        ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
+            opening.granted.push_back({idSaveItems, idItems});
+        });
+    } catch (const InventoryError&) {
+        // What can be read is counted; the rest stays in the file for the player to get back.
+    }
+    ledger.Write({{}, {opening}, {}, 0});
+}
+
+bool Inventory::Holds(std::int32_t idSaveItems) {
+    if (!platform().files.Exists(path)) return false;
+    Load();
+    if (!globalRoot) return false;
+    return std::any_of(globalRoot->children.begin(), globalRoot->children.end(),
+                       [&](const XmlElement& entry) { return SaveIdOf(entry) == idSaveItems; });
+}
+
+void Inventory::Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant) {
+    const SetForTheScope journalled(journalled_);
+    std::vector<LedgerItem> missing;
+    for (const LedgerItem& g : grant) {
+        if (g.idSaveItems != 0 && !Holds(g.idSaveItems)) missing.push_back(g);
+    }
+    const bool spends = std::any_of(spend.begin(), spend.end(), [&](const LedgerItem& s) {
+        return s.idSaveItems != 0 && Holds(s.idSaveItems);
+    });
+    if (!spends) {
+        // Only additions: each is an append, as keeping an item has always been.
+        for (const LedgerItem& g : missing) SaveInventory(Entry(g.idSaveItems, g.idItems));
+        return;
+    }
+    Load();
+    for (const LedgerItem& s : spend) {
+        if (s.idSaveItems != 0) RemoveEntry(s.idSaveItems);
+    }
+    for (const LedgerItem& g : missing) KeptRoot().children.push_back(Entry(g.idSaveItems, g.idItems));
+    WriteBack();
 }
 
 bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
     auto& entries = KeptRoot().children;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         if (entry->name == kEntry && EntryNumber(*entry, "id", path) == idSaveItems) {
+            takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
             entries.erase(entry);
             return true;
         }
@@ -139,7 +275,22 @@ bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
     return false;
 }
 
-void Inventory::WriteBack() { platform().files.WriteAllText(path, platform().xml.Serialize(KeptRoot())); }
+void Inventory::WriteBack() {
+    Replace(platform().xml.Serialize(KeptRoot()));
+    if (!journalled_ && !takenOut_.empty()) Record("item taken out", takenOut_, {});
+    takenOut_.clear();
+}
+
+void Inventory::Record(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted) {
+    PreferenceStore& prefs = platform().prefs;
+    const std::int32_t coins = prefs.HasKey("Coins") ? Coins::BalanceOf(prefs.GetInt("Coins")) : 0;
+    try {
+        platform().ledger.Write({{}, {{0, std::move(action), coins, coins, std::move(spent), std::move(granted)}}, {}, 0});
+    } catch (const std::runtime_error& e) {
+        // The file has changed already; failing now would only invite the change a second time.
+        platform().log.Error("the ledger cannot record a change of the inventory file: " + std::string(e.what()));
+    }
+}
 
 void Inventory::ScanEntries(
     const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit) {
@@ -178,13 +329,18 @@ void Inventory::SellingDrop() {
     // The price is known before anything changes, so that an item missing from the catalogue
     // sells nothing rather than taking the entry away unpaid.
     const std::int32_t price = FindCatalogue(platform()).At(drop.idItems).itemsPricent;
-    const bool sold = RemoveEntry(drop.idSaveItems);
-    // The file goes first: a write that fails must not leave the item both paid for and owned.
-    WriteBack();
-    if (sold) {
-        WellKnown<Coins>(platform(), "Camera").AddCoins(price);
-        platform().scene.Destroy(bttn);
+    PendingActions actions(platform());
+    // A sale of this item that a failed write left half done is finished, not begun again.
+    bool sold = actions.FinishSpending(drop.idSaveItems);
+    if (Holds(drop.idSaveItems)) {
+        // The file goes first, and the sale is journalled before it: a stop anywhere leaves
+        // the item either owned and unpaid, or gone and paid at the next start.
+        actions.Finish(actions.Begin({0, "sold", price, {{drop.idSaveItems, drop.idItems}}, {}}));
+        sold = true;
+    } else {
+        WriteBack();
     }
+    if (sold) platform().scene.Destroy(bttn);
     Required(windowsSilling, "windowsSilling").SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ledger.h"
 #include "platform/scene.h"
 #include "platform/xml.h"
 
@@ -42,20 +43,34 @@ public:
     ObjectRef windowsSilling;
 
     void Awake() override;
+    // Finishes what a stop left half done (PendingActions), before the first frame.
+    void Start() override;
 
     void Load();
     // Appends an entry made by NewInventoryEntry. Only `InventoryDrop` entries are carried
-    // over into the new file.
+    // over into the new file. Written to the ledger as "item put in".
     void SaveInventory(XmlElement drop);
     // Deletes the first entry with that save id and writes the file back, even unchanged.
     void CraftingDropDellit(std::int32_t idSaveItems);
 
     // Issues the next save id; the entry is not in the file until SaveInventory gets it.
     XmlElement NewInventoryEntry(std::int32_t idItems);
+    // The save id to issue next: above the stored counter and above every id in the file, so
+    // that a lost counter cannot give an id twice. Loads the file; throws when it cannot be
+    // read, or when no 32-bit id is left.
+    std::int32_t NextSaveId();
+    // Loads; whether an entry has that save id.
+    bool Holds(std::int32_t idSaveItems);
+    // Takes out the entries of `spend` and puts in those of `grant` that are not there yet,
+    // in one write, and writes nothing when the file already agrees: so it can be repeated
+    // after a stop. Save id 0 stands for no entry.
+    void Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant);
 
     // Removes from the kept root the first entry with that save id; false when none has it.
     bool RemoveEntry(std::int32_t idSaveItems);
-    // Replaces the file with the kept root as it stands, everything on it included.
+    // Replaces the file with the kept root as it stands, everything on it included. The
+    // entries RemoveEntry took out since the last load are written to the ledger as "item
+    // taken out".
     void WriteBack();
 
     // Loads, then calls `visit` for each entry in file order; an entry without both numbers
@@ -74,8 +89,24 @@ public:
 
 private:
     XmlElement& KeptRoot();
+    // A ledger row for a change made outside PendingActions, at the balance as it stands.
+    void Record(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted);
+    // A player whose balance and items came before the ledger gets one row that opens it
+    // with what they own, so that every later row has something to start from.
+    void OpenTheLedger();
+    // Replaces the file; the one replaced is kept as a version when it was read whole.
+    void Replace(const std::string& text);
+    // Offers the newest good version when there is one, else says the file is unreadable.
+    void SayUnreadable(const std::string& reason);
+
+    // Whether the last Load read the file whole (InventoryBackups).
+    bool readWhole = false;
 
     ObjectRef sillingBttnDrop;
+    // Taken out of the kept root since it was loaded, not yet written.
+    std::vector<LedgerItem> takenOut_;
+    // Set while PendingActions changes the file: its own row says what changed.
+    bool journalled_ = false;
 };
 
 }  // namespace lootline

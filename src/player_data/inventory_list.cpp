@@ -1,5 +1,6 @@
 #include "player_data/inventory_list.h"
 
+#include "platform/log.h"
 #include "platform/widgets.h"
 #include "game_common/content_height.h"
 #include "player_data/drop.h"
@@ -13,10 +14,17 @@ namespace lootline {
 void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& templ, Object& container,
                         const std::function<void(std::int32_t count)>& grown) {
     std::int32_t count = 0;
+    const Items& catalogue = FindCatalogue(platform);
     inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
-        // Looked up before cloning, so that an item missing from the catalogue leaves no blank
-        // button behind that would stand for no entry.
-        const ItemsParanetrs& item = FindCatalogue(platform).At(idItems);
+        // One item the catalogue no longer has (an older or a damaged save) must not hide all
+        // the others: it is left out, and stays in the file as it is.
+        if (!catalogue.Holds(idItems)) {
+            platform.log.Error("inventory entry with save id " + std::to_string(idSaveItems) +
+                               " holds item index " + std::to_string(idItems) + ", which the catalogue of " +
+                               std::to_string(catalogue.item.size()) + " items lacks; it is not shown");
+            return;
+        }
+        const ItemsParanetrs& item = catalogue.At(idItems);
         Object& button = platform.scene.Instantiate(templ, container);
         ComponentOn<Image>(button).sprite = item.items;
         // A template may show what the item sells for, so that a player can tell dear from cheap.

@@ -17,8 +17,9 @@ constexpr float kClearedListHeight = 240;
 // picture and its Drop filled in (and its price, in a child "Price" label where the template
 // has one), growing the container a row at every third button. The
 // build only adds: clearing is the closing panel's job. `grown`, when given, hears the count
-// of buttons each time the container grows. An entry that cannot be read, or whose item is
-// not in the catalogue, ends the build there with the buttons before it in place.
+// of buttons each time the container grows. An entry that cannot be read ends the build there
+// with the buttons before it in place; one whose item is not in the catalogue is left out with
+// an error in the log.
 void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& templ, Object& container,
                         const std::function<void(std::int32_t count)>& grown = {});
 

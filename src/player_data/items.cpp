@@ -14,8 +14,10 @@ std::string RarityName(ItemsParanetrs::ComponentType color) {
 }
 
 const ItemsParanetrs& Items::At(std::int32_t idItems) const {
-    if (idItems < 0) throw std::out_of_range("item index " + std::to_string(idItems) + " is negative");
-    return item.at(static_cast<std::size_t>(idItems));
+    if (!Holds(idItems))
+        throw std::out_of_range("item index " + std::to_string(idItems) + " is not in the catalogue of " +
+                                std::to_string(item.size()) + " items");
+    return item[static_cast<std::size_t>(idItems)];
 }
 
 void Items::BuildObject(std::int32_t x) { item.resize(item.size() + static_cast<std::size_t>(x)); }

@@ -54,6 +54,10 @@ public:
 
     // The entry at an item index; an index outside the catalogue throws std::out_of_range.
     const ItemsParanetrs& At(std::int32_t idItems) const;
+    // Whether the index names an entry.
+    bool Holds(std::int32_t idItems) const {
+        return idItems >= 0 && static_cast<std::size_t>(idItems) < item.size();
+    }
 
     // Lengthens the catalogue by `x` empty entries, for the designer's editing aid.
     void BuildObject(std::int32_t x);

@@ -46,5 +46,12 @@ TEST_F(AssetPathsTest, SaysWhereItLookedWhenThereAreNone) {
                   (dir / "empty" / "assets").string() + "; set LOOTLINE_ASSETS or pass --scene");
 }
 
+// A run that names its scene goes on without an assets folder; only "assets:" names need one.
+TEST_F(AssetPathsTest, ARunWithItsOwnSceneTakesTheFolderIfThereIsOne) {
+    EXPECT_EQ(AssetsDirIfAny({std::nullopt, dir / "install" / "bin" / "lootline", dir / "empty"}),
+              dir / "install" / "assets");
+    EXPECT_EQ(AssetsDirIfAny({std::nullopt, dir / "empty" / "lootline", dir / "empty"}), fs::path());
+}
+
 }  // namespace
 }  // namespace lootline

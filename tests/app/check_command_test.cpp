@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands/scene_checks.h"
+#include "shell/notice.h"
 #include "case_opening/case_bttn.h"
 #include "platform/physics.h"
 #include "player_data/items.h"
@@ -67,6 +68,10 @@ const Breakage kBreakages[] = {
      "Colors/ColorBlue: : names a colour that no sector of the wheel has"},
     {"CaseLabelMissing", [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },
      "has no child \"NameCase\""},
+    {"NoticeWithoutLabel",
+     [](engine::World& w) { w.Find("Canvas/Notice")->GetComponent<Notice>()->text = {}; },
+     "Notice.text: names no label"},
+    {"NoNotice", [](engine::World& w) { w.Find("Canvas/Notice")->SetName("Popup"); }, "Canvas/Notice"},
 };
 
 class CheckRule : public ::testing::TestWithParam<Breakage> {};

@@ -43,7 +43,9 @@ TEST(Odds, EveryCasesChancesAddUpAndItsReturnIsItsValueOverItsPrice) {
 TEST(Odds, TheGamesDrawFollowsTheStatedOdds) {
     const Finished run = RunGame("odds --simulate 40000 --seed 7 --format json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const auto& c : nlohmann::json::parse(run.output)["cases"]) {
+    // NOTE: the report is kept in a variable: a range over a member of a temporary outlives it.
+    const auto report = nlohmann::json::parse(run.output);
+    for (const auto& c : report["cases"]) {
         EXPECT_EQ(c["simulation"]["openings"], 40000);
         EXPECT_GT(c["simulation"]["pValue"].get<double>(), 1e-4) << c["name"];
     }

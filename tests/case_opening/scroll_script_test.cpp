@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -234,6 +235,15 @@ TEST(ScrollScript, ShowingTheStripCountsTheOpeningAndAwardsExperience) {
         seen.insert(xp);
     }
     EXPECT_GT(seen.size(), 1u);
+}
+
+TEST(ScrollScript, CountersStopAtTheLargestNumberTheStoreHolds) {
+    CaseScene scene;
+    scene.prefs().SetInt("OpenCaseInt", std::numeric_limits<std::int32_t>::max());
+    scene.prefs().SetInt("xp", std::numeric_limits<std::int32_t>::max() - 3);
+    Open(scene, kBlue);
+    EXPECT_EQ(scene.prefs().GetInt("OpenCaseInt"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(scene.prefs().GetInt("xp"), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(ScrollScript, ASaleLeavesTheStripEmptyAndReadyAtItsStart) {

@@ -118,6 +118,23 @@ TEST_F(Wallet, AddAndSubtractAreStoredAtOnce) {
     EXPECT_EQ(label(), "BALANCE: 120 p");
 }
 
+TEST_F(Wallet, ChangesStopAtTheLimitsInsteadOfWrapping) {
+    Launch(0);
+    coins().AddCoins(kMax - 100);
+    coins().AddCoins(250);
+    EXPECT_EQ(coins().CoinsLoad(), kMax);
+    EXPECT_EQ(label(), "BALANCE: " + std::to_string(kMax) + " p");
+    Restart();
+    EXPECT_EQ(coins().CoinsLoad(), kMax) << "a wrapped balance would read negative and be reset";
+
+    coins().SubtractionCoins(kMax);
+    coins().SubtractionCoins(kMax);
+    coins().SubtractionCoins(kMax);
+    EXPECT_EQ(coins().CoinsLoad(), kMin);
+    coins().SubtractionCoins(kMin);
+    EXPECT_EQ(coins().CoinsLoad(), 0);
+}
+
 TEST_F(Wallet, OverdrawStaysUntilTheNextStart) {
     Launch(1000);
     coins().SubtractionCoins(1050);

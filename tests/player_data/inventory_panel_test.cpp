@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
@@ -264,20 +266,30 @@ TEST(InventoryPanel, SaleThatCannotReadOrWriteTheFileChangesNothing) {
     }
 }
 
-TEST(InventoryPanel, BuildStopsAtAnEntryItCannotShowAndKeepsTheButtonsBeforeIt) {
-    const struct {
-        const char* fault;
-        const char* entry;
-    } cases[] = {{"item not in the catalogue", R"(<InventoryDrop id="3" idItems="3" />)"},
-                 {"save id not a number", R"(<InventoryDrop id="three" idItems="1" />)"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fault);
+TEST(InventoryPanel, BuildStopsAtAnEntryWhoseNumbersCannotBeRead) {
+    Panel panel;
+    panel.Launch(R"(<root><InventoryDrop id="2" idItems="1" /><InventoryDrop id="three" idItems="1" />)"
+                 R"(<InventoryDrop id="4" idItems="0" /></root>)");
+    panel.Open();
+    EXPECT_EQ(panel.Buttons(), (Entries{{2, 1}}));
+    EXPECT_TRUE(panel.game.log().Contains(engine::LogLevel::Error, "InvActiv.OnEnable"));
+}
+
+TEST(InventoryPanel, AnItemOutsideTheCatalogueIsSkippedWithOneErrorAndTheRestShown) {
+    for (const char* idItems : {"3", "-1", "2147483647"}) {
+        SCOPED_TRACE(idItems);
         Panel panel;
-        panel.Launch(std::string(R"(<root><InventoryDrop id="2" idItems="1" />)") + c.entry +
+        panel.Launch(std::string(R"(<root><InventoryDrop id="2" idItems="1" />)") +
+                     R"(<InventoryDrop id="3" idItems=")" + idItems + R"(" />)" +
                      R"(<InventoryDrop id="4" idItems="0" /></root>)");
         panel.Open();
-        EXPECT_EQ(panel.Buttons(), (Entries{{2, 1}}));
-        EXPECT_TRUE(panel.game.log().Contains(engine::LogLevel::Error, "InvActiv.OnEnable"));
+        EXPECT_EQ(panel.Buttons(), (Entries{{2, 1}, {4, 0}}));
+        const auto& entries = panel.game.log().entries();
+        const auto errors = std::count_if(entries.begin(), entries.end(),
+                                          [](const auto& e) { return e.level == engine::LogLevel::Error; });
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(panel.game.log().Contains(engine::LogLevel::Error,
+                                              std::string("save id 3 holds item index ") + idItems));
     }
 }
 

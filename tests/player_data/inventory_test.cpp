@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/commands/audit_command.h"
 #include "engine/services/log_level.h"
+#include "platform/ledger.h"
 #include "platform/preferences.h"
 #include "player_data_fixture.h"
 
@@ -133,16 +135,56 @@ TEST_F(InventoryFile, DeleteKeepsForeignContentThatAnAppendDrops) {
               "  <InventoryDrop id=\"3\" idItems=\"2\" />\n"
               "</root>\n");
 
+    // The counter says 1, but the file has held 3: the new id is above both.
     XmlElement drop = inventory().NewInventoryEntry(4);
     inventory().SaveInventory(std::move(drop));
     EXPECT_EQ(ReadText(path()),
               "<root>\n"
               "  <InventoryDrop id=\"3\" idItems=\"2\" />\n"
-              "  <InventoryDrop id=\"2\" idItems=\"4\" />\n"
+              "  <InventoryDrop id=\"4\" idItems=\"4\" />\n"
               "</root>\n");
     // The kept root still holds the file before the append.
     ASSERT_TRUE(inventory().globalRoot);
     EXPECT_EQ(inventory().globalRoot->children.size(), 2u);
+}
+
+TEST_F(InventoryFile, ALostCounterNeverGivesAnIdTheFileHolds) {
+    Keep(1);
+    Keep(2);
+    Keep(3);
+    game.world.reset();
+    for (const char* file : {"/prefs.sqlite3", "/prefs.sqlite3-wal", "/prefs.sqlite3-shm"})
+        std::filesystem::remove(game.dataDir() + file);
+    game.Restart();
+    EXPECT_EQ(lastId(), 1);
+
+    Keep(4);
+    EXPECT_EQ(FileEntries(), (Entries{{"2", "1"}, {"3", "2"}, {"4", "3"}, {"5", "4"}}));
+    EXPECT_EQ(lastId(), 5);
+}
+
+// A contract, crafting and the wheel change the file through these operations; each change
+// is a row of the ledger, so that the audit explains what they did.
+TEST_F(InventoryFile, EveryChangeOfTheFileIsARowOfTheLedger) {
+    Keep(1);
+    Keep(2);
+    Keep(3);
+    inventory().CraftingDropDellit(2);
+    inventory().Load();
+    inventory().RemoveEntry(3);
+    inventory().WriteBack();
+    inventory().CraftingDropDellit(9);
+
+    std::vector<std::pair<std::string, std::vector<LedgerItem>>> changes;
+    for (const LedgerRow& row : game.platform().ledger.Rows())
+        changes.emplace_back(row.action, row.granted.empty() ? row.spent : row.granted);
+    EXPECT_EQ(changes, (decltype(changes){{"item put in", {{2, 1}}},
+                                          {"item put in", {{3, 2}}},
+                                          {"item put in", {{4, 3}}},
+                                          {"item taken out", {{2, 1}}},
+                                          {"item taken out", {{3, 2}}}}));
+    EXPECT_EQ(Audit({game.platform().ledger.Rows(), {}, std::nullopt, {{4, 3}}}).differences,
+              std::vector<std::string>{});
 }
 
 TEST_F(InventoryFile, DuplicateSaveIdsLoseOnlyTheFirst) {
@@ -165,7 +207,7 @@ TEST_F(InventoryFile, UnreadableFilesAreNeverWrittenOver) {
         const std::int32_t idBefore = lastId();
 
         EXPECT_THROW(Keep(1), InventoryError);
-        EXPECT_EQ(lastId(), idBefore + 1) << "the failed append has used its save id";
+        EXPECT_EQ(lastId(), idBefore) << "the failed append has used up a save id";
         EXPECT_THROW(inventory().CraftingDropDellit(2), InventoryError);
         EXPECT_THROW(Scan(), InventoryError);
 

@@ -25,6 +25,21 @@ public:
     void WriteAllText(const std::string& path, std::string_view text) override {
         files_[path] = std::string(text);
     }
+    // Versions as the disk keeps them, copies here.
+    void WriteAllTextKeepingVersions(const std::string& path, std::string_view text, int versions) override {
+        if (versions > 0 && Exists(path)) {
+            for (int n = versions - 1; n >= 1; --n) {
+                const auto older = files_.find(path + "." + std::to_string(n));
+                if (older != files_.end()) files_[path + "." + std::to_string(n + 1)] = older->second;
+            }
+            files_[path + ".1"] = files_[path];
+        }
+        WriteAllText(path, text);
+    }
+    void KeepAs(const std::string& path, const std::string& newPath) override {
+        if (Exists(newPath)) throw FileError(newPath + ": taken");
+        files_[newPath] = ReadAllText(path);
+    }
 
 private:
     std::map<std::string, std::string> files_;

@@ -1,4 +1,4 @@
-// The wallet, the catalogue and the inventory panel.
+// The wallet, the catalogue, the inventory panel and the notice.
 
 #include <limits>
 
@@ -8,6 +8,7 @@
 #include "player_data/drop.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
+#include "shell/notice.h"
 
 namespace lootline {
 namespace {
@@ -47,6 +48,9 @@ void CheckWellKnownObjects(SceneChecks& checks) {
     }
     if (const Inventory* inventory = checks.Carries<Inventory>(camera, "")) CheckInventoryPanel(checks, *inventory);
     checks.Carries<Items>(checks.WellKnown("ItemsList", "the item catalogue"), "");
+    Object* noticeObject = checks.WellKnown(Notice::kPath, "the notice that tells the player of their data");
+    if (const Notice* notice = checks.Carries<Notice>(noticeObject, ""); notice && !notice->text)
+        checks.Report(*noticeObject, "Notice.text", "names no label", "the label that shows the messages");
 }
 
 void CheckCatalogue(SceneChecks& checks) {

@@ -5,15 +5,17 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/commands/audit_command.h"
 #include "app/commands/check_command.h"
 #include "app/commands/odds_command.h"
+#include "app/commands/restore_command.h"
 #include "app/commands/save_commands.h"
 #include "app/options.h"
 
 namespace lootline {
 namespace {
 
-constexpr const char* kTools[] = {"odds", "check", "export", "import"};
+constexpr const char* kTools[] = {"odds", "check", "export", "import", "audit", "restore"};
 
 void AddOdds(CLI::App& app, OddsRequest& odds) {
     CLI::App* cmd = app.add_subcommand("odds", "what every case gives and how often, from the game's own odds");
@@ -36,6 +38,12 @@ void AddSave(CLI::App& app, const char* name, const char* what, SaveRequest& sav
     cmd->add_option("--data-dir", save.dataDir, "the player's data folder (default: the game's own)");
 }
 
+void AddDataDirCommand(CLI::App& app, const char* name, const char* what,
+                       std::optional<std::string>& dataDir) {
+    CLI::App* cmd = app.add_subcommand(name, what);
+    cmd->add_option("--data-dir", dataDir, "the player's data folder (default: the game's own)");
+}
+
 }  // namespace
 
 std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -50,6 +58,10 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
     SaveRequest exported, imported;
     AddSave(app, "export", "write the player's whole progress into one file", exported);
     AddSave(app, "import", "restore the player's progress from a file that export wrote", imported);
+    std::optional<std::string> auditDir, restoreDir;
+    AddDataDirCommand(app, "audit", "replay the player's ledger against the balance and Date.xml", auditDir);
+    AddDataDirCommand(app, "restore",
+                      "put the newest good kept version of an unreadable Date.xml in its place", restoreDir);
     try {
         // CLI11 reads its arguments last to first.
         std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -64,6 +76,8 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
     if (app.got_subcommand("odds")) return RunOdds(odds, out, err);
     if (app.got_subcommand("export")) return RunExport(exported, out, err);
     if (app.got_subcommand("import")) return RunImport(imported, out, err);
+    if (app.got_subcommand("audit")) return RunAudit(auditDir, out, err);
+    if (app.got_subcommand("restore")) return RunRestore(restoreDir, out, err);
     return RunCheck(check, out, err);
 }
 

@@ -1,5 +1,6 @@
 #include "app/commands/save_commands.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "app/options.h"
@@ -23,8 +24,10 @@ int RunExport(const SaveRequest& request, std::ostream& out, std::ostream& err) 
 int RunImport(const SaveRequest& request, std::ostream& out, std::ostream& err) {
     try {
         const std::string dataDir = engine::ResolveDataDir(request.dataDir);
-        engine::ImportSave(request.file, dataDir);
-        out << "lootline import: the progress in " << request.file << " is now the player's in " << dataDir << "\n";
+        const std::filesystem::path before = engine::ImportSave(request.file, dataDir);
+        out << "lootline import: the progress in " << request.file << " is now the player's in " << dataDir;
+        if (!before.empty()) out << "; what it replaced is kept in " << before.string();
+        out << "\n";
         return kExitOk;
     } catch (const std::exception& e) {
         err << "lootline import: " << e.what() << "; nothing was changed\n";

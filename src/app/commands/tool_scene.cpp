@@ -22,7 +22,9 @@ std::filesystem::path FreshFolder() {
 }  // namespace
 
 ToolScene::ToolScene(const std::string& scene, std::uint32_t seed)
-    : file_(scene.empty() ? DefaultScene(FindAssetsDir(AssetSearch::OfThisProcess())).string() : scene),
+    : assets_(scene.empty() ? FindAssetsDir(AssetSearch::OfThisProcess())
+                            : AssetsDirIfAny(AssetSearch::OfThisProcess())),
+      file_(scene.empty() ? DefaultScene(assets_).string() : scene),
       dataDir_(FreshFolder()) {
     RegisterAllComponents(registry_);
     // What the components log while a tool works them is not the tool's report.
@@ -30,7 +32,7 @@ ToolScene::ToolScene(const std::string& scene, std::uint32_t seed)
         engine::MakeHeadlessServices({dataDir_.string(), seed}, std::make_unique<engine::CapturingLog>());
     world_ = std::make_unique<engine::World>(registry_, std::move(services));
     try {
-        engine::LoadScene(*world_, file_);
+        engine::LoadScene(*world_, file_, assets_);
         world_->Awaken();
         // The first frame, in which every component starts, as the game's first frame does.
         world_->Frame();

@@ -28,6 +28,7 @@ public:
     std::vector<T*> All();
 
 private:
+    std::filesystem::path assets_;  // empty when a named scene finds none
     std::string file_;
     std::filesystem::path dataDir_;
     engine::Registry registry_;

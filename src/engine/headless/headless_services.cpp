@@ -10,6 +10,7 @@
 #include "engine/services/game_log.h"
 #include "engine/services/pugi_xml.h"
 #include "engine/services/seeded_random.h"
+#include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
 #include "engine/services/user_locale.h"
 
@@ -21,7 +22,9 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
     auto files = std::make_unique<DiskFiles>(options.dataDir, *s.log);
     files->RemoveStaleTemporaryFiles();
     s.files = std::move(files);
-    s.prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir);
+    auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir);
+    s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
+    s.prefs = std::move(prefs);
     s.xml = std::make_unique<PugiXml>();
     s.random = std::make_unique<SeededRandom>(options.seed);
     s.clock = std::make_unique<FixedClock>();

@@ -319,7 +319,7 @@ Step ParseStep(const std::string& command, LineReader& in) {
 // A word as the script would write it: quoted when a bare word could not hold it.
 std::string AsWord(const std::string& word) {
     const bool bare =
-        !word.empty() && word.front() != '"' && word.find_first_of(" \t\n") == std::string::npos;
+        !word.empty() && word.front() != '"' && word.find_first_of(" \t\n\r") == std::string::npos;
     return bare ? word : Quote(word);
 }
 

@@ -135,7 +135,51 @@ std::string DiskFiles::TemporaryPathFor(const std::string& path) {
     return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCount_++);
 }
 
-void DiskFiles::WriteAllText(const std::string& path, std::string_view text) {
+void DiskFiles::WriteAllText(const std::string& path, std::string_view text) { Replace(path, text, {}); }
+
+void DiskFiles::WriteAllTextKeepingVersions(const std::string& path, std::string_view text, int versions) {
+    Replace(path, text, [&] {
+        if (beforeStep_) beforeStep_(WriteStep::KeepVersion);
+        KeepVersion(path, versions);
+    });
+}
+
+void DiskFiles::KeepVersion(const std::string& path, int versions) {
+    struct stat current {};
+    struct stat newest {};
+    if (versions <= 0 || ::stat(path.c_str(), &current) != 0) return;
+    const auto version = [&](int n) { return path + "." + std::to_string(n); };
+    if (::stat(version(1).c_str(), &newest) == 0 && newest.st_dev == current.st_dev &&
+        newest.st_ino == current.st_ino)
+        return;
+    // Oldest first, so that a stop between two renames loses no version but the one given up.
+    for (int n = versions - 1; n >= 1; --n) {
+        if (::rename(version(n).c_str(), version(n + 1).c_str()) != 0 && errno != ENOENT)
+            ThrowErrno("cannot move an older version", version(n));
+    }
+    if (versions == 1 && ::unlink(version(1).c_str()) != 0 && errno != ENOENT)
+        ThrowErrno("cannot give up the oldest version", version(1));
+    KeepAs(path, version(1));
+}
+
+void DiskFiles::KeepAs(const std::string& path, const std::string& newPath) {
+    if (::link(path.c_str(), newPath.c_str()) == 0) return;
+    const int error = errno;
+    const bool noLinks = error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EXDEV ||
+                         error == EMLINK || error == ENOSYS;
+    if (!noLinks || Exists(newPath)) {
+        errno = error;
+        try {
+            ThrowErrno("cannot keep a copy as", newPath);
+        } catch (const std::system_error& e) {
+            throw FileError("cannot keep '" + path + "': " + e.what());
+        }
+    }
+    WriteAllText(newPath, ReadAllText(path));
+}
+
+void DiskFiles::Replace(const std::string& path, std::string_view text,
+                        const std::function<void()>& beforeRename) {
     const std::string temporary = TemporaryPathFor(path);
     const auto step = [&](WriteStep s) {
         if (beforeStep_) beforeStep_(s);
@@ -153,6 +197,7 @@ void DiskFiles::WriteAllText(const std::string& path, std::string_view text) {
         if (::fsync(file.get()) != 0) ThrowErrno("fsync failed");
         step(WriteStep::Close);
         if (::close(file.Release()) != 0) ThrowErrno("close failed");
+        if (beforeRename) beforeRename();
         step(WriteStep::Rename);
         if (::rename(temporary.c_str(), path.c_str()) != 0)
             ThrowErrno("cannot rename the temporary file", temporary);

@@ -11,8 +11,9 @@
 
 namespace lootline::engine {
 
-// The steps of replacing a file, in order; see DiskFiles::WriteAllText.
-enum class WriteStep { Open, Write, Sync, Close, Rename, SyncDir };
+// The steps of replacing a file, in order; see DiskFiles::WriteAllText. KeepVersion comes
+// between Close and Rename, and only in a write that keeps versions.
+enum class WriteStep { Open, Write, Sync, Close, Rename, SyncDir, KeepVersion };
 
 // Files on the local disk. A replacement goes through a temporary file in the same folder
 // that is synced and then renamed over the target, so that a crash at any point leaves
@@ -29,6 +30,10 @@ public:
     bool Exists(const std::string& path) const override;
     std::string ReadAllText(const std::string& path) const override;
     void WriteAllText(const std::string& path, std::string_view text) override;
+    // The replaced file is linked under its version's name, not copied, so that keeping it
+    // costs two renames and a link; where the disk has no links it is copied.
+    void WriteAllTextKeepingVersions(const std::string& path, std::string_view text, int versions) override;
+    void KeepAs(const std::string& path, const std::string& newPath) override;
 
     // Deletes the temporary files ("Date.xml.tmp-PID-N") that writes cut short by a crash or
     // a kill left in the data directory, except those of a process that is still running
@@ -41,6 +46,9 @@ public:
 
 private:
     std::string TemporaryPathFor(const std::string& path);
+    // Runs `beforeRename` once the new text is safe in its temporary file.
+    void Replace(const std::string& path, std::string_view text, const std::function<void()>& beforeRename);
+    void KeepVersion(const std::string& path, int versions);
 
     std::string dataDir_;
     Log& log_;

@@ -132,9 +132,15 @@ void ExportSave(const std::filesystem::path& dataDir, const std::filesystem::pat
     DiskFiles(file.parent_path().empty() ? "." : file.parent_path().string(), log).WriteAllText(file.string(), Pack(parts));
 }
 
-void ImportSave(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
+std::filesystem::path ImportSave(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
     const std::vector<Part> parts = Unpack(file.string(), ReadWhole(file));
     std::filesystem::create_directories(dataDir);
+    std::filesystem::path before;
+    if (std::filesystem::exists(dataDir / kDatabase) || std::filesystem::exists(dataDir / kInventory)) {
+        for (int n = 1; before.empty() || std::filesystem::exists(before); ++n)
+            before = dataDir / ("progress-before-import-" + std::to_string(n) + ".lootline");
+        ExportSave(dataDir, before);
+    }
     StderrLog log;
     DiskFiles files(dataDir.string(), log);
     bool hasInventory = false;
@@ -149,6 +155,7 @@ void ImportSave(const std::filesystem::path& file, const std::filesystem::path& 
     }
     // A save made before the first keep has no inventory: nor does the player it restores.
     if (!hasInventory) std::filesystem::remove(dataDir / kInventory);
+    return before;
 }
 
 }  // namespace lootline::engine

@@ -18,7 +18,9 @@ void ExportSave(const std::filesystem::path& dataDir, const std::filesystem::pat
 
 // Puts the progress in `file` in place of what `dataDir` holds. The file is read and checked
 // whole first: a file that is not whole or not ours throws SaveArchiveError and changes
-// nothing. The game must not be running on that folder.
-void ImportSave(const std::filesystem::path& file, const std::filesystem::path& dataDir);
+// nothing. The progress it replaces is first exported beside it, into the first free
+// "progress-before-import-N.lootline", whose path it returns (empty when the folder held no
+// progress). The game must not be running on that folder.
+std::filesystem::path ImportSave(const std::filesystem::path& file, const std::filesystem::path& dataDir);
 
 }  // namespace lootline::engine

@@ -38,6 +38,8 @@ public:
 
     // The database file's path.
     const std::string& path() const { return path_; }
+    // The open database, for the ledger that keeps its tables in the same file.
+    sqlite3* connection() const { return db_.get(); }
 
 private:
     struct CloseDatabase {

@@ -236,6 +236,8 @@ TEST(ScriptParser, DescribesAStepTheWayAScriptWritesIt) {
         {"expect size Canvas/List 0 1", "expect size Canvas/List"},
         {"expect position Canvas/List#2 0 1", "expect position Canvas/List#2"},
         {"expect value Canvas/Volume 1", "expect value Canvas/Volume"},
+        // A carriage return inside a word: bare, it would be taken for the line's end.
+        {"tap Canvas/Go\r ", "tap \"Canvas/Go\r\""},
     };
     for (const auto& [line, description] : cases) {
         EXPECT_EQ(Describe(ParseScript(line, "x.txt").lines.at(0).step), description);

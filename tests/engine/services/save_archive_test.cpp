@@ -80,5 +80,24 @@ TEST(SaveArchive, AFileThatIsNotWholeOrNotOursIsRefusedAndChangesNothing) {
     }
 }
 
+TEST(SaveArchive, AnImportKeepsTheProgressItReplacesInAnExportBesideIt) {
+    TempDir from, to, out;
+    MakePlayer(from.path());
+    ExportSave(from.path(), out.path() / "save");
+    EXPECT_EQ(ImportSave(out.path() / "save", to.path()), fs::path());
+    {
+        SqlitePreferenceStore prefs(to.str());
+        prefs.SetInt("Coins", 99);
+    }
+    Write(to.path() / "Date.xml", "<root />\n");
+    const fs::path before = ImportSave(out.path() / "save", to.path());
+    EXPECT_EQ(before, to.path() / "progress-before-import-1.lootline");
+    EXPECT_EQ(SqlitePreferenceStore(to.str()).GetInt("Coins"), 1234);
+    // Importing the kept file gives the replaced progress back, and keeps the imported one.
+    EXPECT_EQ(ImportSave(before, to.path()), to.path() / "progress-before-import-2.lootline");
+    EXPECT_EQ(SqlitePreferenceStore(to.str()).GetInt("Coins"), 99);
+    EXPECT_EQ(Read(to.path() / "Date.xml"), "<root />\n");
+}
+
 }  // namespace
 }  // namespace lootline::engine

@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "../tests/support/temp_dir.h"
+#include "engine/services/sqlite_ledger.h"
+#include "engine/services/sqlite_preference_store.h"
+
+namespace lootline {
+namespace {
+
+// What a balance change cost before it had a ledger row: one synced write of "Coins".
+void BM_BalanceWithoutARow(benchmark::State& state) {
+    testing::TempDir dir;
+    engine::SqlitePreferenceStore prefs(dir.str());
+    std::int32_t coins = 0;
+    for (auto _ : state) prefs.SetInt("Coins", ++coins);
+}
+BENCHMARK(BM_BalanceWithoutARow);
+
+// The same change with its ledger row, in one transaction, as every change is made now.
+void BM_BalanceWithItsRow(benchmark::State& state) {
+    testing::TempDir dir;
+    engine::SqlitePreferenceStore prefs(dir.str());
+    engine::SqliteLedger ledger(prefs.connection(), prefs.path());
+    std::int32_t coins = 0;
+    for (auto _ : state) {
+        LedgerWrite write;
+        write.ints = {{"Coins", ++coins}};
+        write.rows = {{0, "sold", coins - 1, coins, {{0, 7}}, {}}};
+        ledger.Write(write);
+    }
+}
+BENCHMARK(BM_BalanceWithItsRow);
+
+// A case paid for and journalled, then the item sold: the two writes of a sold opening.
+void BM_PaidAndSoldOpening(benchmark::State& state) {
+    testing::TempDir dir;
+    engine::SqlitePreferenceStore prefs(dir.str());
+    engine::SqliteLedger ledger(prefs.connection(), prefs.path());
+    std::int32_t coins = 1000000;
+    for (auto _ : state) {
+        LedgerWrite pay;
+        pay.ints = {{"Coins", coins - 800}};
+        pay.rows = {{0, "case bought", coins, coins - 800, {}, {}}};
+        pay.begin = PendingAction{0, "case returned", 800, {}, {}};
+        const std::int64_t id = ledger.Write(pay);
+        LedgerWrite sell;
+        sell.ints = {{"Coins", coins}};
+        sell.rows = {{0, "sold", coins - 800, coins, {{0, 7}}, {}}};
+        sell.finish = id;
+        ledger.Write(sell);
+    }
+}
+BENCHMARK(BM_PaidAndSoldOpening);
+
+}  // namespace
+}  // namespace lootline

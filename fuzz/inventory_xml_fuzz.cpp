@@ -1,0 +1,70 @@
+// The inventory file's reader and writer: whatever the reader accepts, the writer prints in a
+// form that reads back as the same tree, and printing that again gives the same text.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/services/pugi_xml.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using lootline::XmlElement;
+using lootline::fuzz::Require;
+
+// Element text as a reading of the written form gives it back. The writer prints text as
+// pugixml does, carriage returns and all, and XML reading turns line ends into "\n" and drops
+// text that is only blanks between tags. The game's own files hold no text, so only text that
+// a hand-edited file brings in can change this way on a write-back.
+std::string AsReadBack(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r')
+            out += text[i];
+        else if (i + 1 == text.size() || text[i + 1] != '\n')
+            out += '\n';
+    }
+    return out.find_first_not_of(" \t\n") == std::string::npos ? std::string() : out;
+}
+
+// NOTE: iterative, so that a deep tree the reader accepted cannot overflow the checker's stack.
+bool SameTree(const XmlElement& a, const XmlElement& b) {
+    std::vector<std::pair<const XmlElement*, const XmlElement*>> todo{{&a, &b}};
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x->name != y->name || x->attributes != y->attributes || AsReadBack(x->text) != y->text ||
+            x->children.size() != y->children.size())
+            return false;
+        for (std::size_t i = 0; i < x->children.size(); ++i)
+            todo.emplace_back(&x->children[i], &y->children[i]);
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const lootline::engine::PugiXml xml;
+    XmlElement tree;
+    try {
+        tree = xml.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const lootline::XmlError&) {
+        return 0;
+    }
+    const std::string written = xml.Serialize(tree);
+    XmlElement reread;
+    try {
+        reread = xml.Parse(written);
+    } catch (const lootline::XmlError& e) {
+        Require(false, "what the writer printed reads back", std::string(e.what()) + "\n" + written);
+    }
+    Require(SameTree(tree, reread), "what the writer printed reads back as the same tree", written);
+    // Once read back, the written form is settled: writing and reading change nothing more.
+    const std::string settled = xml.Serialize(reread);
+    Require(xml.Serialize(xml.Parse(settled)) == settled, "the written form reads and writes back unchanged",
+            settled);
+    return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lootline {
+
+// An item that an action gives or takes. A won item that is sold at once was never in the
+// inventory and has no save id (0).
+struct LedgerItem {
+    std::int32_t idSaveItems = 0;
+    std::int32_t idItems = 0;
+    bool operator==(const LedgerItem&) const = default;
+};
+
+// One change of the balance or the inventory, as the ledger keeps it for good.
+struct LedgerRow {
+    std::int64_t time = 0;  // seconds since 1970; the ledger sets it when the row is written
+    std::string action;     // "case bought", "item won", "kept", "sold", "coins added", ...
+    std::int32_t coinsBefore = 0;
+    std::int32_t coinsAfter = 0;
+    std::vector<LedgerItem> spent;    // left the inventory (or, without a save id, were sold at once)
+    std::vector<LedgerItem> granted;  // joined the inventory (or, without a save id, were won)
+    // What the action was about, where the coins and items do not say: the case a case was
+    // bought from or an item won from, by its English name. Empty for the rest.
+    std::string subject = {};
+    bool operator==(const LedgerRow&) const = default;
+};
+
+// An action begun and not finished: what it still has to do to the inventory file, and what
+// finishing it adds to the balance. It is written in the same transaction as the coins that
+// began it, so a stop at any moment leaves either nothing begun or this to finish.
+struct PendingAction {
+    std::int64_t id = 0;            // given by the ledger when the action is first written
+    std::string action;             // the ledger row's action when it is finished
+    std::int32_t coins = 0;         // added to the balance when it is finished; may be negative
+    std::vector<LedgerItem> spend;  // entries to take out of the inventory file, by save id
+    // Entries to put in it; one without a save id gets the next one when it is finished.
+    std::vector<LedgerItem> grant;
+    bool operator==(const PendingAction&) const = default;
+};
+
+// What one transaction writes: all of it, or, after a failure or a stop, none of it.
+struct LedgerWrite {
+    // Integer preferences written with it ("Coins", "id"), as PreferenceStore::SetInt would.
+    std::vector<std::pair<std::string, std::int32_t>> ints;
+    std::vector<LedgerRow> rows;
+    // Written as a new pending action when its id is 0, else over the pending one with that id.
+    std::optional<PendingAction> begin;
+    std::int64_t finish = 0;  // the pending action that this write closes; 0 for none
+};
+
+// The player's ledger of every change of coins and items, and the journal of actions begun
+// and not yet finished, kept beside the preferences so that a balance and what explains it
+// change together.
+class Ledger {
+public:
+    virtual ~Ledger() = default;
+
+    // Writes everything or nothing, durable before it returns; throws std::runtime_error on
+    // failure. Returns the id of `begin` when there is one, else 0.
+    virtual std::int64_t Write(const LedgerWrite& write) = 0;
+
+    // The actions begun and not finished, oldest first.
+    virtual std::vector<PendingAction> Pending() = 0;
+
+    // Every row, oldest first.
+    virtual std::vector<LedgerRow> Rows() = 0;
+    // How many rows there are.
+    virtual std::int64_t RowCount() = 0;
+};
+
+}  // namespace lootline

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/scene.h"
+#include "platform/widgets.h"
+#include "player_data/inventory_backups.h"
+
+namespace lootline {
+
+// The offer, on the well-known object "Canvas/RestorePrompt", to go on from the newest good
+// version of an inventory file that cannot be read. Its controls are bound to Restore and to
+// Close; closing changes nothing, and the offer comes again the next time the file is read.
+class RestorePrompt : public Component {
+public:
+    static constexpr std::string_view kTypeName = "RestorePrompt";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("text", &RestorePrompt::text)
+            .Operation("Restore", &RestorePrompt::Restore)
+            .Operation("Close", &RestorePrompt::Close);
+    }
+
+    static constexpr std::string_view kPath = "Canvas/RestorePrompt";
+
+    // The label that says what is wrong and what going on from the version means.
+    ComponentRef<Text> text;
+
+    // Keeps the unreadable file under a new name, puts the version in its place, finishes what
+    // waited for the file, and says what was done on the notice.
+    void Restore();
+    void Close();
+
+    // Shows the offer of `version` in the player's language; false, showing nothing, when
+    // there is no version or the scene has no prompt.
+    static bool Offer(Platform& platform, const std::optional<InventoryBackups::Version>& version);
+};
+
+}  // namespace lootline

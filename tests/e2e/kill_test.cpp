@@ -1,0 +1,193 @@
+// The game plays openings, keeps and sales and is killed with SIGKILL, at random moments and
+// just before and just after its durable writes. After every kill the data must be whole: the
+// inventory file in its exact format with unique rising save ids, the preference database
+// sound, and every coin and item explained by the ledger. The next start finishes what the
+// kill left, and the player plays on from there.
+//
+// LOOTLINE_KILLS sets the number of kills (`make soak` runs thousands); the default suits
+// every test run.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "app/commands/audit_command.h"
+#include "case_opening/open_case.h"
+#include "engine/headless/headless_host.h"
+#include "engine/services/fixed_clock.h"
+#include "engine/services/pugi_xml.h"
+#include "engine/services/seeded_random.h"
+#include "player_data/coins.h"
+#include "player_data/player_data_fixture.h"
+#include "support/kill_switch.h"
+#include "support/test_game.h"
+
+namespace lootline::testing {
+namespace {
+
+const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kPanel = "Canvas/Center/PanelOpenCase";
+const std::string kList = "Canvas/Center/Inventory/List";
+constexpr int kDefaultKills = 36;
+constexpr int kRounds = 12;  // the play of one run, if nothing kills it first
+
+int Kills() {
+    const char* kills = std::getenv("LOOTLINE_KILLS");
+    return kills && *kills ? std::atoi(kills) : kDefaultKills;
+}
+
+// One run of the game, in a child process, on `dataDir`: a start (which finishes what the last
+// kill left), then rounds of opening the first case and keeping or selling what it gives, and
+// selling from the inventory, until the kill switch or the end of the rounds.
+[[noreturn]] void Play(const std::string& dataDir, KillSwitch kill, std::uint32_t seed) {
+    TestGame game;
+    game.services = engine::MakeHeadlessServices({dataDir, seed});
+    game.services.log = std::make_unique<engine::CapturingLog>();
+    game.services.random = std::make_unique<engine::SeededRandom>(seed);
+    // Longer frames: the draw is the same, in fewer steps.
+    game.services.clock = std::make_unique<engine::FixedClock>(1.0f / 20);
+    game.services.files = std::make_unique<KillingFiles>(std::move(game.services.files), kill);
+    game.services.ledger = std::make_unique<KillingLedger>(std::move(game.services.ledger), kill);
+    game.services.prefs = std::make_unique<KillingPrefs>(std::move(game.services.prefs), kill);
+    engine::HeadlessHost host;
+    auto shown = [&](const std::string& path) {
+        Object* object = game.world->Find(path);
+        return object && object->activeInHierarchy();
+    };
+    auto tapIfShown = [&](const std::string& path) {
+        if (shown(path)) host.Tap(*game.world, path);
+    };
+    try {
+        game.Start(kScene);
+        game.Awaken();
+        game.Frames(10);
+        Coins& coins = *game.world->Find("Camera")->GetComponent<Coins>();
+        for (int round = 0; round < kRounds; ++round) {
+            tapIfShown("Canvas/Notice/Panel/Close");
+            tapIfShown("Canvas/NavBar/Inventory");
+            game.Frames(1);
+            const bool owns = shown(kList + "/Content/InvItem");
+            if (owns && round % 3 == 2) {
+                host.Tap(*game.world, kList + "/Content/InvItem");
+                host.Tap(*game.world, kList + "/ToSellDrop/Image/Sell");
+                game.Frames(1);
+                continue;
+            }
+            if (coins.CoinsLoad() < 1000) coins.AddCoins(5000);
+            host.Tap(*game.world, "Canvas/NavBar/Cases");
+            host.Tap(*game.world, "Canvas/Center/Cases/List/Case1");
+            host.Tap(*game.world, kPanel + "/CaseOpner/Open");
+            for (int frame = 0; frame < 400 && !shown(kPanel + "/WinDrop"); ++frame) game.Frames(1);
+            host.Tap(*game.world, kPanel + (round % 2 ? "/Sell" : "/Keep"));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "play failed: %s\n", e.what());
+        std::_Exit(3);
+    }
+    std::_Exit(0);
+}
+
+// The inventory file reads back as the game writes it, with unique save ids rising in file order.
+void ExpectWholeInventory(const std::string& dataDir, const std::string& when) {
+    const std::string path = dataDir + "/Date.xml";
+    if (!std::filesystem::exists(path)) return;
+    const std::string text = ReadText(path);
+    engine::PugiXml xml;
+    XmlElement root;
+    try {
+        root = xml.Parse(text);
+    } catch (const XmlError& e) {
+        ADD_FAILURE() << when << ": Date.xml does not parse: " << e.what() << "\n" << text;
+        return;
+    }
+    EXPECT_EQ(xml.Serialize(root), text) << when;
+    std::int64_t last = 1;
+    for (const XmlElement& entry : root.children) {
+        const std::int64_t id = std::stoll(*entry.Attribute("id"));
+        EXPECT_GT(id, last) << when << ": save ids out of order\n" << text;
+        last = id;
+    }
+}
+
+void ExpectSoundDatabase(const std::string& dataDir, const std::string& when) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") << when;
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+}
+
+void ExpectNothingUnexplained(const std::string& dataDir, const std::string& when) {
+    if (!std::filesystem::exists(dataDir + "/prefs.sqlite3")) return;
+    const AuditResult audit = Audit(ReadAuditInput(dataDir));
+    for (const std::string& difference : audit.differences) ADD_FAILURE() << when << ": " << difference;
+}
+
+TEST(KillTest, EveryKillLeavesTheDataWholeAndExplained) {
+    TempDir dir;
+    const std::string data = dir.str();
+    std::mt19937 random(20261224);
+    const int kills = Kills();
+    int targeted = 0;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        // Every other kill at a chosen write, the rest at a random moment.
+        KillSwitch at;
+        const bool byWrite = kill % 2 == 0;
+        if (byWrite) {
+            at.target = std::uniform_int_distribution<int>(1, 60)(random);
+            at.after = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) Play(data, at, static_cast<std::uint32_t>(kill + 1));
+        if (!byWrite) {
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(random)));
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            << "run " << kill << " ended with status " << status;
+        targeted += killed && byWrite;
+
+        const std::string when =
+            "after kill " + std::to_string(kill) +
+            (byWrite ? (at.after ? " just after write " : " just before write ") + std::to_string(at.target)
+                     : std::string(" at a random moment"));
+        ExpectWholeInventory(data, when);
+        ExpectSoundDatabase(data, when);
+        ExpectNothingUnexplained(data, when);
+    }
+    EXPECT_GT(targeted, kills / 4) << "too few runs reached the write they were to die at";
+
+    // A last run to the end finishes whatever the last kill left.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) Play(data, {}, 9999);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ExpectWholeInventory(data, "at the end");
+    const AuditInput end = ReadAuditInput(data);
+    EXPECT_TRUE(end.pending.empty());
+    EXPECT_GT(end.rows.size(), 20u);
+    EXPECT_EQ(Audit(end).differences, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace lootline::testing

@@ -1,0 +1,101 @@
+// An inventory file that cannot be read, met as a player meets it: the shipped game offers its
+// last good version, in the player's language, and going on from it leaves nothing unexplained.
+// `lootline restore` does the same from the command line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "player_data/player_data_fixture.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace lootline::testing {
+namespace {
+
+const std::string kCut = "<root><InventoryDrop id=\"2\"";
+
+class Restore : public ::testing::Test {
+protected:
+    // The demo keeps three items and sells one from the inventory: four writes, three versions.
+    void SetUp() override {
+        const Finished demo = RunGame("--headless --data-dir '" + dir.str() +
+                                      "' --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt'");
+        ASSERT_EQ(demo.exitCode, 0) << demo.output;
+        whole = ReadText(path);
+        ASSERT_TRUE(std::filesystem::exists(path + ".3"));
+        WriteText(path, kCut);
+    }
+
+    Finished Play(const std::string& steps) {
+        const std::string script = (scriptDir.path() / "restore.txt").string();
+        WriteText(script, steps);
+        return RunGame("--headless --data-dir '" + dir.str() + "' --script '" + script + "'");
+    }
+
+    TempDir dir, scriptDir;
+    const std::string path = dir.str() + "/Date.xml";
+    std::string whole;
+};
+
+TEST_F(Restore, TheGameOffersTheLastGoodVersionAndGoesOnFromItUpToDate) {
+    const Finished run = Play(
+        "set pref Language string RU\n"
+        "expect active Canvas/RestorePrompt true\n"
+        "expect text Canvas/RestorePrompt/Panel/Restore/Label ПРОДОЛЖИТЬ С КОПИИ\n"
+        "tap Canvas/RestorePrompt/Panel/Restore\n"
+        "frames 1\n"
+        "expect active Canvas/RestorePrompt false\n"
+        "expect text Canvas/Notice/Panel/Text \"Инвентарь восстановлен из сохранённой копии: 2 предмета. "
+        "Нечитаемый файл сохранён как Date.xml.unreadable-1.\"\n"
+        "tap Canvas/Notice/Panel/Close\n"
+        "tap Canvas/NavBar/Inventory\n"
+        "frames 2\n"
+        "expect children Canvas/Center/Inventory/List/Content 2\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The newest version still held the item sold last; the ledger took it out again.
+    EXPECT_EQ(ReadText(path), whole);
+    EXPECT_EQ(ReadText(path + ".unreadable-1"), kCut);
+    const Finished audit = RunGame("audit --data-dir '" + dir.str() + "'");
+    EXPECT_EQ(audit.exitCode, 0) << audit.output;
+}
+
+TEST_F(Restore, NotNowChangesNothingAndTheOfferComesAgain) {
+    const std::string steps =
+        "set pref Language string EN\n"
+        "expect active Canvas/RestorePrompt true\n"
+        "expect text Canvas/RestorePrompt/Panel/Close/Label NOT NOW\n"
+        "tap Canvas/RestorePrompt/Panel/Close\n"
+        "frames 1\n"
+        "expect active Canvas/RestorePrompt false\n";
+    for (int start = 0; start < 2; ++start) {
+        const Finished run = Play(steps);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(ReadText(path), kCut);
+        EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-1"));
+    }
+}
+
+TEST_F(Restore, TheCommandRestoresLikeTheGameAndSaysWhenThereIsNothingToDo) {
+    const Finished restored = RunGame("restore --data-dir '" + dir.str() + "'");
+    EXPECT_EQ(restored.exitCode, 0) << restored.output;
+    EXPECT_NE(restored.output.find("cannot be read; it is kept as " + path + ".unreadable-1"),
+              std::string::npos)
+        << restored.output;
+    EXPECT_EQ(ReadText(path), whole);
+
+    const Finished again = RunGame("restore --data-dir '" + dir.str() + "'");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("is read whole (2 items); nothing to restore"), std::string::npos)
+        << again.output;
+
+    WriteText(path, kCut);
+    for (int n = 1; n <= 3; ++n) WriteText(path + "." + std::to_string(n), "");
+    const Finished none = RunGame("restore --data-dir '" + dir.str() + "'");
+    EXPECT_EQ(none.exitCode, 1) << none.output;
+    EXPECT_EQ(ReadText(path), kCut);
+}
+
+}  // namespace
+}  // namespace lootline::testing

@@ -1,0 +1,106 @@
+#include "engine/services/sqlite_ledger.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../../support/temp_dir.h"
+#include "engine/services/sqlite_preference_store.h"
+
+namespace lootline::engine {
+namespace {
+
+using lootline::testing::TempDir;
+
+struct Store {
+    explicit Store(const std::string& dir)
+        : prefs(std::make_unique<SqlitePreferenceStore>(dir)),
+          ledger(std::make_unique<SqliteLedger>(prefs->connection(), prefs->path())) {}
+    // The ledger goes first: it uses the store's connection.
+    void Close() {
+        ledger.reset();
+        prefs.reset();
+    }
+    std::unique_ptr<SqlitePreferenceStore> prefs;
+    std::unique_ptr<SqliteLedger> ledger;
+};
+
+LedgerWrite Paying(std::int32_t coins) {
+    LedgerWrite write;
+    write.ints = {{"Coins", coins}, {"id", 7}};
+    write.rows = {{0, "case bought", coins + 800, coins, {}, {}}};
+    write.begin = PendingAction{0, "kept", 0, {{3, 1}}, {{0, 41}, {9, 2}}};
+    return write;
+}
+
+TEST(SqliteLedger, KeepsRowsPendingActionsAndTheirPreferencesAcrossAReopen) {
+    TempDir dir;
+    std::int64_t id = 0;
+    {
+        Store store(dir.str());
+        id = store.ledger->Write(Paying(3200));
+        EXPECT_GT(id, 0);
+    }
+    Store store(dir.str());
+    EXPECT_EQ(store.prefs->GetInt("Coins"), 3200);
+    EXPECT_EQ(store.prefs->GetInt("id"), 7);
+    ASSERT_EQ(store.ledger->Rows().size(), 1u);
+    LedgerRow row = store.ledger->Rows()[0];
+    EXPECT_GT(row.time, 1700000000);
+    row.time = 0;
+    EXPECT_EQ(row, (LedgerRow{0, "case bought", 4000, 3200, {}, {}}));
+    EXPECT_EQ(store.ledger->Pending(),
+              (std::vector<PendingAction>{{id, "kept", 0, {{3, 1}}, {{0, 41}, {9, 2}}}}));
+    EXPECT_FALSE(store.prefs->HasKey("ledger")) << "the ledger stays out of the preferences' key space";
+}
+
+TEST(SqliteLedger, FinishingOrChangingAnActionTwiceUndoesTheWholeWrite) {
+    TempDir dir;
+    Store store(dir.str());
+    const std::int64_t id = store.ledger->Write(Paying(3200));
+    LedgerWrite finish;
+    finish.ints = {{"Coins", 3450}};
+    finish.rows = {{0, "sold", 3200, 3450, {{0, 41}}, {}}};
+    finish.finish = id;
+    store.ledger->Write(finish);
+    EXPECT_THROW(store.ledger->Write(finish), std::runtime_error);
+    LedgerWrite change;
+    change.ints = {{"Coins", 1}};
+    change.begin = PendingAction{id, "sold", 5, {}, {}};
+    EXPECT_THROW(store.ledger->Write(change), std::runtime_error);
+
+    EXPECT_EQ(store.prefs->GetInt("Coins"), 3450) << "a second payment";
+    EXPECT_EQ(store.ledger->Rows().size(), 2u);
+    EXPECT_TRUE(store.ledger->Pending().empty());
+    // A new action never takes the id of a finished one.
+    EXPECT_GT(store.ledger->Write(Paying(100)), id);
+}
+
+// A write made while the preference store holds a transaction of its own (a batch of writes
+// at start) is durable all the same when the call returns: the inventory file is written
+// after it, and must find it there after a stop.
+TEST(SqliteLedger, AWriteInsideAnOpenTransactionIsDurableWhenItReturns) {
+    TempDir dir;
+    {
+        Store store(dir.str());
+        ASSERT_EQ(sqlite3_exec(store.prefs->connection(), "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+        store.prefs->SetInt("Language", 1);
+        store.ledger->Write(Paying(3200));
+        // Still inside a transaction, as its owner left it.
+        EXPECT_EQ(sqlite3_get_autocommit(store.prefs->connection()), 0);
+        store.prefs->SetInt("later", 1);
+        // Closed with the transaction open: what it still held is lost, as in a stop.
+        store.Close();
+    }
+    Store store(dir.str());
+    EXPECT_EQ(store.ledger->Rows().size(), 1u);
+    EXPECT_EQ(store.prefs->GetInt("Coins"), 3200);
+    EXPECT_FALSE(store.prefs->HasKey("later"));
+}
+
+}  // namespace
+}  // namespace lootline::engine
