@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 #include "../tests/support/temp_dir.h"

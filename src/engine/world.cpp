@@ -232,7 +232,7 @@ void World::DestroyPending() {
             else
                 rootsLeave = true;
         }
-        std::ranges::sort(parents);
+        std::sort(parents.begin(), parents.end());
         parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
         for (Node* p : parents) p->DropLeavingChildren();
         if (rootsLeave) std::erase_if(roots_, [](const std::unique_ptr<Node>& r) { return r->leaving_; });

@@ -125,10 +125,11 @@ void StatisticsPage::ShowBalance(const std::vector<std::int32_t>& balance) {
     if (points.size() < 2) return;
 
     const Vec2 size = area.rect().sizeDelta;
-    const double span = *high - *low;
+    const double bottom = *low;
+    const double span = *high - bottom;
     const auto at = [&](std::size_t i) {
         const double x = size.x * (static_cast<double>(i) / (points.size() - 1) - 0.5);
-        const double y = span == 0 ? 0 : size.y * ((points[i] - *low) / span - 0.5);
+        const double y = span == 0 ? 0 : size.y * ((points[i] - bottom) / span - 0.5);
         return Vec2{static_cast<float>(x), static_cast<float>(y)};
     };
     const Object& piece = Required(segment, "StatisticsPage.segment");

@@ -1,12 +1,11 @@
 // The shipped game stopped at every point between paying and owning, and started again: what
 // the player paid for is never lost nor had twice, and the player is told what was finished.
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <pugixml.hpp>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -181,8 +180,7 @@ TEST_F(Stops, ASaleAfterAKeepThatReachedTheFilePaysNothing) {
     game.world->Find(kPanel)->GetComponent<OpenCase>()->open = false;
     try {
         game.world->Find(kPanel)->GetComponent<OpenCase>()->SellEndSaveDrop(false);
-    } catch (const FileError&) {
-    }
+    } catch (const FileError&) {}
     files->failAfterWriting = false;
     ASSERT_TRUE(Shown(kWinView));
     Tap(kPanel + "/Sell");

@@ -1,6 +1,5 @@
 #include "engine/headless/headless_services.h"
 
-#include "engine/headless/recording_url_opener.h"
 #include "engine/headless/recording_ad_service.h"
 #include "engine/headless/recording_audio.h"
 #include "engine/headless/recording_url_opener.h"
@@ -9,12 +8,11 @@
 #include "engine/services/fixed_clock.h"
 #include "engine/services/fixed_system_language.h"
 #include "engine/services/game_log.h"
-#include "engine/services/icu_text_case.h"
 #include "engine/services/pugi_xml.h"
-#include "engine/services/sdl_system_language.h"
 #include "engine/services/seeded_random.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
+#include "engine/services/user_locale.h"
 
 namespace lootline::engine {
 
@@ -33,10 +31,10 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
     s.audio = std::make_unique<RecordingAudio>();
     s.physics = std::make_unique<Box2dPhysics>();
     if (options.locale.empty())
-        s.language = std::make_unique<SdlSystemLanguage>();
+        s.language = MakeUserSystemLanguage();
     else
         s.language = std::make_unique<FixedSystemLanguage>(options.locale);
-    s.textCase = std::make_unique<IcuTextCase>();
+    s.textCase = MakeUserTextCase();
     s.ads = std::make_unique<RecordingAdService>(options.adsSupported);
     s.urls = std::make_unique<RecordingUrlOpener>();
     return s;

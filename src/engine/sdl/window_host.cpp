@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "engine/layout/rect_mask.h"
 #include "engine/runner/player_reach.h"
@@ -11,8 +10,6 @@
 
 namespace lootline::engine {
 namespace {
-
-constexpr auto kFrameLength = std::chrono::microseconds(16667);
 
 std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
     switch (key) {
@@ -102,7 +99,7 @@ void WindowHost::Frame(World& world) {
     renderer_.input().EndFrame(world.platform().time.DeltaTime());
     world.Frame();
     audio_.Update();
-    if (paced_) Pace();
+    if (paced_) pacer_.Wait();
 }
 
 void WindowHost::Run(World& world) {
@@ -162,16 +159,6 @@ void WindowHost::HandleEvents(World& world) {
     // The on-screen keyboard and the text events follow the focus.
     const bool typing = input.focused() != nullptr;
     if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
-}
-
-void WindowHost::Pace() {
-    // Held to 60 a second even with vsync: a driver may claim it and not wait, a minimised
-    // window presents nothing, and a fast display would run the game faster than designed.
-    const auto now = std::chrono::steady_clock::now();
-    if (lastFrame_ && now < *lastFrame_ + kFrameLength)
-        std::this_thread::sleep_until(*lastFrame_ + kFrameLength);
-    // A late frame starts the count afresh rather than rushing to catch up.
-    lastFrame_ = lastFrame_ && now < *lastFrame_ + 2 * kFrameLength ? *lastFrame_ + kFrameLength : now;
 }
 
 }  // namespace lootline::engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/runner/script_host.h"
+#include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 
@@ -17,7 +17,7 @@ namespace lootline::engine {
 // The renderer and audio belong to the world's services; the host must not outlive the world.
 class WindowHost final : public ScriptHost {
 public:
-    // `paced`: frames are held to 60 a second (a window a person watches); unpaced frames run
+    // `paced`: frames keep the display's pace (a window a person watches); unpaced frames run
     // back to back (offscreen runs).
     WindowHost(SdlRenderer& renderer, SdlAudio& audio, std::string screenshotDir, bool paced);
 
@@ -36,7 +36,6 @@ private:
     // a player could not tap it.
     Vec2 TapPoint(World& world, const std::string& path);
     void HandleEvents(World& world);
-    void Pace();
 
     SdlRenderer& renderer_;
     SdlAudio& audio_;
@@ -45,7 +44,7 @@ private:
     bool closed_ = false;
     Vec2 mouse_{};
     std::vector<std::string> screenshots_;
-    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    FramePacer pacer_;
 };
 
 }  // namespace lootline::engine

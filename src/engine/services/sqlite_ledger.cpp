@@ -1,9 +1,8 @@
 #include "engine/services/sqlite_ledger.h"
 
-#include <sqlite3.h>
-
 #include <charconv>
 #include <ctime>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <string_view>
 

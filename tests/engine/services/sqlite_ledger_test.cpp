@@ -1,9 +1,8 @@
 #include "engine/services/sqlite_ledger.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <memory>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -1,0 +1,27 @@
+#include "engine/web/browser_system_language.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/services/sdl_system_language.h"
+
+EM_JS(char*, BrowserFirstLanguage, (), {
+    const first = Module.lootlineLocales()[0] || "";
+    const size = lengthBytesUTF8(first) + 1;
+    const out = _malloc(size);
+    stringToUTF8(first, out, size);
+    return out;
+});
+
+
+namespace lootline::engine {
+
+SystemLanguageKind BrowserSystemLanguage::Get() const {
+    const std::unique_ptr<char, decltype(&std::free)> code(BrowserFirstLanguage(), &std::free);
+    return ClassifyLanguage(code.get());
+}
+
+}  // namespace lootline::engine

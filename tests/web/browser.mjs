@@ -1,0 +1,206 @@
+// A headless Chromium driven over the DevTools protocol, and a server for the built page on
+// 127.0.0.1. Real time throughout: a virtual time budget would stop the clock while
+// IndexedDB works, and the page would be read too early.
+import { spawn } from "node:child_process";
+import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { extname, join, normalize, resolve } from "node:path";
+
+const WebSocketClient = globalThis.WebSocket ?? createRequire(import.meta.url)("/usr/share/nodejs/ws");
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
+  ".wasm": "application/wasm", ".data": "application/octet-stream", ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
+};
+
+// Serves each folder under its URL prefix ({"/": buildDir, "/tests/": scripts}).
+export async function serve(folders) {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const prefix = Object.keys(folders).filter((p) => path.startsWith(p)).sort((a, b) => b.length - a.length)[0];
+    const root = prefix && resolve(folders[prefix]);
+    let file = root && normalize(join(root, path.slice(prefix.length)));
+    if (file && existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
+    if (!file || !file.startsWith(root) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => { server.close(); server.closeAllConnections(); },
+  };
+}
+
+export function chromiumPath() {
+  for (const candidate of ["/usr/bin/chromium-headless-shell", "/usr/bin/chromium"])
+    if (existsSync(candidate)) return candidate;
+  throw new Error("no headless Chromium: run scripts/setup-web");
+}
+
+// One browser process with its own profile folder, which outlives it when `profile` is given.
+export class Browser {
+  // `autoplay`: sound may start before the player touches the page (as browsers refuse).
+  static async launch({ profile, lang = "en-US", autoplay = true } = {}) {
+    const ownProfile = !profile;
+    const dir = profile ?? mkdtempSync(join(tmpdir(), "lootline-chromium-"));
+    const child = spawn(chromiumPath(), [
+      "--headless", "--no-sandbox", "--disable-gpu-sandbox", "--use-angle=swiftshader",
+      "--enable-unsafe-swiftshader", "--no-first-run", "--disable-extensions", "--mute-audio",
+      ...(autoplay ? ["--autoplay-policy=no-user-gesture-required"] : []),
+      `--lang=${lang}`, `--accept-lang=${lang}`,
+      "--remote-debugging-port=0", `--user-data-dir=${dir}`, "about:blank",
+    ], { stdio: ["ignore", "ignore", "pipe"], env: { ...process.env, LANGUAGE: lang.replace("-", "_") } });
+    const endpoint = await new Promise((done, fail) => {
+      let text = "";
+      const timer = setTimeout(() => fail(new Error("Chromium did not start:\n" + text)), 20000);
+      child.stderr.on("data", (chunk) => {
+        text += chunk;
+        const found = /DevTools listening on (ws:\/\/\S+)/.exec(text);
+        if (found) { clearTimeout(timer); done(found[1]); }
+      });
+      child.on("exit", () => fail(new Error("Chromium stopped:\n" + text)));
+    });
+    const browser = new Browser(child, dir, ownProfile);
+    await browser.connect(endpoint);
+    return browser;
+  }
+
+  constructor(child, dir, ownProfile) {
+    Object.assign(this, { child, dir, ownProfile, nextId: 1, pending: new Map(), listeners: [] });
+  }
+
+  connect(endpoint) {
+    this.socket = new WebSocketClient(endpoint);
+    this.socket.onmessage = (event) => {
+      const message = JSON.parse(typeof event.data === "string" ? event.data : event.data.toString());
+      if (message.id && this.pending.has(message.id)) {
+        const { done, fail } = this.pending.get(message.id);
+        this.pending.delete(message.id);
+        message.error ? fail(new Error(message.error.message)) : done(message.result);
+      } else if (message.method) {
+        for (const listener of this.listeners) listener(message);
+      }
+    };
+    return new Promise((done, fail) => { this.socket.onopen = done; this.socket.onerror = fail; });
+  }
+
+  send(method, params = {}, sessionId) {
+    const id = this.nextId++;
+    this.socket.send(JSON.stringify({ id, method, params, sessionId }));
+    return new Promise((done, fail) => this.pending.set(id, { done, fail }));
+  }
+
+  // A new tab of `width` x `height` CSS pixels, as a phone with a touch screen when `touch`;
+  // with `noIndexedDb`, a page whose IndexedDB refuses to open, as some private modes do.
+  async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false } = {}) {
+    const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
+    const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
+    const page = new Page(this, sessionId);
+    const logs = [];
+    const dialogs = [];
+    this.listeners.push((m) => {
+      if (m.sessionId !== sessionId) return;
+      if (m.method === "Runtime.consoleAPICalled") logs.push(m.params.args.map((a) => a.value).join(" "));
+      // A message box the game shows (an alert) waits for its OK, as a player would give it.
+      if (m.method === "Page.javascriptDialogOpening") {
+        dialogs.push(m.params.message);
+        page.send("Page.handleJavaScriptDialog", { accept: true }).catch(() => {});
+      }
+    });
+    Object.assign(page, { logs, dialogs });
+    await page.send("Runtime.enable");
+    await page.send("Page.enable");
+    await page.send("Emulation.setDeviceMetricsOverride",
+      { width, height, deviceScaleFactor: scale, mobile: touch });
+    if (touch) await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 1 });
+    if (noIndexedDb) {
+      await page.send("Page.addScriptToEvaluateOnNewDocument", { source: `Object.defineProperty(window,
+        "indexedDB", { get: () => ({ open() { throw new DOMException("refused", "SecurityError"); } }) });` });
+    }
+    await page.send("Page.navigate", { url });
+    return page;
+  }
+
+  async close() {
+    try { await this.send("Browser.close"); } catch { /* already gone */ }
+    await new Promise((done) => (this.child.exitCode !== null ? done() : this.child.on("exit", done)));
+    this.socket.close();
+    if (this.ownProfile) rmSync(this.dir, { recursive: true, force: true });
+  }
+}
+
+export class Page {
+  constructor(browser, sessionId) { Object.assign(this, { browser, sessionId }); }
+
+  send(method, params) { return this.browser.send(method, params, this.sessionId); }
+
+  async evaluate(expression) {
+    const { result, exceptionDetails } = await this.send("Runtime.evaluate",
+      { expression, returnByValue: true, awaitPromise: true });
+    if (exceptionDetails) throw new Error(exceptionDetails.text + " " + (exceptionDetails.exception?.description ?? ""));
+    return result.value;
+  }
+
+  // Polls `expression` until it gives a truthy value, or fails after `seconds`.
+  async waitFor(expression, seconds = 60) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      // The page may still be loading, and what it names not there yet.
+      const value = await this.evaluate(expression).catch(() => undefined);
+      if (value) return value;
+      if (Date.now() > end)
+        throw new Error(`still waiting for ${expression} after ${seconds} s; page said:\n${this.logs.join("\n")}`);
+      await new Promise((done) => setTimeout(done, 100));
+    }
+  }
+
+  // A scripted run's result as the page reports it: {status, exitCode, output}.
+  async result(seconds = 120) {
+    await this.waitFor(`document.getElementById("result").dataset.status !== "running"`, seconds);
+    return this.evaluate(`(() => { const r = document.getElementById("result");
+      return { status: r.dataset.status, exitCode: Number(r.dataset.exitCode), output: r.textContent }; })()`);
+  }
+
+  // A point on the game's 1080 x 1920 canvas in the page's CSS pixels, letterboxed as the
+  // game draws it.
+  async pageAt(x, y) {
+    const { width, height } = await this.evaluate(`({ width: innerWidth, height: innerHeight })`);
+    const scale = Math.min(width / 1080, height / 1920);
+    return { x: width / 2 + (x - 540) * scale, y: height / 2 + (y - 960) * scale };
+  }
+
+  async touch(x, y) {
+    const at = await this.pageAt(x, y);
+    await this.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
+    await new Promise((done) => setTimeout(done, 50));
+    await this.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  }
+
+  async click(x, y) {
+    const at = await this.pageAt(x, y);
+    await this.send("Input.dispatchMouseEvent", { type: "mouseMoved", ...at });
+    await this.send("Input.dispatchMouseEvent", { type: "mousePressed", ...at, button: "left", clickCount: 1 });
+    await new Promise((done) => setTimeout(done, 50));
+    await this.send("Input.dispatchMouseEvent", { type: "mouseReleased", ...at, button: "left", clickCount: 1 });
+  }
+
+  // Types `text` key by key, as on a keyboard.
+  async type(text) {
+    for (const key of text) {
+      await this.send("Input.dispatchKeyEvent", { type: "keyDown", key, text: key });
+      await this.send("Input.dispatchKeyEvent", { type: "keyUp", key });
+    }
+  }
+
+  async screenshot() {
+    const { data } = await this.send("Page.captureScreenshot", { format: "png" });
+    return Buffer.from(data, "base64");
+  }
+}
