@@ -6,16 +6,15 @@
 // items built within one frame of 16 ms.
 
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "discarding_log.h"
 #include "../tests/support/temp_dir.h"
 #include "app/game_components.h"
+#include "discarding_log.h"
 #include "engine/headless/headless_host.h"
 #include "engine/headless/headless_services.h"
 #include "engine/registry.h"
@@ -99,7 +98,8 @@ void Openings(benchmark::State& state, bool drawn) {
         if (game.coins().CoinsLoad() < 1000) game.coins().AddCoins(100000);
         state.ResumeTiming();
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
 void BM_OpeningHeadless(benchmark::State& state) { Openings(state, false); }

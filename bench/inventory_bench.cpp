@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -8,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "discarding_log.h"
 #include "../tests/support/test_game.h"
+#include "discarding_log.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/pugi_xml.h"
 #include "player_data/inventory.h"

@@ -9,7 +9,6 @@
 // Goals: a craft under 20 ms; the contract list of 1,000 items built within one frame of 16 ms.
 
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>

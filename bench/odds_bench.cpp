@@ -4,7 +4,6 @@
 // Goals: the report under 100 ms; a million simulated openings under 30 s on one core.
 
 #include <benchmark/benchmark.h>
-
 #include <sstream>
 #include <string>
 

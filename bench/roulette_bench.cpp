@@ -5,7 +5,6 @@
 // Goal: a whole spin under 50 ms of CPU.
 
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <fstream>
 #include <memory>

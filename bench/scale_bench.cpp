@@ -6,22 +6,21 @@
 // at 50,000 under 1 ms headless and under 4 ms offscreen; under 600 bytes per button; a run of
 // one frame under 25 ms headless and under 60 ms offscreen, under 40 MB at 10,000 items.
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <string>
-
-#include "discarding_log.h"
 #include "../tests/support/temp_dir.h"
 #include "app/game_components.h"
+#include "discarding_log.h"
 #include "engine/headless/headless_host.h"
 #include "engine/headless/headless_services.h"
 #include "engine/registry.h"
@@ -171,8 +170,8 @@ void WholeRun(benchmark::State& state, bool headless, std::int64_t items, bool o
                 unsetenv("WAYLAND_DISPLAY");
             }
             execl("/usr/bin/time", "time", "-f", "%M", "-o", peakFile.c_str(), LOOTLINE_BINARY,
-                  headless ? "--headless" : "--seed=1", "--data-dir", data.c_str(), "--script", script.c_str(),
-                  "--screenshot-dir", dir.str().c_str(), static_cast<char*>(nullptr));
+                  headless ? "--headless" : "--seed=1", "--data-dir", data.c_str(), "--script",
+                  script.c_str(), "--screenshot-dir", dir.str().c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;

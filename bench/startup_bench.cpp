@@ -4,7 +4,6 @@
 // beside it is the cost of the engine and the backend alone.
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 #include "../tests/support/temp_dir.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "case_opening/open_case.h"
-#include "platform/log.h"
-#include "platform/preferences.h"
-#include "platform/widgets.h"
 #include "game_common/content_height.h"
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/widgets.h"
 
 namespace lootline {
 namespace {

@@ -7,7 +7,8 @@ namespace lootline {
 
 double AtLeastOnce(double p, int openings) { return 1 - std::pow(1 - p, openings); }
 
-CaseOdds OddsOfCase(const std::vector<std::int32_t>& itemsCase, std::int32_t pricentCase, const Items& catalogue) {
+CaseOdds OddsOfCase(const std::vector<std::int32_t>& itemsCase, std::int32_t pricentCase,
+                    const Items& catalogue) {
     const RarityPools pools = PoolsOf(itemsCase, catalogue);
     CaseOdds odds;
     for (std::size_t r = 0; r < kRarityCount; ++r) {

@@ -20,8 +20,8 @@ struct ItemChance {
 // The chances of one rarity across repeated openings.
 struct RarityChances {
     std::size_t rarity = 0;
-    double chance = 0;          // of one opening
-    double within10 = 0;        // of at least one in 10 openings
+    double chance = 0;    // of one opening
+    double within10 = 0;  // of at least one in 10 openings
     double within50 = 0;
     double within100 = 0;
     double openingsToFirst = 0;  // on average
@@ -32,13 +32,14 @@ struct RarityChances {
 struct CaseOdds {
     std::vector<ItemChance> items;  // in the order the case first lists them
     std::vector<RarityChances> rarities;
-    double expectedValue = 0;  // of selling what one opening gives
+    double expectedValue = 0;   // of selling what one opening gives
     double returnToPlayer = 0;  // expectedValue over the price; 0 for a free case
-    double spread = 0;         // the standard deviation of that sale value
+    double spread = 0;          // the standard deviation of that sale value
 };
 
 // Every pool of the case must hold an item (the game refuses to open one that lacks a rarity).
-CaseOdds OddsOfCase(const std::vector<std::int32_t>& itemsCase, std::int32_t pricentCase, const Items& catalogue);
+CaseOdds OddsOfCase(const std::vector<std::int32_t>& itemsCase, std::int32_t pricentCase,
+                    const Items& catalogue);
 
 // The chance of at least one success in `openings` tries of chance `p`.
 double AtLeastOnce(double p, int openings);

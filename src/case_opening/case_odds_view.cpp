@@ -15,8 +15,8 @@ namespace {
 
 // The rarities as the drop-rate page names them, in the order of the odds table.
 constexpr std::string_view kRarityTitles[kRarityCount][2] = {
-    {"Обычный", "Common"}, {"Необычный", "Uncommon"}, {"Редкий", "Rare"},
-    {"Эпический", "Epic"},  {"Легендарный", "Legendary"},
+    {"Обычный", "Common"}, {"Необычный", "Uncommon"},    {"Редкий", "Rare"},
+    {"Эпический", "Epic"}, {"Легендарный", "Legendary"},
 };
 
 }  // namespace
@@ -37,7 +37,8 @@ void CaseOddsView::Show(Object* caseButton) {
     const CaseOdds odds = OddsOfCase(shown.itemsCase, shown.pricentCase, catalogue);
     const std::size_t rarest = kRarityCount - 1;
     const std::string returned = PercentText(odds.returnToPlayer, russian, 0);
-    line.text = (russian ? "В среднем возвращает " + returned + " цены" : "Returns " + returned + " of its price on average") +
+    line.text = (russian ? "В среднем возвращает " + returned + " цены"
+                         : "Returns " + returned + " of its price on average") +
                 " · " + std::string(kRarityTitles[rarest][russian ? 0 : 1]) + ": " +
                 ChanceText(RarityChance(rarest), russian);
 

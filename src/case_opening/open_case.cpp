@@ -6,19 +6,19 @@
 #include <utility>
 
 #include "case_opening/rarity_odds.h"
+#include "game_common/children.h"
+#include "game_common/content_height.h"
+#include "game_common/sale_text.h"
+#include "game_common/scene_lookup.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/widgets.h"
 #include "player_data/coins.h"
-#include "game_common/content_height.h"
 #include "player_data/drop.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
-#include "game_common/children.h"
-#include "game_common/sale_text.h"
-#include "game_common/scene_lookup.h"
 
 namespace lootline {
 namespace {
@@ -67,8 +67,9 @@ void OpenCase::simulateCases() {
     // Paid and journalled together: a stop before the item is won returns the price.
     LedgerRow bought = Coins::Row("case bought");
     bought.subject = nameCase;
-    drawAction = PendingActions(platform()).Begin({0, "case returned", pricentCase, {}, {}},
-                                                  -std::int64_t{pricentCase}, std::move(bought));
+    drawAction =
+        PendingActions(platform())
+            .Begin({0, "case returned", pricentCase, {}, {}}, -std::int64_t{pricentCase}, std::move(bought));
     open = true;
     strip.SetActive(true);
     opener.SetActive(false);

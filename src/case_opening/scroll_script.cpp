@@ -2,8 +2,12 @@
 
 #include <string_view>
 
-#include "game_common/move_towards.h"
 #include "case_opening/open_case.h"
+#include "game_common/children.h"
+#include "game_common/experience.h"
+#include "game_common/money.h"
+#include "game_common/move_towards.h"
+#include "game_common/scene_lookup.h"
 #include "platform/frame_time.h"
 #include "platform/physics.h"
 #include "platform/platform.h"
@@ -11,10 +15,6 @@
 #include "platform/random.h"
 #include "player_data/drop.h"
 #include "player_data/items.h"
-#include "game_common/children.h"
-#include "game_common/scene_lookup.h"
-#include "game_common/experience.h"
-#include "game_common/money.h"
 
 namespace lootline {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio.h"

@@ -58,8 +58,10 @@ void Animate(Animator& animator, float dt) {
     if (state == animator.states.end()) return;
     animator.time += dt;
     float t = animator.time;
-    if (state->loop && state->length > 0) t = std::fmod(t, state->length);
-    else t = std::min(t, state->length);
+    if (state->loop && state->length > 0)
+        t = std::fmod(t, state->length);
+    else
+        t = std::min(t, state->length);
     for (const AnimationTrack& track : state->tracks) {
         Object* target = track.path.empty() ? &animator.gameObject() : animator.gameObject().Find(track.path);
         if (target) Apply(*target, track, t);
@@ -73,7 +75,8 @@ void AnimateAll(World& world, float dt) {
     auto collect = [&](auto& self, Node& node) -> void {
         if (!node.activeInHierarchy() || !node.Holds(NodePart::Animator)) return;
         for (std::size_t i = 0; i < node.componentCount(); ++i) {
-            if (auto* a = dynamic_cast<Animator*>(&node.component(i)); a && a->enabled()) animators.push_back(a);
+            if (auto* a = dynamic_cast<Animator*>(&node.component(i)); a && a->enabled())
+                animators.push_back(a);
         }
         if (!node.HoldsBelow(NodePart::Animator)) return;
         for (std::size_t i = 0; i < node.childCount(); ++i) self(self, node.child(i));

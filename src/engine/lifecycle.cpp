@@ -19,8 +19,8 @@ void Guarded(Component& component, const char* hookName, Hook&& hook) {
     } catch (const std::exception& e) {
         auto& node = static_cast<Node&>(component.gameObject());
         const ComponentInfo* info = node.world().registry().Find(component);
-        node.world().platform().log.Error(std::string(info ? info->name : "component") + "." + hookName + " on '" +
-                                          node.name() + "': " + e.what());
+        node.world().platform().log.Error(std::string(info ? info->name : "component") + "." + hookName +
+                                          " on '" + node.name() + "': " + e.what());
     }
 }
 

@@ -141,10 +141,10 @@ public:
     template <class E>
     void Enum(const std::vector<std::string>& names) {
         std::vector<EnumName> named;
-        for (std::size_t i = 0; i < names.size(); ++i) named.push_back({names[i], static_cast<std::int32_t>(i)});
+        for (std::size_t i = 0; i < names.size(); ++i)
+            named.push_back({names[i], static_cast<std::int32_t>(i)});
         EnumValues<E>(std::move(named));
     }
-
 
     const ComponentInfo* Find(std::string_view name) const;
     const ComponentInfo* Find(const Component& component) const;
@@ -168,15 +168,14 @@ private:
 
 template <class Owner, class V>
 FieldInfo MakeField(std::string name, V Owner::*member) {
-    return FieldInfo{
-        std::move(name),
-        [member](void* owner, const SceneValue& value, LoadContext& context) {
-            FieldCodec<V>::Load(value, static_cast<Owner*>(owner)->*member, context);
-        },
-        [member](const void* original, void* copy, const CloneMap& map) {
-            FieldCodec<V>::Copy(static_cast<const Owner*>(original)->*member, static_cast<Owner*>(copy)->*member,
-                                map);
-        }};
+    return FieldInfo{std::move(name),
+                     [member](void* owner, const SceneValue& value, LoadContext& context) {
+                         FieldCodec<V>::Load(value, static_cast<Owner*>(owner)->*member, context);
+                     },
+                     [member](const void* original, void* copy, const CloneMap& map) {
+                         FieldCodec<V>::Copy(static_cast<const Owner*>(original)->*member,
+                                             static_cast<Owner*>(copy)->*member, map);
+                     }};
 }
 
 template <class T>
@@ -192,40 +191,47 @@ public:
         return *this;
     }
 
-
     template <class Owner>
     ComponentBuilder& Operation(std::string name, void (Owner::*op)()) {
-        info_.operations.push_back({std::move(name), ArgumentKind::None,
-                                    [op](Component& c, const BindingArgument&) { (static_cast<T&>(c).*op)(); }});
+        info_.operations.push_back(
+            {std::move(name), ArgumentKind::None,
+             [op](Component& c, const BindingArgument&) { (static_cast<T&>(c).*op)(); }});
         return *this;
     }
 
     template <class Owner, class A>
     ComponentBuilder& Operation(std::string name, void (Owner::*op)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        info_.operations.push_back({std::move(name), KindOf<Arg>(), [op](Component& c, const BindingArgument& a) {
-                                        (static_cast<T&>(c).*op)(Unpack<Arg>(a));
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), KindOf<Arg>(),
+             [op](Component& c, const BindingArgument& a) { (static_cast<T&>(c).*op)(Unpack<Arg>(a)); }});
         return *this;
     }
 
 private:
     template <class Arg>
     static constexpr ArgumentKind KindOf() {
-        if constexpr (std::is_same_v<Arg, std::int32_t>) return ArgumentKind::Int;
-        else if constexpr (std::is_same_v<Arg, float>) return ArgumentKind::Float;
-        else if constexpr (std::is_same_v<Arg, bool>) return ArgumentKind::Bool;
-        else if constexpr (std::is_same_v<Arg, std::string>) return ArgumentKind::String;
+        if constexpr (std::is_same_v<Arg, std::int32_t>)
+            return ArgumentKind::Int;
+        else if constexpr (std::is_same_v<Arg, float>)
+            return ArgumentKind::Float;
+        else if constexpr (std::is_same_v<Arg, bool>)
+            return ArgumentKind::Bool;
+        else if constexpr (std::is_same_v<Arg, std::string>)
+            return ArgumentKind::String;
         else {
-            static_assert(std::is_same_v<Arg, Object*>, "bindable operations take int, float, bool, string or Object*");
+            static_assert(std::is_same_v<Arg, Object*>,
+                          "bindable operations take int, float, bool, string or Object*");
             return ArgumentKind::Object;
         }
     }
 
     template <class Arg>
     static Arg Unpack(const BindingArgument& a) {
-        if constexpr (std::is_same_v<Arg, Object*>) return std::get<ObjectRef>(a).get();
-        else return std::get<Arg>(a);
+        if constexpr (std::is_same_v<Arg, Object*>)
+            return std::get<ObjectRef>(a).get();
+        else
+            return std::get<Arg>(a);
     }
 
     Registry& registry_;
@@ -243,7 +249,6 @@ public:
         info_.fields.push_back(MakeField<R, V>(std::move(name), member));
         return *this;
     }
-
 
 private:
     Registry& registry_;

@@ -32,7 +32,9 @@ std::unique_ptr<Node> CopyTree(World& world, const Node& original, CloneMap& map
     for (std::size_t i = 0; i < original.componentCount(); ++i) {
         const Component& c = original.component(i);
         const ComponentInfo* info = world.registry().Find(c);
-        if (!info) throw std::logic_error("cannot clone '" + original.name() + "': a component type is not registered");
+        if (!info)
+            throw std::logic_error("cannot clone '" + original.name() +
+                                   "': a component type is not registered");
         auto made = info->create();
         map.Add(c, *made);
         components.emplace_back(&c, made.get());
@@ -165,7 +167,8 @@ void World::Frame() {
     for (const TriggerContact& contact : contacts_) {
         auto deliver = [](Collider2D* to, Collider2D* other) {
             Object& object = to->gameObject();
-            for (std::size_t i = 0; i < object.componentCount(); ++i) Lifecycle::TriggerEnter(object.component(i), *other);
+            for (std::size_t i = 0; i < object.componentCount(); ++i)
+                Lifecycle::TriggerEnter(object.component(i), *other);
         };
         deliver(contact.a, contact.b);
         deliver(contact.b, contact.a);
@@ -198,8 +201,8 @@ void World::Invoke(const std::vector<ButtonBinding>& bound) {
                 try {
                     op->call(c, binding.argument);
                 } catch (const std::exception& e) {
-                    platform_.log.Error(binding.component + "." + binding.operation + " on '" + target->name() +
-                                        "': " + e.what());
+                    platform_.log.Error(binding.component + "." + binding.operation + " on '" +
+                                        target->name() + "': " + e.what());
                 }
             }
             break;

@@ -9,8 +9,8 @@ namespace lootline {
 void LoadDrop::OnEnable() { LoadInventory(); }
 
 void LoadDrop::LoadInventory() {
-    BuildInventoryList(platform(), WellKnown<Inventory>(platform(), "Camera"), Required(bttnCrafting, "bttnCrafting"),
-                       gameObject());
+    BuildInventoryList(platform(), WellKnown<Inventory>(platform(), "Camera"),
+                       Required(bttnCrafting, "bttnCrafting"), gameObject());
 }
 
 }  // namespace lootline

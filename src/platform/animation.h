@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene.h"
@@ -11,17 +11,14 @@ namespace lootline {
 enum class AnimatedProperty { PositionX, PositionY, ScaleX, ScaleY, Alpha, Active };
 
 struct AnimationKey {
-
     static constexpr std::string_view kTypeName = "AnimationKey";
 
     template <class D>
 
     static void Describe(D& d) {
-
         d.Field("time", &AnimationKey::time)
 
             .Field("value", &AnimationKey::value);
-
     }
 
     float time = 0;
@@ -44,13 +41,11 @@ struct AnimationTrack {
 };
 
 struct AnimationState {
-
     static constexpr std::string_view kTypeName = "AnimationState";
 
     template <class D>
 
     static void Describe(D& d) {
-
         d.Field("name", &AnimationState::name)
 
             .Field("length", &AnimationState::length)
@@ -58,7 +53,6 @@ struct AnimationState {
             .Field("loop", &AnimationState::loop)
 
             .Field("tracks", &AnimationState::tracks);
-
     }
 
     std::string name;
@@ -73,8 +67,7 @@ public:
     static constexpr std::string_view kTypeName = "Animator";
     template <class D>
     static void Describe(D& d) {
-        d.Field("states", &Animator::states)
-            .Field("defaultState", &Animator::defaultState);
+        d.Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
     }
 
     std::vector<AnimationState> states;

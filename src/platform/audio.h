@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "platform/platform.h"
 #include "platform/scene.h"
 

@@ -50,7 +50,8 @@ template <class T>
 class ComponentRef {
 public:
     ComponentRef() = default;
-    ComponentRef(T* component, std::weak_ptr<const void> life) : component_(component), life_(std::move(life)) {}
+    ComponentRef(T* component, std::weak_ptr<const void> life)
+        : component_(component), life_(std::move(life)) {}
 
     T* get() const { return life_.expired() ? nullptr : component_; }
     T* operator->() const { return Live(); }
@@ -128,7 +129,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable has run without a matching OnDisable
+    bool live_ = false;       // OnEnable has run without a matching OnDisable
     bool frameHooks_ = true;  // Start or Update is its own; known when the engine made it
 };
 

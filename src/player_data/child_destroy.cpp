@@ -1,7 +1,7 @@
 #include "player_data/child_destroy.h"
 
-#include "player_data/inventory_list.h"
 #include "game_common/scene_lookup.h"
+#include "player_data/inventory_list.h"
 
 namespace lootline {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/platform.h"
-#include "platform/preferences.h"
 #include "game_common/language_rule.h"
 #include "game_common/money.h"
 #include "game_common/scene_lookup.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
 
 namespace lootline {
 namespace {

@@ -19,7 +19,8 @@ void Drop::Contracts() {
     const bool marked = !IsSelected(gameObject());
     SetSelected(gameObject(), marked);
     // Qualified: inside Drop, the bare name is this operation.
-    WellKnown<lootline::Contracts>(platform(), "Canvas/Center/MiniGamesContracts").ContractAmount(&gameObject(), marked);
+    WellKnown<lootline::Contracts>(platform(), "Canvas/Center/MiniGamesContracts")
+        .ContractAmount(&gameObject(), marked);
     WellKnown<AudioSource>(platform(), "CategoriesSystems").Play();
 }
 

@@ -1,8 +1,8 @@
 #include "player_data/helper_items.h"
 
+#include "game_common/scene_lookup.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "game_common/scene_lookup.h"
 
 namespace lootline {
 

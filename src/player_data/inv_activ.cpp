@@ -1,7 +1,7 @@
 #include "player_data/inv_activ.h"
 
-#include "player_data/inventory.h"
 #include "game_common/scene_lookup.h"
+#include "player_data/inventory.h"
 
 namespace lootline {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "platform/scene.h"
 
 namespace lootline {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "game_common/sale_text.h"
+#include "game_common/scene_lookup.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -17,10 +19,8 @@
 #include "player_data/inventory_list.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
-#include "game_common/sale_text.h"
 #include "shell/notice.h"
 #include "shell/restore_prompt.h"
-#include "game_common/scene_lookup.h"
 
 namespace lootline {
 namespace {
@@ -128,8 +128,7 @@ void Inventory::Start() {
     // An unreadable file is said so at once, not first when the player looks for an item.
     try {
         Load();
-    } catch (const InventoryError&) {
-    }
+    } catch (const InventoryError&) {}
 }
 
 void Inventory::Load() {
@@ -166,9 +165,11 @@ void Inventory::SayUnreadable(const std::string& reason) {
     if (reason.empty()) return;
     Notice::Post(platform(),
                  "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
-                 "сохранён без изменений: " + path + ". Монеты в сохранности.",
+                 "сохранён без изменений: " +
+                     path + ". Монеты в сохранности.",
                  "Your inventory file cannot be read, so your items are not shown and no new ones are "
-                 "kept. It is kept unchanged at " + path + ". Your coins are safe.");
+                 "kept. It is kept unchanged at " +
+                     path + ". Your coins are safe.");
 }
 
 void Inventory::Replace(const std::string& text) {
@@ -285,10 +286,12 @@ void Inventory::Record(std::string action, std::vector<LedgerItem> spent, std::v
     PreferenceStore& prefs = platform().prefs;
     const std::int32_t coins = prefs.HasKey("Coins") ? Coins::BalanceOf(prefs.GetInt("Coins")) : 0;
     try {
-        platform().ledger.Write({{}, {{0, std::move(action), coins, coins, std::move(spent), std::move(granted)}}, {}, 0});
+        platform().ledger.Write(
+            {{}, {{0, std::move(action), coins, coins, std::move(spent), std::move(granted)}}, {}, 0});
     } catch (const std::runtime_error& e) {
         // The file has changed already; failing now would only invite the change a second time.
-        platform().log.Error("the ledger cannot record a change of the inventory file: " + std::string(e.what()));
+        platform().log.Error("the ledger cannot record a change of the inventory file: " +
+                             std::string(e.what()));
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/ledger.h"
 #include "platform/scene.h"

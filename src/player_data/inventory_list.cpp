@@ -1,13 +1,13 @@
 #include "player_data/inventory_list.h"
 
-#include "platform/log.h"
-#include "platform/widgets.h"
-#include "game_common/content_height.h"
-#include "player_data/drop.h"
-#include "player_data/items.h"
 #include "game_common/children.h"
+#include "game_common/content_height.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
+#include "platform/log.h"
+#include "platform/widgets.h"
+#include "player_data/drop.h"
+#include "player_data/items.h"
 
 namespace lootline {
 
@@ -28,7 +28,8 @@ void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& 
         Object& button = platform.scene.Instantiate(templ, container);
         ComponentOn<Image>(button).sprite = item.items;
         // A template may show what the item sells for, so that a player can tell dear from cheap.
-        if (Object* price = button.Find("Price")) ComponentOn<Text>(*price).text = PriceText(item.itemsPricent);
+        if (Object* price = button.Find("Price"))
+            ComponentOn<Text>(*price).text = PriceText(item.itemsPricent);
         Drop& drop = ComponentOn<Drop>(button);
         drop.idItems = idItems;
         drop.idSaveItems = idSaveItems;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/scene.h"
@@ -27,8 +27,8 @@ struct ItemsParanetrs {
     // How scene files and logs name the rarities: exactly the enumerator names.
     friend constexpr auto EnumNames(ComponentType) {
         using enum ComponentType;
-        return std::array{std::pair{"Blue", Blue}, std::pair{"VioletBlue", VioletBlue}, std::pair{"Purple", Purple},
-                          std::pair{"Red", Red}, std::pair{"Amber", Amber}};
+        return std::array{std::pair{"Blue", Blue}, std::pair{"VioletBlue", VioletBlue},
+                          std::pair{"Purple", Purple}, std::pair{"Red", Red}, std::pair{"Amber", Amber}};
     }
 
     Sprite items;

@@ -1,12 +1,11 @@
 #include "player_data/language.h"
 
 #include "game_common/language_rule.h"
-
+#include "game_common/scene_lookup.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/system_language.h"
 #include "platform/widgets.h"
-#include "game_common/scene_lookup.h"
 
 namespace lootline {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "platform/scene.h"
 
@@ -17,8 +17,7 @@ public:
     static constexpr std::string_view kTypeName = "Language";
     template <class D>
     static void Describe(D& d) {
-        d.Field("textRU", &Language::textRU)
-            .Field("textEN", &Language::textEN);
+        d.Field("textRU", &Language::textRU).Field("textEN", &Language::textEN);
     }
 
     std::string textRU;

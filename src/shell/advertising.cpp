@@ -68,9 +68,7 @@ void Advertising::HandleShowResult(ShowResult result) {
     }
     adsX = false;
     switch (result) {
-        case ShowResult::Failed:
-            platform().log.Error("Video failed to show");
-            break;
+        case ShowResult::Failed: platform().log.Error("Video failed to show"); break;
         case ShowResult::Skipped:
             platform().log.Warning("Video was skipped - Do NOT reward the player");
             break;

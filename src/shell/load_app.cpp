@@ -65,7 +65,8 @@ void LoadApp::Update() {
 void LoadApp::ShowRandomTip(bool russian) {
     if (tips.empty()) {
         if (!noTipsReported_)
-            platform().log.Error("LoadApp on '" + gameObject().name() + "' has no tips; the tip stays as it is");
+            platform().log.Error("LoadApp on '" + gameObject().name() +
+                                 "' has no tips; the tip stays as it is");
         noTipsReported_ = true;
         return;
     }

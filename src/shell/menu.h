@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "platform/scene.h"
 
 namespace lootline {
@@ -12,8 +13,7 @@ public:
     static constexpr std::string_view kTypeName = "Menu";
     template <class D>
     static void Describe(D& d) {
-        d.Field("noServeses", &Menu::noServeses)
-            .Operation("Close", &Menu::Close);
+        d.Field("noServeses", &Menu::noServeses).Operation("Close", &Menu::Close);
     }
 
     ObjectRef noServeses;

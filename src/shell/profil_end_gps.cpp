@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game_common/language_rule.h"
+#include "game_common/scene_lookup.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
-#include "game_common/language_rule.h"
-#include "game_common/scene_lookup.h"
 
 namespace lootline {
 namespace {

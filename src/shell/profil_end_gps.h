@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene.h"

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "game_common/language_rule.h"
+#include "game_common/scene_lookup.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
-#include "game_common/language_rule.h"
-#include "game_common/scene_lookup.h"
 
 namespace lootline {
 

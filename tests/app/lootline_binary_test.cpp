@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 #include "../support/run_game.h"
 #include "../support/temp_dir.h"
@@ -20,7 +19,7 @@ protected:
     Finished Play(const std::string& script) {
         std::ofstream(scriptFile) << script;
         return RunGame("--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" +
-                        scriptFile + "'");
+                       scriptFile + "'");
     }
 
     testing::TempDir dir;
@@ -55,7 +54,8 @@ TEST_F(LootlineBinaryTest, ExitsWithTheScriptsOutcome) {
 }
 
 TEST_F(LootlineBinaryTest, WithoutAScriptRunsTheSceneForABoundedTimeAndShowsItsLabels) {
-    const Finished run = RunGame("--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --seed 9");
+    const Finished run =
+        RunGame("--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --seed 9");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, scene + ": 600 frames, 10.00 s of game time, seed 9, data in " + dir.str() +
                               "\n  Canvas/Title: \"Hello\"\n  Canvas/My Panel/Label: \"two words\"\n");
@@ -154,11 +154,10 @@ TEST_F(LootlineBinaryTest, WithoutADisplayThatAnswersItSaysWhichAndPlaysOffscree
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment);
-        const Finished run =
-            RunGame("--scene '" + scene + "' --script '" + scriptFile + "' --screenshot-dir '" +
-                        (dir / "shots").string() + "'",
-                    "env -u LOOTLINE_DATA_DIR " + c.environment + " XDG_DATA_HOME='" + home.str() +
-                        "' XDG_RUNTIME_DIR='" + home.str() + "'");
+        const Finished run = RunGame("--scene '" + scene + "' --script '" + scriptFile +
+                                         "' --screenshot-dir '" + (dir / "shots").string() + "'",
+                                     "env -u LOOTLINE_DATA_DIR " + c.environment + " XDG_DATA_HOME='" +
+                                         home.str() + "' XDG_RUNTIME_DIR='" + home.str() + "'");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const std::string said =
             "lootline: " + c.why + ", so " + scriptFile + " runs offscreen on a fresh data folder, ";

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game_common/move_towards.h"
 #include "case_scene.h"
 #include "engine/node.h"
+#include "game_common/move_towards.h"
 #include "player_data/drop.h"
 #include "player_data/items.h"
 

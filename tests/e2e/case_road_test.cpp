@@ -2,9 +2,8 @@
 // pressed, frames until the screen changes, and checks on what the screen, the store and the
 // inventory file show.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -93,7 +92,9 @@ public:
     }
     std::string TextAt(const std::string& path) { return At(path).GetComponent<Text>()->text; }
     bool Interactable(const std::string& path) { return At(path).GetComponent<Button>()->interactable; }
-    const ItemsParanetrs& Catalogue(std::int32_t idItems) { return FindCatalogue(game.platform()).At(idItems); }
+    const ItemsParanetrs& Catalogue(std::int32_t idItems) {
+        return FindCatalogue(game.platform()).At(idItems);
+    }
     PreferenceStore& prefs() { return game.platform().prefs; }
     OpenCase& draw() { return *At(kPanel).GetComponent<OpenCase>(); }
 
@@ -199,7 +200,8 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         EXPECT_EQ(tile.idSaveItems, 2);
         EXPECT_EQ(tile.idItems, kept.idItems);
         EXPECT_EQ(content.child(0).GetComponent<Image>()->sprite, player.Catalogue(kept.idItems).items);
-        EXPECT_EQ(player.TextAt(kInventoryList + "/Content/InvItem/Price"), std::to_string(kept.price) + " p");
+        EXPECT_EQ(player.TextAt(kInventoryList + "/Content/InvItem/Price"),
+                  std::to_string(kept.price) + " p");
         player.Tap(kInventoryList + "/Content/InvItem");
         EXPECT_EQ(player.TextAt(kInventoryList + "/ToSellDrop/Image/Sell/Text"),
                   language.sellFor + std::to_string(kept.price) + " p");
@@ -315,15 +317,17 @@ TEST(CaseRoad, TheStripIsLaidOutAsInTheStripTests) {
 
 TEST(CaseRoad, TheDemoPlaysHeadlessThroughTheGame) {
     TempDir data;
-    const Finished run = RunGame("--headless --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt' --data-dir '" +
-                                 data.str() + "'");
+    const Finished run =
+        RunGame("--headless --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt' --data-dir '" +
+                data.str() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(" steps passed in "), std::string::npos) << run.output;
     // Three items kept, then the first of them sold from the inventory.
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((data / "Date.xml").c_str()));
     std::vector<std::int32_t> ids;
-    for (pugi::xml_node e : doc.child("root").children("InventoryDrop")) ids.push_back(e.attribute("id").as_int());
+    for (pugi::xml_node e : doc.child("root").children("InventoryDrop"))
+        ids.push_back(e.attribute("id").as_int());
     EXPECT_EQ(ids, (std::vector<std::int32_t>{3, 4}));
 }
 

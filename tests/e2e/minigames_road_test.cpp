@@ -2,9 +2,8 @@
 // bar, the games page, taps on what is shown and can be pressed, and checks on what the
 // screen, the store and the inventory file show, also after coming back to the game.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>

@@ -2,9 +2,8 @@
 // last good version, in the player's language, and going on from it leaves nothing unexplained.
 // `lootline restore` does the same from the command line.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "player_data/player_data_fixture.h"

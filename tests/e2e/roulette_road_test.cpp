@@ -2,9 +2,8 @@
 // kept, the colour and the item chosen on the bet page, the spin watched to its stop; then the
 // screen, the store and the inventory file, and the same after a restart.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>

@@ -3,10 +3,9 @@
 // three run the built game on scripts (tests/fixtures/e2e/), so they go through the runner's
 // steps as a scripted player would.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -142,8 +141,8 @@ TEST(ShellRoad, ARewardedAdvertWatchedToTheEndPaysOnTheBalance) {
         << run.output;
     EXPECT_NE(run.output.find("The ad was successfully shown."), std::string::npos) << run.output;
     // Without adverts on the device the offer still asks, and the runner has an answer.
-    const Finished off = RunGame("--headless --verbose --no-ads --data-dir '" + dir.str() + "/off' --script '" +
-                                 kScripts + "rewarded_advert.txt'");
+    const Finished off = RunGame("--headless --verbose --no-ads --data-dir '" + dir.str() +
+                                 "/off' --script '" + kScripts + "rewarded_advert.txt'");
     EXPECT_EQ(off.exitCode, 0) << off.output;
     EXPECT_EQ(off.output.find("lootline-local"), std::string::npos) << off.output;
 }

@@ -2,7 +2,6 @@
 // the ledger rows that the case road writes name their case.
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "player_data/player_data_fixture.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/lifecycle.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
-#include "engine/lifecycle.h"
 #include "probe.h"
 #include "support/test_game.h"
 
@@ -115,7 +115,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndReferencesThenReadAs
     EXPECT_FALSE(probeRef);
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(game.world->Find("Doomed"), nullptr);
-    EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.OnDisable", "c.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyedChildrenAndRootsLeaveTheirSiblingsInOrder) {

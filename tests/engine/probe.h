@@ -27,7 +27,10 @@ public:
     bool throwInAwake = false;
     std::int32_t received = 0;
 
-    void Awake() override { Note("Awake"); if (throwInAwake) throw std::runtime_error("probe failed"); }
+    void Awake() override {
+        Note("Awake");
+        if (throwInAwake) throw std::runtime_error("probe failed");
+    }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override { Note("Update"); }
@@ -41,8 +44,6 @@ private:
     }
 };
 
-inline void RegisterProbe(engine::Registry& registry) {
-    registry.Add<Probe>();
-}
+inline void RegisterProbe(engine::Registry& registry) { registry.Add<Probe>(); }
 
 }  // namespace lootline::testing

@@ -1,17 +1,19 @@
-#include <gtest/gtest.h>
+#include "engine/registry.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <utility>
 
-#include "engine/registry.h"
 #include "probe.h"
 
 namespace lootline::testing {
 namespace {
 
 enum class Suit : std::int32_t { Hearts = 3, Spades = 7 };
-constexpr auto EnumNames(Suit) { return std::array{std::pair{"Hearts", Suit::Hearts}, std::pair{"Spades", Suit::Spades}}; }
+constexpr auto EnumNames(Suit) {
+    return std::array{std::pair{"Hearts", Suit::Hearts}, std::pair{"Spades", Suit::Spades}};
+}
 
 struct Card {
     static constexpr std::string_view kTypeName = "Card";

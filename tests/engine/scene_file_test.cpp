@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "probe.h"
 #include "support/test_game.h"
@@ -106,7 +105,8 @@ TEST(SceneFileErrors, ABadSceneNamesTheFileTheObjectPathAndTheField) {
          "scene.json: A: Button.onClick: [0]: GameObject has no bindable operation 'Destroy'"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "component": "GameObject", "operation": "SetActive"}]}]}]})",
          "scene.json: A: Button.onClick: [0]: argument: the operation needs an argument"},
-        {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})", "scene.json: A: rect.size: expected [x, y]"},
+        {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})",
+         "scene.json: A: rect.size: expected [x, y]"},
         {R"({"objects": [{"nam": "A"}]})", "scene.json: an object needs a string 'name'"},
         {R"({"objects": [ )", "scene.json: not valid JSON"},
     };

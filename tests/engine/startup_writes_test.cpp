@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 
 #include "platform/preferences.h"

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 #include <set>
 #include <string>
@@ -15,7 +14,8 @@ const fs::path kSource = fs::path(LOOTLINE_SOURCE_DIR) / "src";
 
 // The folders of the game's components: they see the platform's interfaces, one another and
 // the standard library, never the engine or a library behind it.
-const std::set<std::string> kGameFolders = {"game_common", "player_data", "case_opening", "minigames", "shell"};
+const std::set<std::string> kGameFolders = {"game_common", "player_data", "case_opening", "minigames",
+                                            "shell"};
 
 bool IsStandardHeader(const std::string& name) {
     // Standard headers have no extension and no folder; every library we use has one or both.
@@ -39,8 +39,8 @@ TEST(LayerRule, GameComponentsIncludeOnlyThePlatformOneAnotherAndTheStandardLibr
             for (int n = 1; std::getline(in, line); ++n) {
                 std::smatch m;
                 if (std::regex_search(line, m, include) && !MayInclude(m[2], m[1] == "\""))
-                    breaches.push_back(fs::relative(entry.path(), kSource).string() + ":" + std::to_string(n) +
-                                       ": " + line);
+                    breaches.push_back(fs::relative(entry.path(), kSource).string() + ":" +
+                                       std::to_string(n) + ": " + line);
             }
         }
     }

@@ -1,8 +1,7 @@
 #include "minigames/contracts.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

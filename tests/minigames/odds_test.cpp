@@ -2,11 +2,10 @@
 // game's own generator and fixed seeds. Files and preferences are kept in memory so that
 // thousands of rounds stay quick; the game logic is the same.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,8 +1,7 @@
 #include "game_common/owned_items.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

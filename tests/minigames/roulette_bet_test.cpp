@@ -2,7 +2,6 @@
 // the item list that is built when the page shows and emptied when it hides.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

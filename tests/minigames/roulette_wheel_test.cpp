@@ -4,7 +4,6 @@
 // a win beyond 32 bits, and a spin left while the wheel turns.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -217,9 +216,8 @@ TEST(RouletteGuard, ASpinOfAnItemNoLongerOwnedIsRefused) {
         EXPECT_TRUE(scene.Interactable(S::kWheelPage + "/Spin"));
         EXPECT_TRUE(scene.Interactable("Canvas/Leave"));
         EXPECT_TRUE(scene.Shown(S::kPage + "/Error"));
-        EXPECT_EQ(
-            scene.Label(S::kPage + "/Error/Panel/Text").text,
-            russian ? "Этого предмета уже нет" : "this item is gone");
+        EXPECT_EQ(scene.Label(S::kPage + "/Error/Panel/Text").text,
+                  russian ? "Этого предмета уже нет" : "this item is gone");
         EXPECT_TRUE(scene.game.log().Contains(LogLevel::Warning, "save id 3"));
     }
 }

@@ -3,9 +3,8 @@
 
 #include "minigames/wheel_odds.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>

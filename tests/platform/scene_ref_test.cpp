@@ -2,7 +2,6 @@
 // itself, whatever the build, so that the check is tested in every build.
 #undef NDEBUG
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "platform/scene.h"

@@ -3,9 +3,8 @@
 
 #include "player_data/inventory_backups.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

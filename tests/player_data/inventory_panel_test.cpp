@@ -1,8 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>

@@ -1,8 +1,7 @@
 #include "player_data/inventory.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -212,7 +211,8 @@ TEST_F(InventoryFile, UnreadableFilesAreNeverWrittenOver) {
         EXPECT_THROW(Scan(), InventoryError);
 
         EXPECT_EQ(ReadText(path()), broken);
-        EXPECT_TRUE(game.log().Contains(engine::LogLevel::Error, path())) << '"' << broken.substr(0, 80) << '"';
+        EXPECT_TRUE(game.log().Contains(engine::LogLevel::Error, path()))
+            << '"' << broken.substr(0, 80) << '"';
     }
 }
 

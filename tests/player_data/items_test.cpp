@@ -1,7 +1,6 @@
 #include "player_data/items.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 #include "engine/services/log_level.h"

@@ -1,7 +1,6 @@
 #include "player_data/language.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <ostream>

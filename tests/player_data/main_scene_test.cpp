@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "game_common/language_rule.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
-#include "game_common/language_rule.h"
 #include "player_data/language.h"
 #include "player_data_fixture.h"
 #include "shell/load_app.h"

@@ -1,7 +1,6 @@
 #include "shell/achievements.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 

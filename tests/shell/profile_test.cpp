@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -11,9 +10,9 @@
 #include "../support/test_game.h"
 #include "engine/services/log_level.h"
 #include "engine/services/scripted_random.h"
+#include "game_common/experience.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
-#include "game_common/experience.h"
 #include "shell/profil_end_gps.h"
 
 namespace lootline::testing {

@@ -1,7 +1,6 @@
 #include "shell/promokod.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "engine/services/log_level.h"

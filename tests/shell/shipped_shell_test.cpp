@@ -1,8 +1,7 @@
 // The shell's designer data in the shipped scene holds what the game relies on.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>

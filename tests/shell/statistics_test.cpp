@@ -2,7 +2,6 @@
 // that shows them.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

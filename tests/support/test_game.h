@@ -19,7 +19,10 @@ namespace lootline::testing {
 // directory, as a player quitting and coming back would.
 class TestGame {
 public:
-    TestGame() { RegisterAllComponents(registry); Reset(); }
+    TestGame() {
+        RegisterAllComponents(registry);
+        Reset();
+    }
 
     // Builds the world, loads the scene file if one is given, and awakens it.
     engine::World& Start(const std::string& sceneFile = "") {

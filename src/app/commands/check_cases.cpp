@@ -14,7 +14,8 @@ namespace {
 // The highest level the thresholds give a number to; past the last one the level reads MAX.
 std::size_t LastNumberedLevel(ToolScene& scene) {
     std::size_t last = 1;
-    for (const ProfilEndGps* profile : scene.All<ProfilEndGps>()) last = std::max(last, profile->lvlXp.size());
+    for (const ProfilEndGps* profile : scene.All<ProfilEndGps>())
+        last = std::max(last, profile->lvlXp.size());
     return last;
 }
 
@@ -27,7 +28,8 @@ void CheckButton(SceneChecks& checks, const CaseBttn& c) {
     checks.Carries<Button>(&at, "CaseBttn");
     checks.SpriteExists(at, "CaseBttn.iconCase", c.iconCase);
     if (c.pricentCase < 0) checks.Report(at, "CaseBttn.pricentCase", "is negative", "a price of 0 or more");
-    if (!c.templateDrop) checks.Report(at, "CaseBttn.templateDrop", "names no object", "the contents picture template");
+    if (!c.templateDrop)
+        checks.Report(at, "CaseBttn.templateDrop", "names no object", "the contents picture template");
 }
 
 void CheckPools(SceneChecks& checks, const CaseBttn& c, const Items& catalogue) {
@@ -51,12 +53,16 @@ void CheckPools(SceneChecks& checks, const CaseBttn& c, const Items& catalogue) 
 
 void CheckPanel(SceneChecks& checks, const Object& panel) {
     checks.Child(panel, "ContentCase/Viewport/Content", "CaseBttn.panelOpenCase");
-    checks.Carries<Image>(checks.Child(panel, "Case/ImageCase", "CaseBttn.panelOpenCase"), "CaseBttn.panelOpenCase");
-    checks.Carries<Text>(checks.Child(panel, "Case/NameCase", "CaseBttn.panelOpenCase"), "CaseBttn.panelOpenCase");
+    checks.Carries<Image>(checks.Child(panel, "Case/ImageCase", "CaseBttn.panelOpenCase"),
+                          "CaseBttn.panelOpenCase");
+    checks.Carries<Text>(checks.Child(panel, "Case/NameCase", "CaseBttn.panelOpenCase"),
+                         "CaseBttn.panelOpenCase");
     const OpenCase* draw = checks.Carries<OpenCase>(&panel, "CaseBttn.panelOpenCase");
     if (!draw) return;
-    if (const Object* strip = draw->sp.get()) checks.Child(*strip, "Lenta", "OpenCase.sp");
-    else checks.Report(panel, "OpenCase.sp", "names no object", "the strip panel");
+    if (const Object* strip = draw->sp.get())
+        checks.Child(*strip, "Lenta", "OpenCase.sp");
+    else
+        checks.Report(panel, "OpenCase.sp", "names no object", "the strip panel");
     if (draw->winObj.size() < 3) {
         checks.Report(panel, "OpenCase.winObj", HasEntries(draw->winObj.size()),
                       "at least 3: the won picture, and the sale text at entry 2");
@@ -70,7 +76,8 @@ void CheckPanel(SceneChecks& checks, const Object& panel) {
     for (std::size_t i = 1; i < draw->contentObj.size(); ++i) {
         checks.Carries<Button>(draw->contentObj[i].get(), "OpenCase.contentObj[" + std::to_string(i) + "]");
     }
-    if (!draw->noBalans) checks.Report(panel, "OpenCase.noBalans", "names no object", "the not-enough-coins panel");
+    if (!draw->noBalans)
+        checks.Report(panel, "OpenCase.noBalans", "names no object", "the not-enough-coins panel");
 }
 
 }  // namespace
@@ -83,10 +90,13 @@ void CheckCases(SceneChecks& checks) {
         CheckButton(checks, *c);
         if (catalogue) CheckPools(checks, *c, *catalogue);
         if (c->lvlOpenCase > static_cast<std::int32_t>(lastLevel))
-            checks.Report(c->gameObject(), "CaseBttn.lvlOpenCase", "is " + std::to_string(c->lvlOpenCase),
-                          "a level from 0 to " + std::to_string(lastLevel) + ", the last the level thresholds give");
-        if (const Object* panel = c->panelOpenCase.get()) CheckPanel(checks, *panel);
-        else checks.Report(c->gameObject(), "CaseBttn.panelOpenCase", "names no object", "the case panel");
+            checks.Report(
+                c->gameObject(), "CaseBttn.lvlOpenCase", "is " + std::to_string(c->lvlOpenCase),
+                "a level from 0 to " + std::to_string(lastLevel) + ", the last the level thresholds give");
+        if (const Object* panel = c->panelOpenCase.get())
+            CheckPanel(checks, *panel);
+        else
+            checks.Report(c->gameObject(), "CaseBttn.panelOpenCase", "names no object", "the case panel");
     }
 }
 

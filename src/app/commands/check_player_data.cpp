@@ -19,7 +19,8 @@ constexpr std::int64_t kDearestPrice = std::numeric_limits<std::int32_t>::max() 
 
 void CheckInventoryPanel(SceneChecks& checks, const Inventory& inventory) {
     const Object& camera = inventory.gameObject();
-    if (!inventory.bttnInv) checks.Report(camera, "Inventory.bttnInv", "names no object", "the item button template");
+    if (!inventory.bttnInv)
+        checks.Report(camera, "Inventory.bttnInv", "names no object", "the item button template");
     if (const Object* templ = inventory.bttnInv.get()) {
         checks.Carries<Image>(templ, "Inventory.bttnInv");
         checks.Carries<Drop>(templ, "Inventory.bttnInv");
@@ -42,11 +43,13 @@ void CheckInventoryPanel(SceneChecks& checks, const Inventory& inventory) {
 void CheckWellKnownObjects(SceneChecks& checks) {
     Object* camera = checks.WellKnown("Camera", "the wallet and the inventory");
     if (const Coins* coins = checks.Carries<Coins>(camera, "")) {
-        if (!coins->coinsText) checks.Report(*camera, "Coins.coinsText", "names no label", "the balance label");
+        if (!coins->coinsText)
+            checks.Report(*camera, "Coins.coinsText", "names no label", "the balance label");
         if (coins->startCoins < 0)
             checks.Report(*camera, "Coins.startCoins", "is negative", "a starting balance of 0 or more");
     }
-    if (const Inventory* inventory = checks.Carries<Inventory>(camera, "")) CheckInventoryPanel(checks, *inventory);
+    if (const Inventory* inventory = checks.Carries<Inventory>(camera, ""))
+        CheckInventoryPanel(checks, *inventory);
     checks.Carries<Items>(checks.WellKnown("ItemsList", "the item catalogue"), "");
     Object* noticeObject = checks.WellKnown(Notice::kPath, "the notice that tells the player of their data");
     if (const Notice* notice = checks.Carries<Notice>(noticeObject, ""); notice && !notice->text)
@@ -66,8 +69,9 @@ void CheckCatalogue(SceneChecks& checks) {
             checks.Report(*list, field + ".color", "is " + std::to_string(color) + ", no rarity",
                           "one of Blue, VioletBlue, Purple, Red, Amber");
         if (item.itemsPricent < 0 || item.itemsPricent > kDearestPrice)
-            checks.Report(*list, field + ".itemsPricent", "is " + std::to_string(item.itemsPricent),
-                          "a price from 0 to " + std::to_string(kDearestPrice) + ", so that every payout fits 32 bits");
+            checks.Report(
+                *list, field + ".itemsPricent", "is " + std::to_string(item.itemsPricent),
+                "a price from 0 to " + std::to_string(kDearestPrice) + ", so that every payout fits 32 bits");
     }
 }
 

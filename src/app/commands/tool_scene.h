@@ -10,8 +10,8 @@
 
 namespace lootline {
 
-// The game's scene loaded headless and run for its first frame, for a designer tool, on a fresh data folder of its own so
-// that nothing a tool does touches a player's save. The folder goes when the scene does.
+// The game's scene loaded headless and run for its first frame, for a designer tool, on a fresh data folder
+// of its own so that nothing a tool does touches a player's save. The folder goes when the scene does.
 class ToolScene {
 public:
     // `scene` empty: the shipped scene. Throws what the loader throws for a scene that does not load.

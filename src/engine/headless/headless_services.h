@@ -13,7 +13,10 @@ namespace lootline::engine {
 struct BackendOptions {
     BackendOptions(std::string dir, std::uint32_t seedValue, std::string localeName = {},
                    bool verboseLog = false, bool ads = AdsInThisBuild())
-        : dataDir(std::move(dir)), seed(seedValue), locale(std::move(localeName)), verbose(verboseLog),
+        : dataDir(std::move(dir)),
+          seed(seedValue),
+          locale(std::move(localeName)),
+          verbose(verboseLog),
           adsSupported(ads) {}
 
     std::string dataDir;  // the persistent data directory, already resolved

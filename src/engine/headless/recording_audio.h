@@ -17,7 +17,9 @@ public:
         bool oneShot = false;
     };
 
-    void Play(AudioSource& source) override { played_.push_back({source.gameObject().name(), source.clip.name, false}); }
+    void Play(AudioSource& source) override {
+        played_.push_back({source.gameObject().name(), source.clip.name, false});
+    }
     void PlayOneShot(AudioSource& source, const AudioClip& clip) override {
         played_.push_back({source.gameObject().name(), clip.name, true});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/node.h"
 
 namespace lootline::engine {

@@ -1,13 +1,12 @@
 #include "engine/physics/box2d_physics.h"
 
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <cmath>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <utility>
-
-#include <box2d/box2d.h>
 
 #include "engine/physics/collider_bodies.h"
 
@@ -99,7 +98,8 @@ void InTreeOrder(std::vector<BodyPair>& pairs) {
         if (second->treeOrder < first->treeOrder) std::swap(first, second);
     }
     std::sort(pairs.begin(), pairs.end(), [](const BodyPair& x, const BodyPair& y) {
-        return std::pair(x.first->treeOrder, x.second->treeOrder) < std::pair(y.first->treeOrder, y.second->treeOrder);
+        return std::pair(x.first->treeOrder, x.second->treeOrder) <
+               std::pair(y.first->treeOrder, y.second->treeOrder);
     });
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <box2d/box2d.h>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
-
-#include <box2d/box2d.h>
 
 #include "engine/physics/collider_shape.h"
 #include "platform/physics.h"

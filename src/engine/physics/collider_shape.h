@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <box2d/box2d.h>
+#include <vector>
 
 #include "platform/physics.h"
 

@@ -91,18 +91,10 @@ private:
             }
             if (++i == rest_.size()) break;
             switch (rest_[i]) {
-                case '"':
-                    out += '"';
-                    break;
-                case '\\':
-                    out += '\\';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case 'n': out += '\n'; break;
+                case 't': out += '\t'; break;
                 default:
                     throw LineError(std::string("unknown escape '\\") + rest_[i] +
                                     "' (use \\\" \\\\ \\n or \\t)");
@@ -460,7 +452,9 @@ std::string Describe(const Step& step) {
         std::string operator()(const AdvertStep& s) const {
             return std::string("advert ") + AdvertResultName(s.result);
         }
-        std::string operator()(const ExpectAdvertsStep& s) const { return "expect adverts " + AsWord(s.placement); }
+        std::string operator()(const ExpectAdvertsStep& s) const {
+            return "expect adverts " + AsWord(s.placement);
+        }
         std::string operator()(const ExpectOpenedStep&) const { return "expect opened"; }
     };
     return std::visit(Describer{}, step);
@@ -470,20 +464,11 @@ std::string Quote(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
         }
     }
     return out + "\"";

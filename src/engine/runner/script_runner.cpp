@@ -60,32 +60,22 @@ struct StoredPref {
         std::int32_t asWhole = 0;
         double asNumber = 0;
         switch (kind) {
-            case Kind::Absent:
-                return false;
-            case Kind::String:
-                return value == text;
-            case Kind::Int:
-                return ReadNumber(value, asWhole) && asWhole == whole;
-            case Kind::Float:
-                return ReadNumber(value, asNumber) && static_cast<float>(asNumber) == number;
-            case Kind::Blank:
-                return value.empty() || (ReadNumber(value, asNumber) && asNumber == 0);
+            case Kind::Absent: return false;
+            case Kind::String: return value == text;
+            case Kind::Int: return ReadNumber(value, asWhole) && asWhole == whole;
+            case Kind::Float: return ReadNumber(value, asNumber) && static_cast<float>(asNumber) == number;
+            case Kind::Blank: return value.empty() || (ReadNumber(value, asNumber) && asNumber == 0);
         }
         return false;
     }
 
     std::string Describe() const {
         switch (kind) {
-            case Kind::Absent:
-                return "absent";
-            case Kind::String:
-                return Quote(text);
-            case Kind::Int:
-                return std::to_string(whole);
-            case Kind::Float:
-                return FormatNumber(number);
-            case Kind::Blank:
-                return "0 or \"\"";
+            case Kind::Absent: return "absent";
+            case Kind::String: return Quote(text);
+            case Kind::Int: return std::to_string(whole);
+            case Kind::Float: return FormatNumber(number);
+            case Kind::Blank: return "0 or \"\"";
         }
         return {};
     }
@@ -282,8 +272,7 @@ ScriptOutcome RunScript(World& world, ScriptHost& host, const Script& script) {
         world.Awaken();
     }
     if (world.timeSinceStart() == 0) runner.Frame();
-    for (; line != script.lines.end() && run(*line); ++line) {
-    }
+    for (; line != script.lines.end() && run(*line); ++line) {}
     outcome.frames = runner.frames();
     return outcome;
 }

@@ -1,7 +1,6 @@
 #include "engine/sdl/desktop.h"
 
 #include <SDL.h>
-
 #include <string_view>
 
 namespace lootline::engine {

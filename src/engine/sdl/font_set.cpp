@@ -1,7 +1,6 @@
 #include "engine/sdl/font_set.h"
 
 #include <SDL_ttf.h>
-
 #include <filesystem>
 
 namespace lootline::engine {

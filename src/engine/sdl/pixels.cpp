@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstring>
 
 #include "engine/sdl/sdl_handles.h"

@@ -26,7 +26,8 @@ TexturePtr ScaledCopy(SDL_Renderer* renderer, SDL_Texture* source, int width, in
 
 SDL_Texture* ScaledSprites::Get(SDL_Texture* source, int width, int height, SDL_Color tint, long frame) {
     if (width <= 0 || height <= 0) return nullptr;
-    const std::uint32_t rgba = static_cast<std::uint32_t>(tint.r) << 24 | static_cast<std::uint32_t>(tint.g) << 16 |
+    const std::uint32_t rgba = static_cast<std::uint32_t>(tint.r) << 24 |
+                               static_cast<std::uint32_t>(tint.g) << 16 |
                                static_cast<std::uint32_t>(tint.b) << 8 | tint.a;
     auto [it, isNew] = entries_.try_emplace({source, width, height, rgba});
     Entry& entry = it->second;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <SDL.h>
 #include <cstdint>
 #include <map>
 #include <tuple>
-
-#include <SDL.h>
 
 #include "engine/sdl/sdl_handles.h"
 

@@ -1,7 +1,6 @@
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL.h>
-
 #include <array>
 #include <cmath>
 
@@ -139,16 +138,16 @@ void SdlRenderer::Fill(float x, float y, float width, float height, const Color&
     SDL_RenderFillRectF(r, &rect);
 }
 
-void SdlRenderer::Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation,
-                       Vec2 pivot, bool opaque) {
+void SdlRenderer::Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot,
+                       bool opaque) {
     if (!texture) return;
     const Uint8 alpha = Channel(color.a);
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, alpha);
     // Blending an opaque picture gives the picture, at several times the cost in software; a
     // turned one leaves transparent corners that must blend.
-    SDL_SetTextureBlendMode(texture,
-                            opaque && alpha == 255 && rotation == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        texture, opaque && alpha == 255 && rotation == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect to{dst.x, dst.y, dst.width, dst.height};
     if (rotation == 0) {
         SDL_RenderCopyF(window_->renderer(), texture, nullptr, &to);

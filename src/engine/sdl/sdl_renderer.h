@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/pixels.h"
 #include "engine/sdl/sdl_handles.h"
@@ -61,7 +61,8 @@ private:
     void DrawRefreshed(World& world);
     // Draws `texture` tinted into the pixel rectangle `dst`, turned about `pivot` (relative to
     // dst). `opaque`: every pixel of the texture is.
-    void Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot, bool opaque);
+    void Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot,
+              bool opaque);
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FontSet> fonts_;

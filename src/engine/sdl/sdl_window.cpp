@@ -1,7 +1,6 @@
 #include "engine/sdl/sdl_window.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 

@@ -27,7 +27,8 @@ TexturePtr MakePlaceholder(SDL_Renderer* renderer) {
 // ARGB8888 only.
 bool Opaque(const SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
             if ((row[x] >> 24) != 0xff) return false;
         }
@@ -61,8 +62,8 @@ const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
             if (native) loaded.texture.reset(SDL_CreateTextureFromSurface(renderer_, native.get()));
         }
         if (!loaded.texture)
-            log_.Warning("sprite '" + sprite.name + "' cannot be loaded from " + path + " (" + IMG_GetError() +
-                         "); drawing a placeholder");
+            log_.Warning("sprite '" + sprite.name + "' cannot be loaded from " + path + " (" +
+                         IMG_GetError() + "); drawing a placeholder");
         it = textures_.emplace(sprite.name, std::move(loaded)).first;
     }
     return it->second.texture ? it->second : placeholder_;

@@ -1,7 +1,6 @@
 #include "engine/sdl/window_host.h"
 
 #include <SDL.h>
-
 #include <filesystem>
 
 #include "engine/layout/rect_mask.h"
@@ -13,23 +12,15 @@ namespace {
 
 std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE:
-            return EditKey::Backspace;
-        case SDLK_DELETE:
-            return EditKey::Delete;
-        case SDLK_LEFT:
-            return EditKey::Left;
-        case SDLK_RIGHT:
-            return EditKey::Right;
-        case SDLK_HOME:
-            return EditKey::Home;
-        case SDLK_END:
-            return EditKey::End;
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return EditKey::Enter;
-        default:
-            return std::nullopt;
+        case SDLK_KP_ENTER: return EditKey::Enter;
+        default: return std::nullopt;
     }
 }
 
@@ -122,9 +113,7 @@ void WindowHost::HandleEvents(World& world) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT:
-                closed_ = true;
-                break;
+            case SDL_QUIT: closed_ = true; break;
             case SDL_WINDOWEVENT:
                 // Shown again, exposed or resized: what the window held may be gone.
                 renderer_.Invalidate();
@@ -146,14 +135,11 @@ void WindowHost::HandleEvents(World& world) {
                 input.Wheel(frame(), mouse_, Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip);
                 break;
             }
-            case SDL_TEXTINPUT:
-                input.TypeText(event.text.text);
-                break;
+            case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
             case SDL_KEYDOWN:
                 if (const auto key = EditKeyOf(event.key.keysym.sym)) input.Key(*key);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     // The on-screen keyboard and the text events follow the focus.

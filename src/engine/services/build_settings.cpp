@@ -7,12 +7,9 @@ namespace lootline::engine {
 
 const std::string& OutsideAddresses::Of(OutsidePage page) const {
     switch (page) {
-        case OutsidePage::CommunityPage:
-            return communityPage;
-        case OutsidePage::OtherGamePage:
-            return otherGamePage;
-        case OutsidePage::StorePage:
-            break;
+        case OutsidePage::CommunityPage: return communityPage;
+        case OutsidePage::OtherGamePage: return otherGamePage;
+        case OutsidePage::StorePage: break;
     }
     return storePage;
 }

@@ -1,7 +1,6 @@
 #include "engine/services/data_dir.h"
 
 #include <SDL.h>
-
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>

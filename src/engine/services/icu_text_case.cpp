@@ -2,7 +2,6 @@
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
-
 #include <utility>
 
 namespace lootline::engine {

@@ -9,12 +9,9 @@ enum class LogLevel { Info, Warning, Error };
 // The lower-case name a log line is tagged with: "info", "warning", "error".
 constexpr std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info:
-            return "info";
-        case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
     }
     return "unknown";
 }

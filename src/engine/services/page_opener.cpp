@@ -19,12 +19,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 std::string_view PageName(OutsidePage page) {
     switch (page) {
-        case OutsidePage::CommunityPage:
-            return "community page";
-        case OutsidePage::OtherGamePage:
-            return "other game's store page";
-        case OutsidePage::StorePage:
-            break;
+        case OutsidePage::CommunityPage: return "community page";
+        case OutsidePage::OtherGamePage: return "other game's store page";
+        case OutsidePage::StorePage: break;
     }
     return "store page";
 }

@@ -32,13 +32,9 @@ void ConvertOne(pugi::xml_node node, XmlElement& out, std::vector<pugi::xml_attr
     std::size_t elements = 0;
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
-            case pugi::node_element:
-                ++elements;
-                break;
+            case pugi::node_element: ++elements; break;
             case pugi::node_pcdata:
-            case pugi::node_cdata:
-                out.text += c.value();
-                break;
+            case pugi::node_cdata: out.text += c.value(); break;
             default:  // comments and processing instructions carry nothing for the game
                 break;
         }
@@ -67,7 +63,8 @@ void Convert(pugi::xml_node root, XmlElement& out) {
         // Children go on in reverse, so that they are converted, and faults found, in file order.
         std::size_t k = next.into->children.size();
         for (pugi::xml_node c = next.node.last_child(); c; c = c.previous_sibling()) {
-            if (c.type() == pugi::node_element) pending.push_back({c, &next.into->children[--k], next.depth + 1});
+            if (c.type() == pugi::node_element)
+                pending.push_back({c, &next.into->children[--k], next.depth + 1});
         }
     }
 }

@@ -1,11 +1,10 @@
 #include "engine/services/rotating_file.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <utility>
 
 namespace lootline::engine {

@@ -1,10 +1,9 @@
 #include "engine/services/save_archive.h"
 
-#include <sqlite3.h>
-
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,8 +71,9 @@ std::string SnapshotDatabase(const std::filesystem::path& database) {
 void Checkpoint(const std::filesystem::path& database) {
     if (!std::filesystem::exists(database)) return;
     sqlite3* db = nullptr;
-    const bool done = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                      sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool done =
+        sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
     const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
     if (!done) throw SaveArchiveError(database.string() + ": cannot be replaced: " + why);
@@ -107,13 +107,15 @@ std::vector<Part> Unpack(const std::string& file, const std::string& bytes) {
         header >> name;
         if (name == "END") {
             std::uint32_t crc = 0;
-            if (!(header >> crc) || crc != Crc32(std::string_view(bytes).substr(0, at)) || eol + 1 != bytes.size())
+            if (!(header >> crc) || crc != Crc32(std::string_view(bytes).substr(0, at)) ||
+                eol + 1 != bytes.size())
                 throw refuse("changed since it was written");
             return parts;
         }
         std::size_t size = 0;
         std::uint32_t crc = 0;
-        if (!(header >> size >> crc) || (name != kDatabase && name != kInventory)) throw refuse("not a lootline save");
+        if (!(header >> size >> crc) || (name != kDatabase && name != kInventory))
+            throw refuse("not a lootline save");
         if (size > bytes.size() - eol - 1) throw refuse("cut short");
         Part part{name, bytes.substr(eol + 1, size)};
         if (Crc32(part.bytes) != crc) throw refuse(name + " was changed since it was written");
@@ -127,9 +129,11 @@ std::vector<Part> Unpack(const std::string& file, const std::string& bytes) {
 void ExportSave(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
     std::vector<Part> parts;
     parts.push_back({kDatabase, SnapshotDatabase(dataDir / kDatabase)});
-    if (std::filesystem::exists(dataDir / kInventory)) parts.push_back({kInventory, ReadWhole(dataDir / kInventory)});
+    if (std::filesystem::exists(dataDir / kInventory))
+        parts.push_back({kInventory, ReadWhole(dataDir / kInventory)});
     StderrLog log;  // a command of its own: a folder sync that fails is said on the terminal
-    DiskFiles(file.parent_path().empty() ? "." : file.parent_path().string(), log).WriteAllText(file.string(), Pack(parts));
+    DiskFiles(file.parent_path().empty() ? "." : file.parent_path().string(), log)
+        .WriteAllText(file.string(), Pack(parts));
 }
 
 std::filesystem::path ImportSave(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
@@ -148,7 +152,8 @@ std::filesystem::path ImportSave(const std::filesystem::path& file, const std::f
         if (part.name == kDatabase) {
             // The old log would be replayed over the new database.
             Checkpoint(dataDir / kDatabase);
-            for (const char* side : {"-wal", "-shm"}) std::filesystem::remove(dataDir / (std::string(kDatabase) + side));
+            for (const char* side : {"-wal", "-shm"})
+                std::filesystem::remove(dataDir / (std::string(kDatabase) + side));
         }
         hasInventory = hasInventory || part.name == kInventory;
         files.WriteAllText((dataDir / part.name).string(), part.bytes);

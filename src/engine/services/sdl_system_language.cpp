@@ -1,7 +1,6 @@
 #include "engine/services/sdl_system_language.h"
 
 #include <SDL.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <memory>

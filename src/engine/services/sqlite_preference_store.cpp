@@ -1,9 +1,8 @@
 #include "engine/services/sqlite_preference_store.h"
 
-#include <sqlite3.h>
-
 #include <cmath>
 #include <filesystem>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
 

@@ -147,24 +147,12 @@ void PointerInput::Key(EditKey key) {
             caret_ = from;
             break;
         }
-        case EditKey::Delete:
-            text.erase(at, NextCharacter(text, at) - at);
-            break;
-        case EditKey::Left:
-            caret_ = PreviousCharacter(text, at);
-            break;
-        case EditKey::Right:
-            caret_ = NextCharacter(text, at);
-            break;
-        case EditKey::Home:
-            caret_ = 0;
-            break;
-        case EditKey::End:
-            caret_ = text.size();
-            break;
-        case EditKey::Enter:
-            focused_ = {};
-            break;
+        case EditKey::Delete: text.erase(at, NextCharacter(text, at) - at); break;
+        case EditKey::Left: caret_ = PreviousCharacter(text, at); break;
+        case EditKey::Right: caret_ = NextCharacter(text, at); break;
+        case EditKey::Home: caret_ = 0; break;
+        case EditKey::End: caret_ = text.size(); break;
+        case EditKey::Enter: focused_ = {}; break;
     }
 }
 

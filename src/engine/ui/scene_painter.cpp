@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/layout/rect_mask.h"
@@ -94,7 +94,8 @@ void ScenePainter::Paint(World& world, const PointerInput& input, DrawList& out)
     for (const auto& root : world.roots()) {
         if (root->activeInHierarchy()) roots.push_back(root.get());
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Node* a, const Node* b) { return OrderOf(*a) < OrderOf(*b); });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Node* a, const Node* b) { return OrderOf(*a) < OrderOf(*b); });
     for (Node* root : roots) Visit(*root, canvas, canvas.rect, nullptr);
 }
 

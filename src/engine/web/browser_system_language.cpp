@@ -1,8 +1,7 @@
 #include "engine/web/browser_system_language.h"
 
-#include <emscripten.h>
-
 #include <cstdlib>
+#include <emscripten.h>
 #include <memory>
 #include <string>
 
@@ -15,7 +14,6 @@ EM_JS(char*, BrowserFirstLanguage, (), {
     stringToUTF8(first, out, size);
     return out;
 });
-
 
 namespace lootline::engine {
 

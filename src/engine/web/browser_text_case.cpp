@@ -1,8 +1,7 @@
 #include "engine/web/browser_text_case.h"
 
-#include <emscripten.h>
-
 #include <cstdlib>
+#include <emscripten.h>
 #include <memory>
 
 // Returns a malloc'd UTF-8 copy of the upper-cased text. The page's lootlineLocales() says
@@ -20,7 +19,6 @@ EM_JS(char*, BrowserUpperCase, (const char* text, int length), {
     stringToUTF8(upper, out, size);
     return out;
 });
-
 
 namespace lootline::engine {
 

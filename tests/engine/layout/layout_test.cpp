@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/layout/grid_layout.h"
@@ -95,12 +94,20 @@ TEST(GridLayout, PlacesItsCellsAgainAfterEveryChangeThatMovesThem) {
         std::vector<Vec2> expected;
     };
     const std::vector<Step> steps = {
-        {"a cell moved by the game", [&] { game.parent.child(1).rect().anchoredPosition = {500, 500}; },
+        {"a cell moved by the game",
+         [&] {
+             game.parent.child(1).rect().anchoredPosition = {500, 500};
+         },
          {{0, 0}, {110, 0}, {220, 0}, {0, 70}}},
         {"a cell switched off", [&] { game.parent.child(0).SetActive(false); }, {{0, 0}, {110, 0}, {220, 0}}},
-        {"a cell added", [&] { game.Child({30, 30}); }, {{0, 0}, {110, 0}, {220, 0}, {0, 70}}},
+        {"a cell added",
+         [&] {
+             game.Child({30, 30});
+         },
+         {{0, 0}, {110, 0}, {220, 0}, {0, 70}}},
         {"the grid narrowed", [&] { grid.columns = 2; }, {{0, 0}, {110, 0}, {0, 70}, {110, 70}}},
-        {"the list resized", [&] {
+        {"the list resized",
+         [&] {
              grid.childAlignment = TextAlign::UpperRight;
              game.Frames(1);
              game.parent.rect().sizeDelta.x = 300;

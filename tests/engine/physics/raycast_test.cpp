@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -95,7 +94,8 @@ TEST_F(RaycastTest, ASharedEdgeGoesToTheEarlierInTreeOrder) {
 
         const auto hit = fresh.platform().physics.Raycast({0, -1}, {0, 1});
         ASSERT_TRUE(hit);
-        EXPECT_EQ(&hit->object(), &earlier) << (earlierJoinsFirst ? "earlier joined first" : "later joined first");
+        EXPECT_EQ(&hit->object(), &earlier)
+            << (earlierJoinsFirst ? "earlier joined first" : "later joined first");
     }
 }
 
@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         Removal{"InactiveParent", [](engine::Node& box, TestGame&) { box.parent()->SetActive(false); }},
         Removal{"DisabledCollider",
                 [](engine::Node& box, TestGame&) { box.GetComponent<Collider2D>()->SetEnabled(false); }},
-        Removal{"IgnoreRaycastLayer", [](engine::Node& box, TestGame&) { box.GetComponent<Collider2D>()->layer = 2; }},
+        Removal{"IgnoreRaycastLayer",
+                [](engine::Node& box, TestGame&) { box.GetComponent<Collider2D>()->layer = 2; }},
         Removal{"DestroyedObject", [](engine::Node& box, TestGame& game) { game.world->Destroy(box); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -171,7 +172,7 @@ TEST_F(RaycastTest, ClonedTemplateColliderTakesPart) {
 struct ShapeCase {
     const char* name;
     std::function<void(Collider2D&, engine::Node&)> setup;
-    Vec2 origin;                   // UI units; the ray points straight up
+    Vec2 origin;                    // UI units; the ray points straight up
     std::optional<float> distance;  // UI units; none for a miss
 };
 

@@ -1,8 +1,7 @@
 #include "engine/runner/script.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "../../support/temp_dir.h"
@@ -87,7 +86,8 @@ const std::string kChecks =
 
 TEST(ScriptParser, RejectsABadLineNamingTheFileAndLine) {
     const BadLine cases[] = {
-        {"tapp Canvas/Go", "tapp: unknown command (tap, type, frames, wait, until, set, expect, screenshot, advert)"},
+        {"tapp Canvas/Go",
+         "tapp: unknown command (tap, type, frames, wait, until, set, expect, screenshot, advert)"},
         {"tap Canvas/Item#0", "tap: 'Item#0': objects of one name are counted from #1"},
         {"tap Canvas/#2", "tap: '#2': objects of one name are counted from #1"},
         {"tap Canvas//Go", "tap: 'Canvas//Go': a name in the path is empty"},

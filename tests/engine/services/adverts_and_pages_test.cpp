@@ -2,7 +2,6 @@
 // of the window, and the runner steps that stand in for the player watching a rewarded video.
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

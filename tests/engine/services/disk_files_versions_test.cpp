@@ -1,13 +1,12 @@
 // The versions a write keeps of the file it replaces: links under numbered names, moved along
 // only once the new text is safe, never a version twice.
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 
 #include "../../support/temp_dir.h"
 #include "engine/services/capturing_log.h"

@@ -1,7 +1,6 @@
 #include "engine/services/icu_text_case.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace lootline::engine {

@@ -1,7 +1,6 @@
 #include "engine/services/pugi_xml.h"
 
 #include <gtest/gtest.h>
-
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
@@ -131,7 +130,8 @@ TEST(PugiXml, RefusesNestingDeeperThanTheLimitWithoutRecursing) {
             ADD_FAILURE() << "parsed " << depth << " levels";
         } catch (const XmlError& e) {
             EXPECT_STREQ(e.what(), ("malformed XML at offset " + std::to_string(3 * kXmlMaxDepth + 1) +
-                                    ": elements nested more than 256 levels deep").c_str());
+                                    ": elements nested more than 256 levels deep")
+                                       .c_str());
         }
     }
 }

@@ -1,8 +1,7 @@
 #include "engine/services/save_archive.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 

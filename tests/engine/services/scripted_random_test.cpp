@@ -1,8 +1,7 @@
 #include "engine/services/scripted_random.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>

@@ -1,9 +1,8 @@
 #include "engine/services/seeded_random.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <set>
 #include <vector>
