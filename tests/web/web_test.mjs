@@ -116,6 +116,15 @@ describe("the game in a browser", { concurrency: 4 }, () => {
     }
   });
 
+  test("a Turkish browser upper-cases a promo code the Turkish way", async () => {
+    const browser = await Browser.launch({ lang: "tr-TR" });
+    try {
+      passed(await play(browser, "turkish_promo.txt"));
+    } finally {
+      await browser.close();
+    }
+  });
+
   test("a scripted run keeps its data apart from the player's, and takes no script from elsewhere", async () => {
     const browser = await Browser.launch();
     try {
