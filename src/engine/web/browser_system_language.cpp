@@ -7,6 +7,8 @@
 
 #include "engine/services/sdl_system_language.h"
 
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(char*, BrowserFirstLanguage, (), {
     const first = Module.lootlineLocales()[0] || "";
     const size = lengthBytesUTF8(first) + 1;
@@ -14,6 +16,7 @@ EM_JS(char*, BrowserFirstLanguage, (), {
     stringToUTF8(first, out, size);
     return out;
 });
+// clang-format on
 
 namespace lootline::engine {
 

@@ -6,6 +6,8 @@
 
 // Returns a malloc'd UTF-8 copy of the upper-cased text. The page's lootlineLocales() says
 // which locales to try; a browser that knows none of them falls back to its own.
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(char*, BrowserUpperCase, (const char* text, int length), {
     const source = UTF8ToString(text, length);
     let upper;
@@ -19,6 +21,7 @@ EM_JS(char*, BrowserUpperCase, (const char* text, int length), {
     stringToUTF8(upper, out, size);
     return out;
 });
+// clang-format on
 
 namespace lootline::engine {
 

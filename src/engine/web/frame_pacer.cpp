@@ -4,10 +4,13 @@
 
 // The page shows a frame only once the game gives control back to the browser, and the
 // browser calls back at the display's own rate: no sleeping of ours would be seen.
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_ASYNC_JS(void, NextAnimationFrame, (), {
-    await new Promise(resolve = > requestAnimationFrame(resolve));
+    await new Promise(resolve => requestAnimationFrame(resolve));
     Module.framesShown++;
 });
+// clang-format on
 
 namespace lootline::engine {
 
