@@ -59,8 +59,8 @@ public:
     Game(bool drawn, const std::string& inventory) {
         std::ofstream(dir_.str() + "/Date.xml", std::ios::binary | std::ios::trunc) << inventory;
         RegisterAllComponents(registry_);
-        engine::Services base = engine::MakeHeadlessServices({dir_.str(), 1});
-        base.log = std::make_unique<DiscardingLog>();
+        engine::Services base =
+            engine::MakeHeadlessServices({dir_.str(), 1}, std::make_unique<DiscardingLog>());
         base.random = std::make_unique<LowestDraws>();
         if (drawn) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -31,8 +31,8 @@ void BM_SpinHeadless(benchmark::State& state) {
     testing::TempDir dir;
     engine::Registry registry;
     RegisterAllComponents(registry);
-    engine::Services services = engine::MakeHeadlessServices({dir.str(), 1});
-    services.log = std::make_unique<DiscardingLog>();
+    engine::Services services =
+        engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<DiscardingLog>());
     engine::World world(registry, std::move(services));
     engine::HeadlessHost host;
     engine::LoadScene(world, kScene);

@@ -51,8 +51,8 @@ public:
     Player(std::int64_t entries, bool drawn) {
         RegisterAllComponents(registry_);
         WriteInventory(dir_.str(), entries);
-        engine::Services base = engine::MakeHeadlessServices({dir_.str(), 1});
-        base.log = std::make_unique<DiscardingLog>();
+        engine::Services base =
+            engine::MakeHeadlessServices({dir_.str(), 1}, std::make_unique<DiscardingLog>());
         if (drawn) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             engine::SdlServices sdl =

@@ -49,8 +49,7 @@ int Kills() {
 // selling from the inventory, until the kill switch or the end of the rounds.
 [[noreturn]] void Play(const std::string& dataDir, KillSwitch kill, std::uint32_t seed) {
     TestGame game;
-    game.services = engine::MakeHeadlessServices({dataDir, seed});
-    game.services.log = std::make_unique<engine::CapturingLog>();
+    game.services = engine::MakeHeadlessServices({dataDir, seed}, std::make_unique<engine::CapturingLog>());
     game.services.random = std::make_unique<engine::SeededRandom>(seed);
     // Longer frames: the draw is the same, in fewer steps.
     game.services.clock = std::make_unique<engine::FixedClock>(1.0f / 20);

@@ -45,7 +45,8 @@ protected:
     // A start of the game on the same data folder, as after a stop of any kind.
     void Launch(const std::string& language = "EN", bool memoryLedger = false) {
         game.world.reset();
-        game.services = engine::MakeHeadlessServices({game.dataDir(), 1});
+        game.services =
+            engine::MakeHeadlessServices({game.dataDir(), 1}, std::make_unique<engine::CapturingLog>());
         if (memoryLedger) {
             auto ledger = std::make_unique<engine::MemoryLedger>(*game.services.prefs);
             ledger->SetFaultInjection([this](int) {
@@ -53,7 +54,6 @@ protected:
             });
             game.services.ledger = std::move(ledger);
         }
-        game.services.log = std::make_unique<engine::CapturingLog>();
         game.services.random = std::make_unique<engine::SeededRandom>(seed++);
         auto landing = std::make_unique<LandingFiles>(std::move(game.services.files));
         files = landing.get();
