@@ -23,6 +23,7 @@
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
 #include "support/run_game.h"
+#include "support/shipped_player.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
@@ -56,46 +57,10 @@ struct Won {
 };
 
 // The shipped scene on the headless backend, seed 1, with a device in the given language.
-class Player {
+class Player : public ShippedPlayer {
 public:
-    explicit Player(SystemLanguageKind device) {
-        game.services.language = std::make_unique<FixedSystemLanguage>(device);
-        game.services.random = std::make_unique<engine::SeededRandom>(1);
-        game.Start(kScene);
-        game.Awaken();
-        game.Frames(1);
-    }
+    explicit Player(SystemLanguageKind device) : ShippedPlayer(device, 1) {}
 
-    // Quits and comes back: a new world on the same data directory.
-    void Restart() {
-        game.Restart();
-        game.Frames(1);
-    }
-
-    // A tap as the script runner makes it: refused unless the button is shown and interactable.
-    void Tap(const std::string& path) {
-        try {
-            host.Tap(*game.world, path);
-        } catch (const engine::ScriptFailure& e) {
-            throw std::runtime_error("tap " + path + ": " + e.what());
-        }
-    }
-
-    Object& At(const std::string& path) {
-        Object* object = game.world->Find(path);
-        if (!object) throw std::runtime_error("no object at " + path);
-        return *object;
-    }
-    bool Shown(const std::string& path) {
-        Object* object = game.world->Find(path);
-        return object && object->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<Text>()->text; }
-    bool Interactable(const std::string& path) { return At(path).GetComponent<Button>()->interactable; }
-    const ItemsParanetrs& Catalogue(std::int32_t idItems) {
-        return FindCatalogue(game.platform()).At(idItems);
-    }
-    PreferenceStore& prefs() { return game.platform().prefs; }
     OpenCase& draw() { return *At(kPanel).GetComponent<OpenCase>(); }
 
     // Pays for an opening of the case on the panel and plays frames until the win view shows.
@@ -136,17 +101,11 @@ public:
 
     // The entries of the inventory file, in file order.
     std::vector<Entry> Inventory() {
-        pugi::xml_document doc;
-        const std::string file = game.dataDir() + "/Date.xml";
-        if (!doc.load_file(file.c_str())) return {};
         std::vector<Entry> entries;
-        for (pugi::xml_node e : doc.child("root").children("InventoryDrop"))
-            entries.push_back({e.attribute("id").as_int(), e.attribute("idItems").as_int()});
+        for (const auto& [id, idItems] : InventoryFileEntries(game.dataDir()))
+            entries.push_back({id, idItems});
         return entries;
     }
-
-    TestGame game;
-    engine::HeadlessHost host;
 };
 
 struct Language {

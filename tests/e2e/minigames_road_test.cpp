@@ -23,13 +23,13 @@
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
 #include "support/run_game.h"
+#include "support/shipped_player.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
 const std::string kContracts = "Canvas/Center/MiniGamesContracts";
 const std::string kCraft = "Canvas/Center/MiniGamesCraft";
 
@@ -49,7 +49,7 @@ const Language kLanguages[] = {
 };
 
 // A player of the shipped game who already owns some items, with the seed the test chose.
-class Player {
+class Player : public ShippedPlayer {
 public:
     Player(SystemLanguageKind device, std::uint32_t seed, const std::vector<std::int32_t>& owned) {
         std::string text = "<root>\n";
@@ -59,25 +59,12 @@ public:
         }
         WriteText(game.dataDir() + "/Date.xml", text + "</root>\n");
         game.services.prefs->SetInt("id", static_cast<std::int32_t>(owned.size()) + 1);
-        game.services.language = std::make_unique<FixedSystemLanguage>(device);
-        game.services.random = std::make_unique<engine::SeededRandom>(seed);
-        game.Start(kScene);
-        game.Awaken();
-        game.Frames(1);
+        Launch(device, seed);
     }
 
-    void Restart() {
-        game.Restart();
-        game.Frames(1);
-    }
-
-    // A tap as the script runner makes it: refused unless the button is shown and interactable.
+    // A tap as the script runner makes it, and the frame after it.
     void Tap(const std::string& path) {
-        try {
-            host.Tap(*game.world, path);
-        } catch (const engine::ScriptFailure& e) {
-            throw std::runtime_error("tap " + path + ": " + e.what());
-        }
+        ShippedPlayer::Tap(path);
         game.Frames(1);
     }
     // A tap on the `index`th button of a list, whose buttons all share their template's name.
@@ -87,17 +74,6 @@ public:
         ASSERT_TRUE(button.GetComponent<Button>()->interactable);
         game.world->Press(*button.GetComponent<Button>());
         game.Frames(1);
-    }
-
-    Object& At(const std::string& path) {
-        Object* object = game.world->Find(path);
-        if (!object) throw std::runtime_error("no object at " + path);
-        return *object;
-    }
-    bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<Text>()->text; }
-    const ItemsParanetrs& Catalogue(std::int32_t idItems) {
-        return FindCatalogue(game.platform()).At(idItems);
     }
 
     // The buttons of a list, as (save id, item index) in list order.
@@ -110,17 +86,7 @@ public:
         }
         return shown;
     }
-    Entries File() {
-        pugi::xml_document doc;
-        if (!doc.load_file((game.dataDir() + "/Date.xml").c_str())) return {};
-        Entries entries;
-        for (pugi::xml_node e : doc.child("root").children("InventoryDrop"))
-            entries.emplace_back(e.attribute("id").as_int(), e.attribute("idItems").as_int());
-        return entries;
-    }
-
-    TestGame game;
-    engine::HeadlessHost host;
+    Entries File() { return InventoryFileEntries(game.dataDir()); }
 };
 
 TEST(MinigamesRoad, AContractTradesThreeItemsForOneNearTheirTotal) {

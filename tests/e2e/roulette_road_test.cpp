@@ -22,12 +22,12 @@
 #include "player_data/drop.h"
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
+#include "support/shipped_player.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
 const std::string kPanel = "Canvas/Center/PanelOpenCase";
 const std::string kPage = "Canvas/Center/MiniGamesRoulette";
 const std::string kWheelPage = kPage + "/Roulette";
@@ -46,32 +46,10 @@ const Language kLanguages[] = {
 };
 
 // The shipped scene on the headless backend, with a device in the given language and a seed.
-class Player {
+class Player : public ShippedPlayer {
 public:
-    Player(SystemLanguageKind device, std::uint32_t seed) {
-        game.services.language = std::make_unique<FixedSystemLanguage>(device);
-        game.services.random = std::make_unique<engine::SeededRandom>(seed);
-        game.Start(kScene);
-        game.Awaken();
-        game.Frames(1);
-    }
+    using ShippedPlayer::ShippedPlayer;
 
-    void Tap(const std::string& path) {
-        try {
-            host.Tap(*game.world, path);
-        } catch (const engine::ScriptFailure& e) {
-            throw std::runtime_error("tap " + path + ": " + e.what());
-        }
-    }
-    Object& At(const std::string& path) {
-        Object* object = game.world->Find(path);
-        if (!object) throw std::runtime_error("no object at " + path);
-        return *object;
-    }
-    bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
-    std::string TextAt(const std::string& path) { return At(path).GetComponent<Text>()->text; }
-    bool Interactable(const std::string& path) { return At(path).GetComponent<Button>()->interactable; }
-    PreferenceStore& prefs() { return game.platform().prefs; }
     // Frames until the object shows, at most `seconds` of game time.
     bool Until(const std::string& path, int seconds) {
         for (int frame = 0; frame < seconds * 60 && !Shown(path); ++frame) game.Frames(1);
@@ -90,17 +68,10 @@ public:
 
     // The item indices of the inventory file, in file order.
     std::vector<std::int32_t> Inventory() {
-        pugi::xml_document doc;
-        const std::string file = game.dataDir() + "/Date.xml";
-        if (!doc.load_file(file.c_str())) return {};
         std::vector<std::int32_t> items;
-        for (pugi::xml_node e : doc.child("root").children("InventoryDrop"))
-            items.push_back(e.attribute("idItems").as_int());
+        for (const auto& [id, idItems] : InventoryFileEntries(game.dataDir())) items.push_back(idItems);
         return items;
     }
-
-    TestGame game;
-    engine::HeadlessHost host;
 };
 
 // One item won and staked on red, the spin watched to its end, every outcome checked; whether
