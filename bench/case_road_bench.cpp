@@ -24,59 +24,22 @@
 #include "engine/sdl/window_host.h"
 #include "engine/world.h"
 #include "player_data/coins.h"
+#include "shipped_game.h"
 
 namespace lootline {
 namespace {
 
-const std::string kAssets = LOOTLINE_SOURCE_DIR "/assets";
-const std::string kScene = kAssets + "/scenes/main.json";
 const std::string kOpen = "Canvas/Center/PanelOpenCase/CaseOpner/Open";
 const std::string kWinView = "Canvas/Center/PanelOpenCase/WinDrop";
 const std::string kSell = "Canvas/Center/PanelOpenCase/Sell";
 
 // The shipped scene in a fresh data directory, headless or in SDL's offscreen window with the
 // software renderer (540 x 960, as the demo draws it).
-class Game {
+class Game : public ShippedGame {
 public:
-    explicit Game(bool drawn) {
-        RegisterAllComponents(registry_);
-        engine::Services base =
-            engine::MakeHeadlessServices({dir_.str(), 1}, std::make_unique<DiscardingLog>());
-        if (drawn) {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            engine::SdlServices sdl =
-                engine::MakeSdlServices(std::move(base), {{.offscreen = true}, kAssets, false, false});
-            renderer = sdl.renderer;
-            world = std::make_unique<engine::World>(registry_, std::move(sdl.services));
-            window_ = std::make_unique<engine::WindowHost>(*sdl.renderer, *sdl.audio, dir_.str(), false);
-            host = window_.get();
-        } else {
-            world = std::make_unique<engine::World>(registry_, std::move(base));
-            host = &headless_;
-        }
-        engine::LoadScene(*world, kScene);
-        world->Awaken();
-        host->Frame(*world);
-    }
+    explicit Game(bool drawn) : ShippedGame(drawn) {}
 
-    void Tap(const std::string& path) { host->Tap(*world, path); }
-    void Frame() { host->Frame(*world); }
-    bool Shown(const std::string& path) {
-        Object* object = world->Find(path);
-        return object && object->activeInHierarchy();
-    }
     Coins& coins() { return *world->Find("Camera")->GetComponent<Coins>(); }
-    std::string dataDir() const { return dir_.str(); }
-
-    std::unique_ptr<engine::World> world;
-    engine::ScriptHost* host = nullptr;
-    engine::SdlRenderer* renderer = nullptr;  // drawn only
-
-private:
-    testing::TempDir dir_;
-    engine::Registry registry_;
-    engine::HeadlessHost headless_;
-    std::unique_ptr<engine::WindowHost> window_;
 };
 
 // Taps open on the Dock Crate and runs frames until the win view shows; the sale that

@@ -29,11 +29,11 @@
 #include "minigames/systems_craft.h"
 #include "platform/random.h"
 #include "platform/widgets.h"
+#include "shipped_game.h"
 
 namespace lootline {
 namespace {
 
-const std::string kAssets = LOOTLINE_SOURCE_DIR "/assets";
 const std::string kContracts = "Canvas/Center/MiniGamesContracts";
 const std::string kCraft = "Canvas/Center/MiniGamesCraft";
 
@@ -54,46 +54,19 @@ std::string InventoryText(int entries, int dear) {
     return text + "</root>\n";
 }
 
-class Game {
+class Game : public ShippedGame {
 public:
-    Game(bool drawn, const std::string& inventory) {
-        std::ofstream(dir_.str() + "/Date.xml", std::ios::binary | std::ios::trunc) << inventory;
-        RegisterAllComponents(registry_);
-        engine::Services base =
-            engine::MakeHeadlessServices({dir_.str(), 1}, std::make_unique<DiscardingLog>());
-        base.random = std::make_unique<LowestDraws>();
-        if (drawn) {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            engine::SdlServices sdl =
-                engine::MakeSdlServices(std::move(base), {{.offscreen = true}, kAssets, false, false});
-            world = std::make_unique<engine::World>(registry_, std::move(sdl.services));
-            window_ = std::make_unique<engine::WindowHost>(*sdl.renderer, *sdl.audio, dir_.str(), false);
-            host = window_.get();
-        } else {
-            world = std::make_unique<engine::World>(registry_, std::move(base));
-            host = &headless_;
-        }
-        engine::LoadScene(*world, kAssets + "/scenes/main.json");
-        world->Awaken();
-        host->Frame(*world);
-    }
+    Game(bool drawn, const std::string& inventory)
+        : ShippedGame(drawn, [&](const std::string& dataDir, engine::Services& services) {
+              std::ofstream(dataDir + "/Date.xml", std::ios::binary | std::ios::trunc) << inventory;
+              services.random = std::make_unique<LowestDraws>();
+          }) {}
 
-    void Tap(const std::string& path) { host->Tap(*world, path); }
-    void Frame() { host->Frame(*world); }
     void Press(Object& button) { world->Press(*button.GetComponent<Button>()); }
     Object& At(const std::string& path) { return *world->Find(path); }
     void Restore(const std::string& inventory) {
-        std::ofstream(dir_.str() + "/Date.xml", std::ios::binary | std::ios::trunc) << inventory;
+        std::ofstream(dataDir() + "/Date.xml", std::ios::binary | std::ios::trunc) << inventory;
     }
-
-    std::unique_ptr<engine::World> world;
-    engine::ScriptHost* host = nullptr;
-
-private:
-    testing::TempDir dir_;
-    engine::Registry registry_;
-    engine::HeadlessHost headless_;
-    std::unique_ptr<engine::WindowHost> window_;
 };
 
 // The craft control on five items of a 10,000-item inventory; the file is put back between

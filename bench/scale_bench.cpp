@@ -28,12 +28,12 @@
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/window_host.h"
 #include "engine/world.h"
+#include "shipped_game.h"
 
 namespace lootline {
 namespace {
 
 const std::string kAssets = LOOTLINE_SOURCE_DIR "/assets";
-const std::string kScene = kAssets + "/scenes/main.json";
 const std::string kInventoryTab = "Canvas/NavBar/Inventory";
 const std::string kCasesTab = "Canvas/NavBar/Cases";
 
@@ -46,40 +46,12 @@ void WriteInventory(const std::string& dataDir, std::int64_t entries) {
 }
 
 // The shipped scene on an inventory of `entries` items, headless or in SDL's offscreen window.
-class Player {
+class Player : public ShippedGame {
 public:
-    Player(std::int64_t entries, bool drawn) {
-        RegisterAllComponents(registry_);
-        WriteInventory(dir_.str(), entries);
-        engine::Services base =
-            engine::MakeHeadlessServices({dir_.str(), 1}, std::make_unique<DiscardingLog>());
-        if (drawn) {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            engine::SdlServices sdl =
-                engine::MakeSdlServices(std::move(base), {{.offscreen = true}, kAssets, false, false});
-            world = std::make_unique<engine::World>(registry_, std::move(sdl.services));
-            window_ = std::make_unique<engine::WindowHost>(*sdl.renderer, *sdl.audio, dir_.str(), false);
-            host = window_.get();
-        } else {
-            world = std::make_unique<engine::World>(registry_, std::move(base));
-            host = &headless_;
-        }
-        engine::LoadScene(*world, kScene);
-        world->Awaken();
-        host->Frame(*world);
-    }
-
-    void Tap(const std::string& path) { host->Tap(*world, path); }
-    void Frame() { host->Frame(*world); }
-
-    std::unique_ptr<engine::World> world;
-    engine::ScriptHost* host = nullptr;
-
-private:
-    testing::TempDir dir_;
-    engine::Registry registry_;
-    engine::HeadlessHost headless_;
-    std::unique_ptr<engine::WindowHost> window_;
+    Player(std::int64_t entries, bool drawn)
+        : ShippedGame(drawn, [entries](const std::string& dataDir, engine::Services&) {
+              WriteInventory(dataDir, entries);
+          }) {}
 };
 
 // The tap that builds the list and the frame that lays it out; leaving is not counted.
