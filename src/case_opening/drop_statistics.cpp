@@ -39,7 +39,8 @@ DropStatistics StatisticsOf(const std::vector<LedgerRow>& rows, const Items& cat
         s.balance.push_back(row.coinsAfter);
         if (row.action == "case bought" || row.action == "case returned") s.spent -= Change(row);
         if (row.action == "sold" || row.action == "spin won") s.won += Change(row);
-        if ((row.action == "contract" || row.action == "crafted") && !row.granted.empty()) dropped(row, row.action);
+        if ((row.action == "contract" || row.action == "crafted") && !row.granted.empty())
+            dropped(row, row.action);
         if (row.action != "item won" || row.granted.empty()) continue;
 
         const std::int32_t idItems = row.granted.front().idItems;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "minigames/win_drop_contract.h"
+#include "platform/ledger.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
-#include "platform/ledger.h"
 
 namespace lootline {
 

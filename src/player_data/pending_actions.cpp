@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -52,8 +52,8 @@ constexpr FinishedText kFinished[] = {
     {"spin lost", "Ваша последняя ставка проиграла", "Your last bet lost", false},
 };
 // Any other action, with its coins when it paid any.
-constexpr FinishedText kFinishedOther = {"", "Ваше последнее действие завершено", "Your last action was finished",
-                                         false};
+constexpr FinishedText kFinishedOther = {"", "Ваше последнее действие завершено",
+                                         "Your last action was finished", false};
 
 }  // namespace
 

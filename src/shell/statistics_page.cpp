@@ -165,9 +165,8 @@ void StatisticsPage::ShowDrops(const DropStatistics& s, bool russian) {
             if (rarity < rarityColors.size())
                 ComponentOn<Image>(ChildAt(row, "Rarity")).color = rarityColors[rarity];
         }
-        ComponentOn<Text>(ChildAt(row, "Case")).text = drop.minigame.empty()
-                                                            ? CaseTitle(drop.caseName, russian)
-                                                            : MinigameTitle(drop.minigame, russian);
+        ComponentOn<Text>(ChildAt(row, "Case")).text =
+            drop.minigame.empty() ? CaseTitle(drop.caseName, russian) : MinigameTitle(drop.minigame, russian);
         ComponentOn<Text>(ChildAt(row, "Time")).text = TimeText(drop.time, russian);
     }
     SetContentHeight(list, rowHeight * static_cast<float>(s.lastDrops.size()));

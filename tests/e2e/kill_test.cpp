@@ -1,8 +1,8 @@
 // The game plays openings, keeps and sales, contracts, crafts and spins of the wheel, and is
-// killed with SIGKILL, at random moments and just before and just after its durable writes. After every kill the data must be whole: the
-// inventory file in its exact format with unique rising save ids, the preference database
-// sound, and every coin and item explained by the ledger. The next start finishes what the
-// kill left, and the player plays on from there.
+// killed with SIGKILL, at random moments and just before and just after its durable writes. After every kill
+// the data must be whole: the inventory file in its exact format with unique rising save ids, the preference
+// database sound, and every coin and item explained by the ledger. The next start finishes what the kill
+// left, and the player plays on from there.
 //
 // LOOTLINE_KILLS sets the number of kills (`make soak` runs thousands); the default suits
 // every test run.
@@ -63,7 +63,8 @@ void OwnItemsAtFirst(const std::string& dataDir) {
         opening.granted.push_back({id, idItems});
     }
     WriteText(dataDir + "/Date.xml", text + "</root>\n");
-    engine::Services services = engine::MakeHeadlessServices({dataDir, 1}, std::make_unique<engine::CapturingLog>());
+    engine::Services services =
+        engine::MakeHeadlessServices({dataDir, 1}, std::make_unique<engine::CapturingLog>());
     services.ledger->Write({{{"id", id}}, {opening}, {}, 0});
 }
 
@@ -255,9 +256,13 @@ TEST(KillTest, EveryKillLeavesTheDataWholeAndExplained) {
     // Every road was played, the mini-games' too.
     std::set<std::string> actions;
     for (const LedgerRow& row : end.rows) actions.insert(row.action);
-    for (const auto& played : {std::set<std::string>{"kept"}, {"sold"}, {"contract"}, {"crafted", "craft failed"},
+    for (const auto& played : {std::set<std::string>{"kept"},
+                               {"sold"},
+                               {"contract"},
+                               {"crafted", "craft failed"},
                                {"spin won", "spin lost", "bet returned"}}) {
-        EXPECT_TRUE(std::any_of(played.begin(), played.end(), [&](const std::string& a) { return actions.contains(a); }))
+        EXPECT_TRUE(std::any_of(played.begin(), played.end(),
+                                [&](const std::string& a) { return actions.contains(a); }))
             << *played.begin() << " never played";
     }
     EXPECT_EQ(Audit(end).differences, std::vector<std::string>{});

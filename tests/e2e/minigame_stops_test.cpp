@@ -87,9 +87,13 @@ public:
         Object* object = game.world->Find(path);
         return object && object->activeInHierarchy();
     }
-    std::string Notice() { return Shown(kNotice) ? At(kNotice + "/Panel/Text").GetComponent<Text>()->text : ""; }
+    std::string Notice() {
+        return Shown(kNotice) ? At(kNotice + "/Panel/Text").GetComponent<Text>()->text : "";
+    }
     Entries File() { return InventoryFileEntries(game.dataDir()); }
-    std::int32_t PriceOf(std::int32_t idItems) { return FindCatalogue(game.platform()).At(idItems).itemsPricent; }
+    std::int32_t PriceOf(std::int32_t idItems) {
+        return FindCatalogue(game.platform()).At(idItems).itemsPricent;
+    }
     std::int32_t Balance() { return At("Camera").GetComponent<Coins>()->CoinsLoad(); }
     std::string LastAction() { return game.platform().ledger.Rows().back().action; }
 

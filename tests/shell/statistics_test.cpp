@@ -168,7 +168,8 @@ TEST_F(StatisticsPageTest, SpeaksRussianAndNamesTheCasesInIt) {
     EXPECT_EQ(Find("Drops/Content").child(1).Find("Case")->GetComponent<Text>()->text, "Портовый ящик");
 }
 
-class MinigameStatisticsPage : public StatisticsPageTest, public ::testing::WithParamInterface<const char*> {};
+class MinigameStatisticsPage : public StatisticsPageTest,
+                               public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MinigameStatisticsPage, NamesTheMinigamesThatGaveItems) {
     const bool ru = std::string(GetParam()) == "RU";
