@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/commands/audit_command.h"
 #include "engine/headless/headless_host.h"
 #include "engine/services/seeded_random.h"
+#include "minigames/twich.h"
 #include "platform/ledger.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
@@ -34,8 +36,28 @@ const std::string kNotice = "Canvas/Notice";
 
 using Entries = std::vector<std::pair<std::int32_t, std::int32_t>>;  // (id, idItems)
 
+// A ledger whose writes that close an action fail while armed: the state a stop just before
+// an action's last row leaves.
+class StoppingLedger : public Ledger {
+public:
+    explicit StoppingLedger(std::unique_ptr<Ledger> inner) : inner_(std::move(inner)) {}
+    std::int64_t Write(const LedgerWrite& write) override {
+        if (failFinishes && write.finish != 0) throw std::runtime_error("ledger: disk full");
+        return inner_->Write(write);
+    }
+    std::vector<PendingAction> Pending() override { return inner_->Pending(); }
+    std::vector<LedgerRow> Rows() override { return inner_->Rows(); }
+    std::int64_t RowCount() override { return inner_->RowCount(); }
+
+    bool failFinishes = false;
+
+private:
+    std::unique_ptr<Ledger> inner_;
+};
+
 // A player who owns `owned` (save ids from 2), on files whose writes can land and then be
-// reported as failed: the state a stop right after the write leaves.
+// reported as failed (the state a stop right after the write leaves) and a ledger that can
+// refuse to close actions.
 class Player {
 public:
     explicit Player(const std::vector<std::int32_t>& owned, std::uint32_t seed = 1) : seed_(seed) {
@@ -63,6 +85,9 @@ public:
         auto landing = std::make_unique<LandingFiles>(std::move(game.services.files));
         files = landing.get();
         game.services.files = std::move(landing);
+        auto stopping = std::make_unique<StoppingLedger>(std::move(game.services.ledger));
+        ledger = stopping.get();
+        game.services.ledger = std::move(stopping);
         game.services.prefs->SetString("Language", language);
         game.Start(kScene);
         game.Awaken();
@@ -106,6 +131,7 @@ public:
     TestGame game;
     engine::HeadlessHost host;
     LandingFiles* files = nullptr;
+    StoppingLedger* ledger = nullptr;
 
 private:
     std::uint32_t seed_;
@@ -194,17 +220,22 @@ TEST(MinigameStops, ACraftStoppedAfterItsWriteIsFinishedEitherWay) {
     EXPECT_TRUE(failed);
 }
 
+// The one item staked on red and the wheel set turning.
+void Spin(Player& player) {
+    player.Tap("Canvas/NavBar/Games");
+    player.Tap("Canvas/Center/Games/Roulette");
+    player.Tap(kRoulette + "/Choice/Colors/ColorRed");
+    player.Tap(kRoulette + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
+    player.Tap(kRoulette + "/Choice/Bet");
+    player.Tap(kRoulette + "/Roulette/Spin");
+}
+
 TEST(MinigameStops, ASpinStoppedWhileTheWheelTurnsReturnsTheStake) {
     for (const std::string language : {"EN", "RU"}) {
         SCOPED_TRACE(language);
         Player player({35});
         const std::int32_t balance = player.Balance();
-        player.Tap("Canvas/NavBar/Games");
-        player.Tap("Canvas/Center/Games/Roulette");
-        player.Tap(kRoulette + "/Choice/Colors/ColorRed");
-        player.Tap(kRoulette + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
-        player.Tap(kRoulette + "/Choice/Bet");
-        player.Tap(kRoulette + "/Roulette/Spin");
+        Spin(player);
         player.game.Frames(60);
         ASSERT_EQ(player.File(), Entries{}) << "the stake leaves the inventory when the wheel starts";
 
@@ -218,6 +249,45 @@ TEST(MinigameStops, ASpinStoppedWhileTheWheelTurnsReturnsTheStake) {
         EXPECT_EQ(player.Balance(), balance);
         player.ExpectSettled();
     }
+}
+
+// The wheel settles and the stop comes before the spin's row: the next start pays the spin as
+// it settled. The item of 500 p on red pays 1000 p. Seeds are tried until one spin has won and
+// one has lost.
+TEST(MinigameStops, ASpinStoppedAfterItSettledIsFinishedAsItSettled) {
+    bool sawWin = false, sawLoss = false;
+    for (std::uint32_t seed = 1; seed <= 12 && !(sawWin && sawLoss) && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        Player player({35}, seed);
+        const std::int32_t balance = player.Balance();
+        player.ledger->failFinishes = true;
+        Spin(player);
+        const Twich& wheel = *player.At(kRoulette + "/Roulette/Wheel").GetComponent<Twich>();
+        for (int frame = 0; frame < 20 * 60 && wheel.twich; ++frame) player.game.Frames(1);
+        ASSERT_FALSE(wheel.twich) << "the wheel did not settle";
+        const std::vector<PendingAction> left = player.game.platform().ledger.Pending();
+        ASSERT_EQ(left.size(), 1u);
+        const bool won = left[0].action == "spin won";
+        EXPECT_EQ(left[0].action, won ? "spin won" : "spin lost");
+
+        const std::string language = seed % 2 ? "RU" : "EN";
+        player.Launch(language);
+        EXPECT_EQ(player.File(), Entries{});
+        EXPECT_EQ(player.Balance(), balance + (won ? 1000 : 0));
+        EXPECT_EQ(player.LastAction(), left[0].action);
+        if (won) {
+            sawWin = true;
+            EXPECT_EQ(player.Notice(), language == "RU" ? "Ваша последняя ставка выиграла: +1000\u00A0p"
+                                                        : "Your last bet won: +1000\u00A0p");
+        } else {
+            sawLoss = true;
+            EXPECT_EQ(player.Notice(),
+                      language == "RU" ? "Ваша последняя ставка проиграла." : "Your last bet lost.");
+        }
+        player.ExpectSettled();
+    }
+    EXPECT_TRUE(sawWin);
+    EXPECT_TRUE(sawLoss);
 }
 
 }  // namespace
