@@ -38,12 +38,14 @@ bool Opaque(const SDL_Surface& surface) {
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, std::string spritesDir, Log& log)
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, bool keepPixels,
+                         std::string spritesDir, Log& log)
     : renderer_(renderer),
       windowFormat_(windowFormat),
+      keepPixels_(keepPixels),
       spritesDir_(std::move(spritesDir)),
       log_(log),
-      placeholder_{MakePlaceholder(renderer), true} {}
+      placeholder_{MakePlaceholder(renderer), nullptr, true} {}
 
 const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
     auto it = textures_.find(sprite.name);
@@ -60,6 +62,7 @@ const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
             if (native && loaded.opaque && windowFormat_ != SDL_PIXELFORMAT_ARGB8888)
                 native.reset(SDL_ConvertSurfaceFormat(native.get(), windowFormat_, 0));
             if (native) loaded.texture.reset(SDL_CreateTextureFromSurface(renderer_, native.get()));
+            if (loaded.texture && keepPixels_) loaded.pixels = std::move(native);
         }
         if (!loaded.texture)
             log_.Warning("sprite '" + sprite.name + "' cannot be loaded from " + path + " (" +

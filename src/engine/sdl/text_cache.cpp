@@ -32,7 +32,8 @@ int PixelSizeOf(int fontSize, float scale) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, bool keepPixels)
+    : renderer_(renderer), fonts_(fonts), keepPixels_(keepPixels) {}
 
 const TextTexture& TextCache::Get(const DrawCommand& command, float scale, Vec2 boxPixels) {
     Key key{command.text, scale, static_cast<int>(std::lround(boxPixels.x)),
@@ -89,8 +90,7 @@ TextTexture TextCache::Build(const Key& key) {
     out.width = static_cast<int>(std::ceil(lines.width));
     out.height = lines.height;
     if (out.width <= 0 || out.height <= 0) return out;
-    const SurfacePtr canvas(
-        SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return out;
     SDL_FillRect(canvas.get(), nullptr, 0);
     const float alignX = AlignmentFactors(key.run.alignment).x;
@@ -110,6 +110,7 @@ TextTexture TextCache::Build(const Key& key) {
     }
     out.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
     if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+    if (out.texture && keepPixels_) out.pixels = std::move(canvas);
     return out;
 }
 
