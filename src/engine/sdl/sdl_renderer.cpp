@@ -21,6 +21,19 @@ constexpr long kSweepEvery = 300;
 constexpr float kCaretWidth = 3;  // canvas units
 constexpr Color kUntinted{1, 1, 1, 1};
 
+int Nearest(float v) { return static_cast<int>(std::lround(v)); }
+
+// A clip in canvas units as whole pixels, its edges at the nearest.
+PixelBox ClipPixels(const Rect& clip, const CanvasView& view) {
+    const Vec2 a = view.ToPixel({clip.x, clip.y + clip.height});
+    const Vec2 b = view.ToPixel({clip.x + clip.width, clip.y});
+    return {Nearest(a.x), Nearest(a.y), Nearest(b.x), Nearest(b.y)};
+}
+
+bool Contains(const PixelBox& outer, const PixelBox& inner) {
+    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
+}
+
 TexturePtr MakeWhite(SDL_Renderer* renderer) {
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) throw SdlError(std::string("cannot make a surface: ") + SDL_GetError());
@@ -90,7 +103,8 @@ void SdlRenderer::DrawRefreshed(World& world) {
     Fill(0, area.y + area.height, pixels.x, pixels.y - area.y - area.height, black);
     Fill(0, area.y, area.x, area.height, black);
     Fill(area.x + area.width, area.y, pixels.x - area.x - area.width, area.height, black);
-    Fill(area.x, area.y, area.width, area.height, kCanvasColor);
+    if (frame_.commands.empty() || !CoversCanvas(frame_.commands.front(), view))
+        Fill(area.x, area.y, area.width, area.height, kCanvasColor);
 
     for (const DrawCommand& command : frame_.commands) Execute(command, view);
     SDL_RenderSetClipRect(r, nullptr);
@@ -109,13 +123,25 @@ DrawList& SdlRenderer::Refresh(World& world) {
 void SdlRenderer::SetClip(const Rect& clip, const CanvasView& view) {
     if (clip == clip_) return;
     clip_ = clip;
-    const Vec2 a = view.ToPixel({clip.x, clip.y + clip.height});
-    const Vec2 b = view.ToPixel({clip.x + clip.width, clip.y});
-    const int left = static_cast<int>(std::lround(a.x)), top = static_cast<int>(std::lround(a.y));
-    const int right = static_cast<int>(std::lround(b.x)), bottom = static_cast<int>(std::lround(b.y));
-    clipPixels_ = {left, top, right, bottom};
-    const SDL_Rect pixels{left, top, right - left, bottom - top};
+    clipPixels_ = ClipPixels(clip, view);
+    const SDL_Rect pixels{clipPixels_.x0, clipPixels_.y0, clipPixels_.x1 - clipPixels_.x0,
+                          clipPixels_.y1 - clipPixels_.y0};
     SDL_RenderSetClipRect(window_->renderer(), &pixels);
+}
+
+bool SdlRenderer::CoversCanvas(const DrawCommand& command, const CanvasView& view) {
+    if (!window_->DirectSurface() || command.kind != DrawCommand::Kind::Sprite || command.quad.rotation != 0 ||
+        command.preserveAspect || Channel(command.color.a) != 255 || !sprites_->Get(command.sprite).opaque)
+        return false;
+    // Where Execute puts it: whole pixels from the corner, cut down.
+    const Vec2 size = command.quad.size * view.scale();
+    const Vec2 center = view.ToPixel(command.quad.center);
+    const int x0 = static_cast<int>(center.x - size.x / 2), y0 = static_cast<int>(center.y - size.y / 2);
+    const PixelBox drawn{x0, y0, x0 + static_cast<int>(size.x), y0 + static_cast<int>(size.y)};
+    const Rect area = view.area();
+    const PixelBox canvas{Nearest(area.x), Nearest(area.y), Nearest(area.x + area.width),
+                          Nearest(area.y + area.height)};
+    return Contains(drawn, canvas) && Contains(ClipPixels(command.clip, view), canvas);
 }
 
 void SdlRenderer::Fill(float x, float y, float width, float height, const Color& color) {
@@ -123,11 +149,10 @@ void SdlRenderer::Fill(float x, float y, float width, float height, const Color&
     SDL_Renderer* r = window_->renderer();
     const Uint8 alpha = Channel(color.a);
     if (SDL_Surface* surface = window_->DirectSurface()) {
-        const auto at = [](float v) { return static_cast<int>(std::lround(v)); };
         const auto cut = [](float v) { return static_cast<int>(v); };
         if (alpha == 255) {
             // The pixel centres inside the rectangle.
-            software_blit::Fill(*surface, {at(x), at(y), at(x + width), at(y + height)}, clipPixels_,
+            software_blit::Fill(*surface, {Nearest(x), Nearest(y), Nearest(x + width), Nearest(y + height)}, clipPixels_,
                                 Channel(color.r), Channel(color.g), Channel(color.b));
         } else {
             // Whole pixels from the corner, cut down, as SDL takes a blended fill.
