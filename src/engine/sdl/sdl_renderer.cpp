@@ -147,28 +147,29 @@ bool SdlRenderer::CoversCanvas(const DrawCommand& command, const CanvasView& vie
 void SdlRenderer::Fill(float x, float y, float width, float height, const Color& color) {
     if (width <= 0 || height <= 0) return;
     SDL_Renderer* r = window_->renderer();
-    const Uint8 alpha = Channel(color.a);
-    if (SDL_Surface* surface = window_->DirectSurface()) {
+    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    SDL_Surface* surface = window_->DirectSurface();
+    if (surface && c.a == 255) {
+        // The pixel centres inside the rectangle.
+        software_blit::Fill(*surface, {Nearest(x), Nearest(y), Nearest(x + width), Nearest(y + height)},
+                            clipPixels_, c.r, c.g, c.b);
+        return;
+    }
+    if (surface && ownBlits_) {
+        // Whole pixels from the corner, cut down, as SDL takes a blended fill.
         const auto cut = [](float v) { return static_cast<int>(v); };
-        if (alpha == 255) {
-            // The pixel centres inside the rectangle.
-            software_blit::Fill(*surface, {Nearest(x), Nearest(y), Nearest(x + width), Nearest(y + height)}, clipPixels_,
-                                Channel(color.r), Channel(color.g), Channel(color.b));
-        } else {
-            // Whole pixels from the corner, cut down, as SDL takes a blended fill.
-            software_blit::FillBlended(*surface, {cut(x), cut(y), cut(x) + cut(width), cut(y) + cut(height)},
-                                       clipPixels_, {Channel(color.r), Channel(color.g), Channel(color.b), alpha});
-        }
+        software_blit::FillBlended(*surface, {cut(x), cut(y), cut(x) + cut(width), cut(y) + cut(height)},
+                                   clipPixels_, c);
         return;
     }
     const SDL_FRect rect{x, y, width, height};
-    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(r, &rect);
 }
 
 bool SdlRenderer::BlitDirect(const SDL_Surface& pixels, const Color& color, bool blend, int x, int y) {
-    SDL_Surface* surface = window_->DirectSurface();
+    SDL_Surface* surface = ownBlits_ ? window_->DirectSurface() : nullptr;
     if (!surface || !software_blit::Handles(pixels)) return false;
     const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;

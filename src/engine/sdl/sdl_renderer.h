@@ -51,6 +51,9 @@ public:
     CanvasView View(const World& world) const;
     // Text textures built so far; unchanged labels are never rebuilt.
     long textBuilds() const;
+    // The software renderer's own blits and blended fills (on by default). Off, SDL draws them:
+    // the same picture, several times slower; the reference for tests and benchmarks.
+    void UseOwnBlits(bool on) { ownBlits_ = on; }
 
 private:
     void Execute(const DrawCommand& command, const CanvasView& view);
@@ -83,6 +86,7 @@ private:
     Rect clip_{};
     PixelBox clipPixels_{};
     long frames_ = 0;
+    bool ownBlits_ = true;
     // What the window shows: the commands it was drawn from, at that size in pixels.
     struct Shown {
         std::vector<DrawCommand> commands;
