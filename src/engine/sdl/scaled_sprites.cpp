@@ -6,13 +6,13 @@ namespace lootline::engine {
 namespace {
 
 // A straight scaled and tinted copy of every channel, alpha included, as the renderer would
-// blend it, read back into memory too when `keepPixels`.
-ScaledSprites::Scaled ScaledCopy(SDL_Renderer* renderer, SDL_Texture* source, int width, int height,
-                                 SDL_Color tint, bool keepPixels) {
+// blend it; read back into a picture with its pixels in reach when `keepPixels`.
+software_blit::Picture ScaledCopy(SDL_Renderer* renderer, SDL_Texture* source, int width, int height,
+                                  SDL_Color tint, bool keepPixels) {
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
     if (SDL_ISPIXELFORMAT_ALPHA(format) || tint.a != 255) format = SDL_PIXELFORMAT_ARGB8888;
-    ScaledSprites::Scaled out;
+    software_blit::Picture out;
     TexturePtr target(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!target) return out;
     SDL_Texture* before = SDL_GetRenderTarget(renderer);
@@ -22,21 +22,24 @@ ScaledSprites::Scaled ScaledCopy(SDL_Renderer* renderer, SDL_Texture* source, in
     SDL_SetTextureAlphaMod(source, tint.a);
     const SDL_Rect all{0, 0, width, height};
     bool copied = SDL_RenderCopy(renderer, source, nullptr, &all) == 0;
+    SurfacePtr read;
     if (copied && keepPixels) {
-        out.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
-        copied = out.pixels &&
-                 SDL_RenderReadPixels(renderer, nullptr, format, out.pixels->pixels, out.pixels->pitch) == 0;
+        read.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+        copied = read && SDL_RenderReadPixels(renderer, nullptr, format, read->pixels, read->pitch) == 0;
     }
     SDL_SetRenderTarget(renderer, before);
     if (!copied) return {};
-    out.texture = std::move(target);
-    return out;
+    if (!read) {
+        out.texture = std::move(target);
+        return out;
+    }
+    return software_blit::MakePicture(renderer, *read);
 }
 
 }  // namespace
 
-const ScaledSprites::Scaled* ScaledSprites::Get(SDL_Texture* source, int width, int height, SDL_Color tint,
-                                                long frame) {
+const software_blit::Picture* ScaledSprites::Get(SDL_Texture* source, int width, int height, SDL_Color tint,
+                                                 long frame) {
     if (width <= 0 || height <= 0) return nullptr;
     const std::uint32_t rgba = static_cast<std::uint32_t>(tint.r) << 24 |
                                static_cast<std::uint32_t>(tint.g) << 16 |

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/software_blit.h"
 
 namespace lootline::engine {
 
@@ -16,18 +17,13 @@ namespace lootline::engine {
 // each time. Those not drawn for a while are let go.
 class ScaledSprites {
 public:
-    struct Scaled {
-        TexturePtr texture;
-        SurfacePtr pixels;  // the same in memory, when kept
-    };
-
-    // `keepPixels`: keep each copy in memory too, for the software renderer's own blits.
+    // `keepPixels`: keep each copy's pixels in reach, for the software renderer's own blits.
     ScaledSprites(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {}
 
     // `source` at `width` x `height` pixels with the tint already applied, or null when it is
     // not kept (yet): then draw the source scaled and tinted. An opaque source drawn at full
     // alpha stays in its own pixel format, to be copied; any other copy is ARGB8888.
-    const Scaled* Get(SDL_Texture* source, int width, int height, SDL_Color tint, long frame);
+    const software_blit::Picture* Get(SDL_Texture* source, int width, int height, SDL_Color tint, long frame);
     // Lets go of the sizes not asked for since `frame - kIdleFrames`.
     void Sweep(long frame);
 
@@ -35,7 +31,7 @@ public:
 
 private:
     struct Entry {
-        Scaled scaled;
+        software_blit::Picture scaled;
         long lastFrame = 0;
         bool tried = false;  // a failed copy is not tried again
     };

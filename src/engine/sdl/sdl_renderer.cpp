@@ -53,7 +53,8 @@ SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, const std::string& a
       fonts_(std::make_unique<FontSet>(assetsDir + "/fonts", log)),
       texts_(std::make_unique<TextCache>(window_->renderer(), *fonts_, window_->DirectSurface() != nullptr)),
       sprites_(std::make_unique<SpriteCache>(window_->renderer(), SDL_GetWindowPixelFormat(window_->window()),
-                                             window_->DirectSurface() != nullptr, assetsDir + "/sprites", log)),
+                                             window_->DirectSurface() != nullptr, assetsDir + "/sprites",
+                                             log)),
       scaled_(std::make_unique<ScaledSprites>(window_->renderer(), window_->DirectSurface() != nullptr)),
       white_(MakeWhite(window_->renderer())) {}
 
@@ -130,8 +131,9 @@ void SdlRenderer::SetClip(const Rect& clip, const CanvasView& view) {
 }
 
 bool SdlRenderer::CoversCanvas(const DrawCommand& command, const CanvasView& view) {
-    if (!window_->DirectSurface() || command.kind != DrawCommand::Kind::Sprite || command.quad.rotation != 0 ||
-        command.preserveAspect || Channel(command.color.a) != 255 || !sprites_->Get(command.sprite).opaque)
+    if (!window_->DirectSurface() || command.kind != DrawCommand::Kind::Sprite ||
+        command.quad.rotation != 0 || command.preserveAspect || Channel(command.color.a) != 255 ||
+        !sprites_->Get(command.sprite).opaque)
         return false;
     // Where Execute puts it: whole pixels from the corner, cut down.
     const Vec2 size = command.quad.size * view.scale();
@@ -247,7 +249,7 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
         // see-through at its own size is left to blend tinted, as a kept copy would round
         // otherwise.
         if (w != textureW || h != textureH || (!plain && (!sprite->opaque || tint.a == 255))) {
-            if (const ScaledSprites::Scaled* ready = scaled_->Get(texture, w, h, tint, frames_)) {
+            if (const software_blit::Picture* ready = scaled_->Get(texture, w, h, tint, frames_)) {
                 Blit(ready->texture.get(), ready->pixels.get(), kUntinted,
                      {dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)}, 0, {},
                      sprite->opaque && tint.a == 255);
@@ -255,8 +257,8 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
             }
         }
     }
-    Blit(texture, sprite ? sprite->pixels.get() : nullptr, command.color, dst, command.quad.rotation, size * 0.5f,
-         !sprite || sprite->opaque);
+    Blit(texture, sprite ? sprite->pixels.get() : nullptr, command.color, dst, command.quad.rotation,
+         size * 0.5f, !sprite || sprite->opaque);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {

@@ -21,8 +21,8 @@ const std::uint32_t* Row(const SDL_Surface& surface, int y) {
 }
 
 PixelBox Within(PixelBox box, PixelBox clip, const SDL_Surface& dst) {
-    return {std::max({box.x0, clip.x0, 0}), std::max({box.y0, clip.y0, 0}), std::min({box.x1, clip.x1, dst.w}),
-            std::min({box.y1, clip.y1, dst.h})};
+    return {std::max({box.x0, clip.x0, 0}), std::max({box.y0, clip.y0, 0}),
+            std::min({box.x1, clip.x1, dst.w}), std::min({box.y1, clip.y1, dst.h})};
 }
 
 // Calls `row(destination, source, count)` for each row of `src` at (x, y) that shows.
@@ -62,7 +62,8 @@ inline std::uint32_t BlendPixel(std::uint32_t s, std::uint32_t d) {
     if (a == 255) return s;
     const std::uint32_t na = 255 - a;
     // Red and blue side by side, green alone: no product reaches the next channel.
-    const std::uint32_t rb = ((((s & 0xff00ff) * a) >> 8) & 0xff00ff) + ((((d & 0xff00ff) * na) >> 8) & 0xff00ff);
+    const std::uint32_t rb =
+        ((((s & 0xff00ff) * a) >> 8) & 0xff00ff) + ((((d & 0xff00ff) * na) >> 8) & 0xff00ff);
     const std::uint32_t g = ((((s & 0xff00) * a) >> 8) & 0xff00) + ((((d & 0xff00) * na) >> 8) & 0xff00);
     return (d & 0xff000000) | rb | g;
 }
@@ -87,8 +88,23 @@ inline std::uint32_t FillPixel(std::uint32_t d, std::uint32_t r, std::uint32_t g
 
 }  // namespace
 
+Picture MakePicture(SDL_Renderer* renderer, const SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    Picture out;
+    out.texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
+    if (!out.texture || SDL_UpdateTexture(out.texture.get(), nullptr, surface.pixels, surface.pitch) != 0)
+        return {};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(out.texture.get(), nullptr, &pixels, &pitch) != 0) return out;
+    out.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface.w, surface.h, 32, pitch, format));
+    SDL_UnlockTexture(out.texture.get());
+    return out;
+}
+
 bool Handles(const SDL_Surface& surface) {
-    return surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+    return surface.format->format == SDL_PIXELFORMAT_RGB888 ||
+           surface.format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 void Copy(const SDL_Surface& src, SDL_Surface& dst, int x, int y, PixelBox clip) {
@@ -142,7 +158,8 @@ void BlendTinted(const SDL_Surface& src, SDL_Surface& dst, int x, int y, PixelBo
         const __m128i full = _mm_set1_epi16(255);
         for (; i + 4 <= n; i += 4) {
             const __m128i s = Load(from + i);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) == 0xffff) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) == 0xffff)
+                continue;
             const Wide ws = Widen(s), wd = Widen(Load(to + i));
             // A transparent pixel adds nothing and keeps all of the destination: no special case.
             const auto mix = [&](__m128i sh, __m128i dh) {
@@ -160,7 +177,8 @@ void BlendTinted(const SDL_Surface& src, SDL_Surface& dst, int x, int y, PixelBo
 void Fill(SDL_Surface& dst, PixelBox box, PixelBox clip, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     box = Within(box, clip, dst);
     if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
-    const std::uint32_t pixel = 0xff000000u | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
+    const std::uint32_t pixel =
+        0xff000000u | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
     // One row filled, the others copied from it: copying runs several times faster here.
     std::uint32_t* first = Row(dst, box.y0) + box.x0;
     std::fill_n(first, box.x1 - box.x0, pixel);
@@ -183,7 +201,9 @@ void FillBlended(SDL_Surface& dst, PixelBox box, PixelBox clip, SDL_Color color)
         const __m128i rest = _mm_set1_epi16(static_cast<short>(na));
         for (; x + 4 <= box.x1; x += 4) {
             const Wide wd = Widen(Load(row + x));
-            const auto mix = [&](__m128i dh) { return _mm_add_epi16(colour, Div255x8(_mm_mullo_epi16(dh, rest))); };
+            const auto mix = [&](__m128i dh) {
+                return _mm_add_epi16(colour, Div255x8(_mm_mullo_epi16(dh, rest)));
+            };
             Store(row + x, Narrow({mix(wd.lo), mix(wd.hi)}));
         }
 #endif

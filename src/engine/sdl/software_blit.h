@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/sdl/pixels.h"
+#include "engine/sdl/sdl_handles.h"
 
 namespace lootline::engine {
 
@@ -27,6 +28,14 @@ void BlendTinted(const SDL_Surface& src, SDL_Surface& dst, int x, int y, PixelBo
 void Fill(SDL_Surface& dst, PixelBox box, PixelBox clip, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 // The rectangle in a colour blended by its alpha.
 void FillBlended(SDL_Surface& dst, PixelBox box, PixelBox clip, SDL_Color color);
+
+// A picture for the software renderer with its pixels in reach: a streaming texture, whose
+// pixels that renderer keeps in plain memory, and a surface that shares them (no copy).
+struct Picture {
+    TexturePtr texture;  // null when it cannot be made
+    SurfacePtr pixels;   // null when the texture's pixels cannot be reached
+};
+Picture MakePicture(SDL_Renderer* renderer, const SDL_Surface& surface);
 
 }  // namespace software_blit
 }  // namespace lootline::engine

@@ -16,13 +16,13 @@ class SpriteCache {
 public:
     struct Loaded {
         TexturePtr texture;  // null: could not be loaded
-        SurfacePtr pixels;   // the same picture in memory, kept for the software renderer
+        SurfacePtr pixels;   // the texture's pixels, for the software renderer's own blits
         // Every pixel fully opaque: drawn untinted in alpha and unturned, it needs no blending.
         bool opaque = false;
     };
 
     // `windowFormat`: the SDL pixel format of the window drawn into. `keepPixels`: keep each
-    // picture in memory too, for the software renderer's own blits.
+    // texture's pixels in reach, for the software renderer's own blits.
     SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, bool keepPixels, std::string spritesDir,
                 Log& log);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/layout/canvas_geometry.h"
+#include "engine/sdl/software_blit.h"
 #include "engine/ui/text_layout.h"
 
 namespace lootline::engine {
@@ -90,7 +91,8 @@ TextTexture TextCache::Build(const Key& key) {
     out.width = static_cast<int>(std::ceil(lines.width));
     out.height = lines.height;
     if (out.width <= 0 || out.height <= 0) return out;
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SurfacePtr canvas(
+        SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return out;
     SDL_FillRect(canvas.get(), nullptr, 0);
     const float alignX = AlignmentFactors(key.run.alignment).x;
@@ -108,9 +110,14 @@ TextTexture TextCache::Build(const Key& key) {
         }
         y += out.lineHeight;
     }
-    out.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    if (keepPixels_) {
+        software_blit::Picture picture = software_blit::MakePicture(renderer_, *canvas);
+        out.texture = std::move(picture.texture);
+        out.pixels = std::move(picture.pixels);
+    } else {
+        out.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    }
     if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
-    if (out.texture && keepPixels_) out.pixels = std::move(canvas);
     return out;
 }
 

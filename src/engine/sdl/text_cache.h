@@ -12,7 +12,7 @@ namespace lootline::engine {
 // A label laid out and rendered in white at the window's pixel size; drawing tints it.
 struct TextTexture {
     TexturePtr texture;  // null for a text with nothing to show
-    SurfacePtr pixels;   // the same in memory (ARGB8888), kept for the software renderer
+    SurfacePtr pixels;   // the texture's pixels (ARGB8888), for the software renderer's own blits
     int width = 0;       // pixels
     int height = 0;
     int pixelSize = 0;  // the font size chosen, after best fit
@@ -24,7 +24,7 @@ struct TextTexture {
 // scale does.
 class TextCache {
 public:
-    // `keepPixels`: keep each texture in memory too, for the software renderer's own blits.
+    // `keepPixels`: keep each texture's pixels in reach, for the software renderer's own blits.
     TextCache(SDL_Renderer* renderer, FontSet& fonts, bool keepPixels);
 
     // The texture for a text command at `scale` pixels per canvas unit, in a box of

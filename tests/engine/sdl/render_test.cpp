@@ -185,9 +185,9 @@ TEST(OffscreenRendering, OwnBlitsDrawTheShippedCaseListAsSdlDoes) {
     TempDir dir;
     engine::Registry registry;
     RegisterAllComponents(registry);
-    engine::SdlServices sdl =
-        engine::MakeSdlServices(engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<engine::CapturingLog>()),
-                                {{.offscreen = true}, LOOTLINE_SOURCE_DIR "/assets", false, false});
+    engine::SdlServices sdl = engine::MakeSdlServices(
+        engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<engine::CapturingLog>()),
+        {{.offscreen = true}, LOOTLINE_SOURCE_DIR "/assets", false, false});
     engine::World world(registry, std::move(sdl.services));
     engine::LoadScene(world, LOOTLINE_SOURCE_DIR "/assets/scenes/main.json");
     world.Awaken();

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -37,7 +36,8 @@ protected:
     void PaintDestinations() {
         for (SDL_Surface* s : {sdl_.get(), ours_.get()})
             for (int y = 0; y < kSide; ++y)
-                for (int x = 0; x < kSide; ++x) At(*s, x, y) = 0xff000000u | x << 16 | (255 - x) << 8 | (x * 7 & 255);
+                for (int x = 0; x < kSide; ++x)
+                    At(*s, x, y) = 0xff000000u | x << 16 | (255 - x) << 8 | (x * 7 & 255);
     }
     // How many pixels differ in colour; the first few are described in `where`.
     int Differences(std::string& where) {
@@ -46,8 +46,8 @@ protected:
             for (int x = 0; x < kSide; ++x) {
                 const Uint32 a = At(*sdl_, x, y) & 0xffffff, b = At(*ours_, x, y) & 0xffffff;
                 if (a != b && count++ < 3)
-                    where += " (" + std::to_string(x) + "," + std::to_string(y) + "): SDL " + std::to_string(a) +
-                             ", ours " + std::to_string(b);
+                    where += " (" + std::to_string(x) + "," + std::to_string(y) + "): SDL " +
+                             std::to_string(a) + ", ours " + std::to_string(b);
             }
         }
         return count;
@@ -66,7 +66,8 @@ TEST_F(SoftwareBlit, BlendsAndTintedBlendsGiveSdlsPixels) {
         // Row y holds source value y (in three orders), at this alpha.
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x)
-                At(*source, x, y) = static_cast<Uint32>(alpha) << 24 | y << 16 | (y * 3 & 255) << 8 | (255 - y);
+                At(*source, x, y) =
+                    static_cast<Uint32>(alpha) << 24 | y << 16 | (y * 3 & 255) << 8 | (255 - y);
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, source.get());
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         for (const SDL_Color tint : tints) {
@@ -80,8 +81,9 @@ TEST_F(SoftwareBlit, BlendsAndTintedBlendsGiveSdlsPixels) {
             else
                 blit::BlendTinted(*source, *ours_, 0, 0, all, tint);
             std::string where;
-            ASSERT_EQ(Differences(where), 0) << "alpha " << alpha << ", tint " << int(tint.r) << " " << int(tint.g)
-                                             << " " << int(tint.b) << " " << int(tint.a) << ":" << where;
+            ASSERT_EQ(Differences(where), 0)
+                << "alpha " << alpha << ", tint " << int(tint.r) << " " << int(tint.g) << " " << int(tint.b)
+                << " " << int(tint.a) << ":" << where;
         }
         SDL_DestroyTexture(texture);
     }
@@ -118,11 +120,12 @@ TEST_F(SoftwareBlit, ClippedBlitsGiveSdlsPixels) {
     const PixelBox ourClip{30, 40, 130, 130};
     SurfacePtr picture = Surface(SDL_PIXELFORMAT_ARGB8888, 71, 50);
     for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 71; ++x) At(*picture, x, y) = static_cast<Uint32>(x * y & 255) << 24 | x << 16 | y << 8 | 9;
+        for (int x = 0; x < 71; ++x)
+            At(*picture, x, y) = static_cast<Uint32>(x * y & 255) << 24 | x << 16 | y << 8 | 9;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture.get());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    for (const SDL_Rect at : {SDL_Rect{10, 20, 71, 50}, SDL_Rect{101, 100, 71, 50}, SDL_Rect{-20, -10, 71, 50},
-                              SDL_Rect{220, 230, 71, 50}}) {
+    for (const SDL_Rect at : {SDL_Rect{10, 20, 71, 50}, SDL_Rect{101, 100, 71, 50},
+                              SDL_Rect{-20, -10, 71, 50}, SDL_Rect{220, 230, 71, 50}}) {
         SDL_RenderCopy(renderer_, texture, nullptr, &at);
         blit::Blend(*picture, *ours_, at.x, at.y, ourClip);
     }
