@@ -1,0 +1,26 @@
+#include "app/window_module.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+namespace lootline {
+
+int RunWindowFromModule(const Options& options, std::ostream& out, std::ostream& err) {
+    std::error_code ignored;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    const std::string module = (program.parent_path() / "lootline-window.so").string();
+    // Bound at once, so that a module that does not fit this program fails here, plainly.
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto* run = handle ? reinterpret_cast<decltype(&lootline_run_window)>(::dlsym(handle, "lootline_run_window"))
+                       : nullptr;
+    if (!run) {
+        err << "lootline: cannot load the window backend: " << ::dlerror() << "\n";
+        return kExitFailed;
+    }
+    return run(options, out, err);
+}
+
+}  // namespace lootline
