@@ -12,8 +12,9 @@ int RunWindowFromModule(const Options& options, std::ostream& out, std::ostream&
     std::error_code ignored;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
     const std::string module = (program.parent_path() / "lootline-window.so").string();
-    // Bound at once, so that a module that does not fit this program fails here, plainly.
-    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as the program's own libraries are: binding every call of SDL's few dozen
+    // libraries at once would cost some ten milliseconds more.
+    void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
     auto* run = handle ? reinterpret_cast<decltype(&lootline_run_window)>(::dlsym(handle, "lootline_run_window"))
                        : nullptr;
     if (!run) {
