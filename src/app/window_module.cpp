@@ -9,8 +9,13 @@
 namespace lootline {
 
 int RunWindowFromModule(const Options& options, std::ostream& out, std::ostream& err) {
-    std::error_code ignored;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (unknown) {
+        err << "lootline: cannot load the window backend: cannot find the program's folder: "
+            << unknown.message() << "\n";
+        return kExitFailed;
+    }
     const std::string module = (program.parent_path() / "lootline-window.so").string();
     // Bound lazily, as the program's own libraries are: binding every call of SDL's few dozen
     // libraries at once would cost some ten milliseconds more.
