@@ -31,6 +31,9 @@ constexpr const char* kPrefsTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
     "type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL);";
 
+// Only where the C library can move a file to a name without replacing what is there (the
+// browser build's cannot).
+#ifdef RENAME_NOREPLACE
 // Anything under that name, or a name that cannot be looked at, counts as there.
 bool Taken(const std::string& path) {
     struct stat info {};
@@ -56,6 +59,7 @@ bool BuildFile(const std::string& path, std::string_view tables) {
                                std::string(tables) + " COMMIT; PRAGMA journal_mode = WAL;";
     return sqlite3_exec(db.get(), script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
+#endif
 
 }  // namespace
 
