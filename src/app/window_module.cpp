@@ -20,8 +20,9 @@ int RunWindowFromModule(const Options& options, std::ostream& out, std::ostream&
     // Bound lazily, as the program's own libraries are: binding every call of SDL's few dozen
     // libraries at once would cost some ten milliseconds more.
     void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    auto* run = handle ? reinterpret_cast<decltype(&lootline_run_window)>(::dlsym(handle, "lootline_run_window"))
-                       : nullptr;
+    auto* run = handle
+                    ? reinterpret_cast<decltype(&lootline_run_window)>(::dlsym(handle, "lootline_run_window"))
+                    : nullptr;
     if (!run) {
         err << "lootline: cannot load the window backend: " << ::dlerror() << "\n";
         return kExitFailed;

@@ -18,8 +18,8 @@ struct Finished {
 inline Finished RunGame(const std::string& arguments, const std::string& launcher = "",
                         const std::string& program = LOOTLINE_BINARY) {
     Finished run;
-    const std::string command = "LOOTLINE_ASSETS='" LOOTLINE_SOURCE_DIR "/assets' " + launcher + " '" + program +
-                                "' " + arguments + " 2>&1";
+    const std::string command = "LOOTLINE_ASSETS='" LOOTLINE_SOURCE_DIR "/assets' " + launcher + " '" +
+                                program + "' " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer;

@@ -13,10 +13,12 @@ namespace {
 // The folder and each of its parents, made for the user alone where missing.
 void MakeFolders(const std::string& folder) {
     const std::string path = folder + "/";
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            throw std::runtime_error("Couldn't create directory '" + part + "': '" + std::strerror(errno) + "'");
+            throw std::runtime_error("Couldn't create directory '" + part + "': '" + std::strerror(errno) +
+                                     "'");
     }
 }
 
@@ -39,7 +41,8 @@ std::string UsersAppFolder() {
         base = home;
         append = "/.local/share/";
     } else {
-        throw std::runtime_error(std::string(kNoFolder) + "neither XDG_DATA_HOME nor HOME environment is set");
+        throw std::runtime_error(std::string(kNoFolder) +
+                                 "neither XDG_DATA_HOME nor HOME environment is set");
     }
     if (!base.empty() && base.back() == '/') ++append;
     const std::string folder = base + append + "lootline/lootline";

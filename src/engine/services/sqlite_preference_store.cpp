@@ -139,9 +139,9 @@ void SqlitePreferenceStore::PlaceNewFile(std::string_view moreTables) {
     }
     const std::string building = path_ + ".tmp-" + std::to_string(::getpid()) + "-0";
     ::unlink(building.c_str());  // left by a stopped process that had this one's number
-    const bool built = BuildFile(building, std::string(kPrefsTable) + std::string(moreTables)) &&
-                       SyncFile(building) &&
-                       ::renameat2(AT_FDCWD, building.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE) == 0;
+    const bool built =
+        BuildFile(building, std::string(kPrefsTable) + std::string(moreTables)) && SyncFile(building) &&
+        ::renameat2(AT_FDCWD, building.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE) == 0;
     if (!built) {
         for (const char* side : {"", "-wal", "-shm", "-journal"}) ::unlink((building + side).c_str());
     }

@@ -1,7 +1,7 @@
 #include "engine/services/user_locale.h"
 
-#include "engine/services/icu_text_case.h"
 #include "engine/services/desktop_system_language.h"
+#include "engine/services/icu_text_case.h"
 
 namespace lootline::engine {
 

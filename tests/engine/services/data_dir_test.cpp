@@ -5,8 +5,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "../../support/temp_dir.h"
@@ -53,7 +53,8 @@ TEST(UsersAppFolder, IsTheFolderThatSdlNamesAndIsMadeForTheUserAlone) {
         SCOPED_TRACE(c.xdg + " " + c.home);
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg == "-" ? nullptr : c.xdg.c_str());
         ScopedEnv user("HOME", c.home == "-" ? nullptr : c.home.c_str());
-        const std::unique_ptr<char, decltype(&SDL_free)> sdl(SDL_GetPrefPath("lootline", "lootline"), &SDL_free);
+        const std::unique_ptr<char, decltype(&SDL_free)> sdl(SDL_GetPrefPath("lootline", "lootline"),
+                                                             &SDL_free);
         ASSERT_TRUE(sdl) << SDL_GetError();
         std::string expected = sdl.get();
         expected.pop_back();

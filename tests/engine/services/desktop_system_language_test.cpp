@@ -58,7 +58,8 @@ TEST(FirstPreferredLanguage, IsTheLanguageThatSdlReportsFirst) {
         const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
         const std::string sdl = locales && locales->language ? locales->language : "";
         EXPECT_EQ(FirstPreferredLanguage(c.hint, c.lang, c.language), sdl)
-            << (c.hint ? c.hint : "-") << " " << (c.lang ? c.lang : "-") << " " << (c.language ? c.language : "-");
+            << (c.hint ? c.hint : "-") << " " << (c.lang ? c.lang : "-") << " "
+            << (c.language ? c.language : "-");
     }
 }
 

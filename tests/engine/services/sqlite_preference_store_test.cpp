@@ -153,8 +153,9 @@ TEST(SqlitePreferenceStore, ANewFileHoldsEveryTableItWasGivenAndNothingIsLeftBes
     {
         SqlitePreferenceStore prefs(dir.str(), "CREATE TABLE IF NOT EXISTS extra(x);");
         prefs.SetInt("Coins", 5);
-        EXPECT_EQ(QueryText(prefs.path(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
-                  "extra\nprefs\n");
+        EXPECT_EQ(
+            QueryText(prefs.path(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+            "extra\nprefs\n");
         EXPECT_EQ(QueryText(prefs.path(), "PRAGMA journal_mode"), "wal\n");
     }
     std::vector<std::string> left;
