@@ -102,6 +102,7 @@ void Node::CountUpwards(const PartCounts& counts, bool add) {
 }
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
+    child->Moved();
     child->parent_ = this;
     ++childrenVersion_;
     CountUpwards(child->inSubtree_, true);
@@ -126,7 +127,7 @@ void Node::AddComponentRaw(std::unique_ptr<Component> component) {
 }
 
 Rect Node::ParentRect() const {
-    if (parent_) return parent_->LocalRect();
+    if (parent_) return parent_->Placed().rect;
     const Vec2 size = world_.settings.referenceSize;
     return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
@@ -142,34 +143,54 @@ Vec2 Node::PositionIn(const RectTransform& rect, const Rect& parent) {
     return Vec2{parent.x, parent.y} + rect.anchorMin * parentSize + span * rect.pivot + rect.anchoredPosition;
 }
 
-Rect Node::LocalRect() const { return RectIn(rect_, ParentRect()); }
+Rect Node::LocalRect() const { return Placed().rect; }
 
 Vec2 Node::LocalPosition() const { return PositionIn(rect_, ParentRect()); }
 
 void Node::SetLocalPosition(Vec2 position) {
     Touched();
     rect_.anchoredPosition = rect_.anchoredPosition + (position - LocalPosition());
+    Moved();
 }
 
-Rect Node::PositionsFromRoot(std::vector<Vec2>& positions) const {
-    const Rect parent = parent_ ? parent_->PositionsFromRoot(positions) : ParentRect();
-    positions.push_back(PositionIn(rect_, parent));
-    return RectIn(rect_, parent);
+void Node::Moved() {
+    if (!placement_ || !placement_->fresh) return;
+    placement_->fresh = false;
+    ++placement_->version;
+    if (!placement_->freshBelow) return;
+    placement_->freshBelow = false;
+    for (const auto& c : children_) c->Moved();
 }
 
-Vec2 Node::UiToWorld(Vec2 local) const {
-    // Each level's position needs its parent's rectangle; they are all worked out in one walk
-    // from the root rather than from the root again at every level.
-    thread_local std::vector<Vec2> positions;
-    positions.clear();
-    PositionsFromRoot(positions);
-    Vec2 p = local;
-    std::size_t level = positions.size();
-    for (const Node* n = this; n; n = n->parent_) {
-        p = Rotated(p * n->rect_.scale, n->rect_.rotation) + positions[--level];
+const WorldPlacement& Node::Placed() const {
+    if (!placement_) placement_ = std::make_unique<WorldPlacement>();
+    WorldPlacement& own = *placement_;
+    if (own.fresh) return own;
+    static const WorldPlacement canvas;  // a root's parent: the reference canvas itself
+    const Rect parentRect = ParentRect();
+    const WorldPlacement* up = &canvas;
+    if (parent_) {
+        up = parent_->placement_.get();
+        parent_->placement_->freshBelow = true;
     }
-    return p * world_.settings.UnitsPerUi();
+    own.rect = RectIn(rect_, parentRect);
+    // The parent's map after this object's scale and turn about its position. Most objects
+    // are not turned.
+    const Vec2 s = rect_.scale;
+    const Vec2 x = rect_.rotation == 0 ? Vec2{s.x, 0} : Rotated({s.x, 0}, rect_.rotation);
+    const Vec2 y = rect_.rotation == 0 ? Vec2{0, s.y} : Rotated({0, s.y}, rect_.rotation);
+    own.a = up->a * x.x + up->c * x.y;
+    own.b = up->b * x.x + up->d * x.y;
+    own.c = up->a * y.x + up->c * y.y;
+    own.d = up->b * y.x + up->d * y.y;
+    own.offset = up->Map(PositionIn(rect_, parentRect));
+    own.fresh = true;
+    return own;
 }
+
+std::uint32_t Node::placementVersion() const { return Placed().version; }
+
+Vec2 Node::UiToWorld(Vec2 local) const { return Placed().Map(local) * world_.settings.UnitsPerUi(); }
 
 Vec2 Node::worldPosition() const { return UiToWorld({}); }
 
@@ -197,6 +218,7 @@ Rect Node::worldRect() const {
 void Node::Rotate(float degrees) {
     Touched();
     rect_.rotation = std::fmod(rect_.rotation + degrees, 360.0f);
+    Moved();
 }
 
 void Node::Translate(Vec2 delta) {
@@ -208,6 +230,7 @@ void Node::Translate(Vec2 delta) {
     const Vec2 local = Rotated(world, -parentRotation);
     Touched();
     rect_.anchoredPosition = rect_.anchoredPosition + Vec2{local.x / parentScale.x, local.y / parentScale.y};
+    Moved();
 }
 
 }  // namespace lootline::engine
