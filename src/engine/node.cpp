@@ -84,6 +84,7 @@ std::string Node::Path() const {
 }
 
 bool Node::HoldsBelow(NodePart part) const {
+    if (children_.empty()) return false;  // without looking at the components: most objects are leaves
     const auto k = static_cast<std::size_t>(part);
     std::uint32_t own = 0;
     for (const auto& c : components_) own += PartsOf(*c)[k];

@@ -43,16 +43,17 @@ void ColliderBodies::Sync(const World& world) {
     // `view` is the window of the masks above, in world units; none outside every mask.
     auto visit = [&](auto& self, const Node& node, std::optional<Rect> view) -> void {
         if (!node.activeSelf() || !node.Holds(NodePart::Collider)) return;
-        bool masks = false;
         for (std::size_t i = 0; i < node.componentCount(); ++i) {
             Component& c = node.component(i);
-            auto* collider = dynamic_cast<Collider2D*>(&c);
+            // Most passes meet the colliders of the last one in the same order.
+            Collider2D* collider = order < lastPass_.size() && lastPass_[order]->collider.get() == &c
+                                       ? lastPass_[order]->collider.get()
+                                       : dynamic_cast<Collider2D*>(&c);
             if (collider && collider->enabled()) Place(*collider, node, order++, view);
-            masks |= dynamic_cast<const RectMask*>(&c) != nullptr;
         }
         if (!node.HoldsBelow(NodePart::Collider)) return;
         // As in drawing, a mask clips what lies below it, not the object that carries it.
-        if (masks) view = Within(view, node.worldRect());
+        if (node.GetComponent<RectMask>()) view = Within(view, node.worldRect());
         for (std::size_t i = 0; i < node.childCount(); ++i) self(self, node.child(i), view);
     };
     for (const auto& root : world.roots()) {
@@ -63,11 +64,16 @@ void ColliderBodies::Sync(const World& world) {
         Remove(*item.second);
         return true;
     });
+    lastPass_.resize(order);
 }
 
 void ColliderBodies::Place(Collider2D& collider, const Node& node, std::size_t treeOrder,
                            const std::optional<Rect>& view) {
-    ColliderBody& entry = Slot(collider);
+    ColliderBody& entry = treeOrder < lastPass_.size() && lastPass_[treeOrder]->collider.get() == &collider
+                              ? *lastPass_[treeOrder]
+                              : Slot(collider);
+    if (treeOrder >= lastPass_.size()) lastPass_.resize(treeOrder + 1);
+    lastPass_[treeOrder] = &entry;
     entry.seenInPass = pass_;
     entry.treeOrder = treeOrder;
 
@@ -107,19 +113,19 @@ void ColliderBodies::Place(Collider2D& collider, const Node& node, std::size_t t
 
 ColliderBody& ColliderBodies::Slot(Collider2D& collider) {
     auto& slot = entries_[&collider];
-    if (slot && !slot->collider) {
+    if (slot && slot->collider) return *slot;
+    // An entry whose collider died is made afresh where it is: the last pass may point at it.
+    if (slot)
         Remove(*slot);
-        slot.reset();
-    }
-    if (!slot) {
+    else
         slot = std::make_unique<ColliderBody>();
-        slot->collider = RefOf(collider);
-        b2BodyDef def;
-        // A dynamic body must stay awake: contacts are only looked for around awake bodies,
-        // and a body that is only ever placed would otherwise fall asleep.
-        def.allowSleep = false;
-        slot->body = world_.CreateBody(&def);
-    }
+    *slot = ColliderBody{};
+    slot->collider = RefOf(collider);
+    b2BodyDef def;
+    // A dynamic body must stay awake: contacts are only looked for around awake bodies,
+    // and a body that is only ever placed would otherwise fall asleep.
+    def.allowSleep = false;
+    slot->body = world_.CreateBody(&def);
     return *slot;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/physics/collider_shape.h"
 #include "platform/physics.h"
@@ -54,6 +55,7 @@ private:
     // taken for a new collider that happens to reuse the address.
     std::unordered_map<const Collider2D*, std::unique_ptr<ColliderBody>> entries_;
     std::uint64_t pass_ = 0;
+    std::vector<ColliderBody*> lastPass_;  // the bodies in tree order, as the last pass met them
 };
 
 }  // namespace lootline::engine
