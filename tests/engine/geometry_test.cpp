@@ -105,20 +105,31 @@ TEST_P(ParentChangeTest, IsSeenBelowTheParentAtOnce) {
     EXPECT_EQ(grandchild.LocalRect(), twin.LocalRect());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, ParentChangeTest,
-    ::testing::Values(
-        ParentChange{"Position", [](engine::Node& p) { p.rect().anchoredPosition = {-50, 70}; }},
-        ParentChange{"Anchors", [](engine::Node& p) { p.rect().anchorMax = {0.75f, 1}; }},
-        ParentChange{"Size", [](engine::Node& p) { p.rect().sizeDelta = {100, 300}; }},
-        ParentChange{"Pivot", [](engine::Node& p) { p.rect().pivot = {0, 1}; }},
-        ParentChange{"Rotation", [](engine::Node& p) { p.rect().rotation = 30; }},
-        ParentChange{"Scale", [](engine::Node& p) { p.rect().scale = {2, 0.5f}; }},
-        ParentChange{"Rotate", [](engine::Node& p) { p.Rotate(-45); }},
-        ParentChange{"Translate", [](engine::Node& p) { p.Translate({0.5f, 0.25f}); }},
-        ParentChange{"SetLocalPosition", [](engine::Node& p) { p.SetLocalPosition({12, 34}); }},
-        ParentChange{"OuterSize", [](engine::Node& p) { p.parent()->rect().sizeDelta = {900, 100}; }}),
-    [](const auto& test) { return std::string(test.param.name); });
+void MoveTo(engine::Node& p) { p.rect().anchoredPosition = {-50, 70}; }
+void Stretch(engine::Node& p) { p.rect().anchorMax = {0.75f, 1}; }
+void Resize(engine::Node& p) { p.rect().sizeDelta = {100, 300}; }
+void Repivot(engine::Node& p) { p.rect().pivot = {0, 1}; }
+void Turn(engine::Node& p) { p.rect().rotation = 30; }
+void Rescale(engine::Node& p) { p.rect().scale = {2, 0.5f}; }
+void ResizeOuter(engine::Node& p) { p.parent()->rect().sizeDelta = {900, 100}; }
+void Step(engine::Node& p) { p.Translate({0.5f, 0.25f}); }
+void Place(engine::Node& p) { p.SetLocalPosition({12, 34}); }
+
+const ParentChange kParentChanges[] = {
+    {"Position", MoveTo},
+    {"Anchors", Stretch},
+    {"Size", Resize},
+    {"Pivot", Repivot},
+    {"Rotation", Turn},
+    {"Scale", Rescale},
+    {"Rotate", [](engine::Node& p) { p.Rotate(-45); }},
+    {"Translate", Step},
+    {"SetLocalPosition", Place},
+    {"OuterSize", ResizeOuter},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, ParentChangeTest, ::testing::ValuesIn(kParentChanges),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GeometryTest, ARowThatPlacesAChildMovesItWhereverItWasAskedFor) {
     auto& row = game.Add("Row");

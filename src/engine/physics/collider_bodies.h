@@ -46,7 +46,8 @@ public:
     static const ColliderBody& Of(b2Fixture& fixture);
 
 private:
-    void Place(Collider2D& collider, const Node& node, std::size_t treeOrder, const std::optional<Rect>& view);
+    void Place(Collider2D& collider, const Node& node, std::size_t treeOrder,
+               const std::optional<Rect>& view);
     ColliderBody& Slot(Collider2D& collider);
     void Remove(ColliderBody& entry);
 

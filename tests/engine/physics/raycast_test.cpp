@@ -130,15 +130,23 @@ TEST_P(RaycastMoveTest, AMovedGrandparentCarriesTheColliderAtOnce) {
     EXPECT_TRUE(Up(GetParam().x));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RaycastMoveTest,
-    ::testing::Values(Move{"Position", [](engine::Node& g) { g.rect().anchoredPosition = {100, 0}; }, 300},
-                      Move{"Size", [](engine::Node& g) { g.rect().sizeDelta = {800, 400}; }, 400},
-                      Move{"Pivot", [](engine::Node& g) { g.rect().pivot = {0, 0.5f}; }, 400},
-                      Move{"Scale", [](engine::Node& g) { g.rect().scale = {0.5f, 1}; }, 100},
-                      Move{"Rotation", [](engine::Node& g) { g.Rotate(180); }, -200},
-                      Move{"Translate", [](engine::Node& g) { g.Translate(Vec2{-100, 0} * kUnit); }, 100}),
-    [](const auto& test) { return std::string(test.param.name); });
+void Shift(engine::Node& g) { g.rect().anchoredPosition = {100, 0}; }
+void Widen(engine::Node& g) { g.rect().sizeDelta = {800, 400}; }
+void PivotLeft(engine::Node& g) { g.rect().pivot = {0, 0.5f}; }
+void Halve(engine::Node& g) { g.rect().scale = {0.5f, 1}; }
+void StepLeft(engine::Node& g) { g.Translate(Vec2{-100, 0} * kUnit); }
+
+const Move kMoves[] = {
+    {"Position", Shift, 300},
+    {"Size", Widen, 400},
+    {"Pivot", PivotLeft, 400},
+    {"Scale", Halve, 100},
+    {"Rotation", [](engine::Node& g) { g.Rotate(180); }, -200},
+    {"Translate", StepLeft, 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RaycastMoveTest, ::testing::ValuesIn(kMoves),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RaycastTest, AColliderThatGrowsWhereItStandsIsHitAtItsNewSize) {
     auto& box = Box("Box", {0, 0});
@@ -154,8 +162,8 @@ TEST_F(RaycastTest, AColliderWhollyOutsideAMaskAboveItIsNotFoundUntilItComesIn) 
     window.rect().sizeDelta = {400, 200};
     game.world->AddComponent<engine::RectMask>(window);
     auto& strip = game.Add("Strip", &window);
-    auto& inside = Box("Inside", {200, 0}, &strip);    // half of it past the window's edge
-    auto& outside = Box("Outside", {320, 0}, &strip);  // wholly outside
+    auto& inside = Box("Inside", {200, 0}, &strip);               // half of it past the window's edge
+    auto& outside = Box("Outside", {320, 0}, &strip);             // wholly outside
     auto& onMask = game.world->AddComponent<Collider2D>(window);  // the mask clips only what is below it
     onMask.size = {40, 40};
     onMask.offset = {-400, 0};
@@ -167,7 +175,8 @@ TEST_F(RaycastTest, AColliderWhollyOutsideAMaskAboveItIsNotFoundUntilItComesIn) 
 
     strip.rect().anchoredPosition = {-500, 0};  // slides in, and is found in the same frame
     EXPECT_EQ(Up(-180).value_or(RaycastHit{}).collider, outside.GetComponent<Collider2D>());
-    EXPECT_EQ(game.platform().physics.OverlapPoint(Vec2{-180, 0} * kUnit), outside.GetComponent<Collider2D>());
+    EXPECT_EQ(game.platform().physics.OverlapPoint(Vec2{-180, 0} * kUnit),
+              outside.GetComponent<Collider2D>());
     EXPECT_FALSE(Up(-300)) << "the other went out at the left";
     game.Frames(1);
     EXPECT_TRUE(Up(-180));
