@@ -26,11 +26,42 @@ Node::PartCounts PartsOf(const Component& c) {
     return parts;
 }
 
+// The placements of the objects that were asked where they are, by slot (slot 0 is none), kept
+// apart from the objects so that the others do not grow. Kept in chunks that never move, so
+// that each placement stays where it is while others are added. Never freed: an object may
+// outlive any static.
+struct Placements {
+    static constexpr std::uint32_t kChunk = 256;
+    std::vector<std::unique_ptr<WorldPlacement[]>> chunks;
+    std::uint32_t used = 1;
+    std::vector<std::uint32_t> unused;
+
+    WorldPlacement& operator[](std::uint32_t slot) { return chunks[slot / kChunk][slot % kChunk]; }
+
+    std::uint32_t Take() {
+        if (!unused.empty()) {
+            const std::uint32_t slot = unused.back();
+            unused.pop_back();
+            (*this)[slot] = {};
+            return slot;
+        }
+        if (used / kChunk == chunks.size()) chunks.push_back(std::make_unique<WorldPlacement[]>(kChunk));
+        return used++;
+    }
+};
+
+Placements& KeptPlacements() {
+    static auto* placements = new Placements;
+    return *placements;
+}
+
 }  // namespace
 
 Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    if (placementSlot_) KeptPlacements().unused.push_back(placementSlot_);
+}
 
 Scene& Node::scene() const { return world_; }
 
@@ -154,25 +185,31 @@ void Node::SetLocalPosition(Vec2 position) {
     Moved();
 }
 
+WorldPlacement* Node::KeptPlacement() const {
+    return placementSlot_ ? &KeptPlacements()[placementSlot_] : nullptr;
+}
+
 void Node::Moved() {
-    if (!placement_ || !placement_->fresh) return;
-    placement_->fresh = false;
-    ++placement_->version;
-    if (!placement_->freshBelow) return;
-    placement_->freshBelow = false;
+    WorldPlacement* own = KeptPlacement();
+    if (!own || !own->fresh) return;
+    own->fresh = false;
+    ++own->version;
+    if (!own->freshBelow) return;
+    own->freshBelow = false;
     for (const auto& c : children_) c->Moved();
 }
 
 const WorldPlacement& Node::Placed() const {
-    if (!placement_) placement_ = std::make_unique<WorldPlacement>();
-    WorldPlacement& own = *placement_;
+    if (!placementSlot_) placementSlot_ = KeptPlacements().Take();
+    WorldPlacement& own = *KeptPlacement();
     if (own.fresh) return own;
     static const WorldPlacement canvas;  // a root's parent: the reference canvas itself
     const Rect parentRect = ParentRect();
     const WorldPlacement* up = &canvas;
     if (parent_) {
-        up = parent_->placement_.get();
-        parent_->placement_->freshBelow = true;
+        WorldPlacement& parent = *parent_->KeptPlacement();
+        parent.freshBelow = true;
+        up = &parent;
     }
     own.rect = RectIn(rect_, parentRect);
     // The parent's map after this object's scale and turn about its position. Most objects

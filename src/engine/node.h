@@ -127,6 +127,7 @@ private:
     void Moved();
     // The cached transform, worked out first if it went stale (and the parents' before it).
     const WorldPlacement& Placed() const;
+    WorldPlacement* KeptPlacement() const;
     // Adds `counts` (or takes them away) here and in every ancestor.
     void CountUpwards(const PartCounts& counts, bool add);
 
@@ -137,15 +138,15 @@ private:
     bool destroyPending_ = false;
     bool isTemplate_ = false;
     bool leaving_ = false;  // destroyed, and freed in the pass under way
+    // Where the object's placement is kept, taken the first time anyone asks where it is (0:
+    // not yet), so that the thousands of objects no one asks about carry only this.
+    mutable std::uint32_t placementSlot_ = 0;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform rect_;
     PartCounts inSubtree_{};
     std::uint32_t childrenVersion_ = 0;
-    // Made the first time the object's world transform is asked for, so that the thousands of
-    // objects no one asks about carry only the pointer.
-    mutable std::unique_ptr<WorldPlacement> placement_;
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 };
 
