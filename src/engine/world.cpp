@@ -26,6 +26,7 @@ std::unique_ptr<Node> CopyTree(World& world, const Node& original, CloneMap& map
                                std::vector<std::pair<const Component*, Component*>>& components) {
     auto copy = std::make_unique<Node>(world, original.name());
     copy->SetTag(original.tag());
+    copy->ReserveLike(original);
     copy->SetActiveRaw(original.activeSelf());
     copy->rect() = original.rect();
     map.Add(original, *copy);
@@ -74,6 +75,12 @@ World::World(const Registry& registry, Services services)
 World::~World() = default;
 
 Node* World::Find(std::string_view path) { return FindIn(roots_, path); }
+
+const std::string& World::Intern(std::string_view text) {
+    auto it = interned_.find(text);
+    if (it == interned_.end()) it = interned_.emplace(text).first;
+    return *it;
+}
 
 Node* World::FindPrefab(std::string_view path) const { return FindIn(prefabs_, path); }
 

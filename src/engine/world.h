@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/node.h"
@@ -66,6 +68,8 @@ public:
     Services& services() { return services_; }
     SceneSettings settings;
     double timeSinceStart() const { return time_; }
+    // Names and tags, each kept once for every object that carries it.
+    const std::string& Intern(std::string_view text);
 
 private:
     void DestroyPending();
@@ -76,6 +80,11 @@ private:
     const Registry& registry_;
     Services services_;
     Platform platform_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_set<std::string, TextHash, std::equal_to<>> interned_;  // outlives the tree
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<std::unique_ptr<Node>> prefabs_;
     std::vector<Node*> pendingDestroy_;
