@@ -41,14 +41,15 @@ public:
             .Field("raycastTarget", &Text::raycastTarget);
     }
 
+    // The numbers before the flags, so that a label of an item button packs into 88 bytes.
     std::string text;
     Color color{0, 0, 0, 1};
     int fontSize = 40;
     TextAlign alignment = TextAlign::MiddleCenter;
+    int minFontSize = 10;
     bool wrap = true;
     // Shrinks the size, from fontSize down to minFontSize, until the text fits its rectangle.
     bool bestFit = false;
-    int minFontSize = 10;
     bool bold = false;
     // Whether the label takes taps (for the button it belongs to) and so covers what lies behind.
     bool raycastTarget = true;
