@@ -204,7 +204,7 @@ void World::Invoke(const std::vector<ButtonBinding>& bound) {
             Component& c = target->component(i);
             const ComponentInfo* info = registry_.Find(c);
             if (!info || info->name != binding.component) continue;
-            if (const OperationInfo* op = info->FindOperation(binding.operation)) {
+            if (const OperationInfo* op = info->FindOperation(binding.operation.str())) {
                 try {
                     op->call(c, binding.argument);
                 } catch (const std::exception& e) {

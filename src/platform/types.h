@@ -51,14 +51,15 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// The name of an asset, kept once for the whole program: the thousands of item buttons that
-// show one picture hold a pointer each to its name. It reads as the string it holds.
-class AssetName {
+// A designer's name (of an asset, a component type, an operation), kept once for the whole
+// program: the thousands of item buttons that show one picture, or call one operation, hold a
+// pointer each to the name. It reads as the string it holds.
+class SharedName {
 public:
-    AssetName() : name_(&Empty()) {}
-    AssetName(std::string_view name) : name_(&Intern(name)) {}
-    AssetName(const char* name) : AssetName(std::string_view(name)) {}
-    AssetName(const std::string& name) : AssetName(std::string_view(name)) {}
+    SharedName() : name_(&Empty()) {}
+    SharedName(std::string_view name) : name_(&Intern(name)) {}
+    SharedName(const char* name) : SharedName(std::string_view(name)) {}
+    SharedName(const std::string& name) : SharedName(std::string_view(name)) {}
 
     operator const std::string&() const { return *name_; }
     const std::string& str() const { return *name_; }
@@ -67,14 +68,14 @@ public:
 
     // Only another name compares by pointer; a string compares by its characters.
     template <class T>
-        requires std::same_as<T, AssetName>
-    friend bool operator==(const AssetName& a, const T& b) {
+        requires std::same_as<T, SharedName>
+    friend bool operator==(const SharedName& a, const T& b) {
         return a.name_ == b.name_;
     }
-    friend bool operator==(const AssetName& a, std::string_view b) { return *a.name_ == b; }
-    friend std::string operator+(const AssetName& a, std::string_view b) { return *a.name_ + std::string(b); }
-    friend std::string operator+(std::string_view a, const AssetName& b) { return std::string(a) + *b.name_; }
-    friend std::ostream& operator<<(std::ostream& out, const AssetName& name) { return out << *name.name_; }
+    friend bool operator==(const SharedName& a, std::string_view b) { return *a.name_ == b; }
+    friend std::string operator+(const SharedName& a, std::string_view b) { return *a.name_ + std::string(b); }
+    friend std::string operator+(std::string_view a, const SharedName& b) { return std::string(a) + *b.name_; }
+    friend std::ostream& operator<<(std::ostream& out, const SharedName& name) { return out << *name.name_; }
 
 private:
     static const std::string& Empty() {
@@ -101,14 +102,14 @@ private:
 // Assets are named by the designer; the backend that draws or plays them resolves the name
 // (assets/sprites/NAME.png, assets/sounds/NAME.wav or .ogg). An empty name is no asset.
 struct Sprite {
-    AssetName name;
+    SharedName name;
 
     explicit operator bool() const { return !name.empty(); }
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 
 struct AudioClip {
-    AssetName name;
+    SharedName name;
 
     explicit operator bool() const { return !name.empty(); }
     friend bool operator==(const AudioClip&, const AudioClip&) = default;

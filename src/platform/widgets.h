@@ -79,8 +79,8 @@ using BindingArgument = std::variant<std::monostate, std::int32_t, float, bool, 
 // A press calls `operation` of the first component named `component` on `target`.
 struct ButtonBinding {
     ObjectRef target;
-    std::string component;
-    std::string operation;
+    SharedName component;
+    SharedName operation;
     BindingArgument argument;
 };
 
