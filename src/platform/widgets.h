@@ -38,7 +38,10 @@ public:
             .Field("bestFit", &Text::bestFit)
             .Field("minFontSize", &Text::minFontSize)
             .Field("bold", &Text::bold)
-            .Field("raycastTarget", &Text::raycastTarget);
+            .Field("raycastTarget", &Text::raycastTarget)
+            .Field("background", &Text::background)
+            .Field("backgroundColor", &Text::backgroundColor)
+            .Field("backgroundPadding", &Text::backgroundPadding);
     }
 
     // The numbers before the flags, so that a label of an item button packs into 88 bytes.
@@ -53,6 +56,13 @@ public:
     bool bold = false;
     // Whether the label takes taps (for the button it belongs to) and so covers what lies behind.
     bool raycastTarget = true;
+    // A strip under the label, drawn as an image is (a plain rectangle without a sprite), that
+    // reaches backgroundPadding UI units past the label's rectangle on each side; none while its
+    // colour is clear. One object instead of a picture and a label on each of thousands of
+    // item buttons.
+    Sprite background;
+    Color backgroundColor{0, 0, 0, 0};
+    Vec2 backgroundPadding{};
 };
 
 // A sprite, tinted by `color`; with no sprite, a plain rectangle of that colour.
