@@ -59,7 +59,7 @@ Placements& KeptPlacements() {
 }  // namespace
 
 Node::Node(World& world, std::string_view name)
-    : world_(world), name_(&world.Intern(name)), tag_(&world.Intern({})) {}
+    : world_(world), name_(&world.Intern(name)) {}
 
 Node::~Node() {
     if (placementSlot_) KeptPlacements().unused.push_back(placementSlot_);
@@ -69,7 +69,9 @@ Scene& Node::scene() const { return world_; }
 
 void Node::SetName(std::string name) { name_ = &world_.Intern(name); }
 
-void Node::SetTag(std::string_view tag) { tag_ = &world_.Intern(tag); }
+const std::string& Node::tag() const { return world_.Tag(tag_); }
+
+void Node::SetTag(std::string_view tag) { tag_ = world_.TagNumber(tag); }
 
 std::size_t Node::Checked(std::size_t index, std::size_t size) {
     if (index >= size)

@@ -33,7 +33,7 @@ enum class NodePart : std::uint8_t { FrameHooks, Layout, Collider, Animator, Cou
 
 // The engine's scene object. A parent owns its children; the parent link never owns. Names
 // and tags are kept once in the world (a list of thousands repeats a few), so a node holds a
-// pointer to each.
+// pointer to its name and the number of its tag.
 class Node final : public Object {
 public:
     Node(World& world, std::string_view name);
@@ -41,7 +41,7 @@ public:
 
     const std::string& name() const override { return *name_; }
     void SetName(std::string name) override;
-    const std::string& tag() const override { return *tag_; }
+    const std::string& tag() const override;
     void SetTag(std::string_view tag);
 
     bool activeSelf() const override { return active_; }
@@ -141,13 +141,13 @@ private:
 
     World& world_;
     const std::string* name_;
-    const std::string* tag_;
     Node* parent_ = nullptr;
     OwnedList<Node> children_;
     OwnedList<Component> components_;
     RectTransform rect_;
     PartCounts inSubtree_{};
     std::uint32_t childrenVersion_ = 0;
+    std::uint32_t tag_ = 0;  // untagged
     bool active_ = true;
     bool destroyPending_ = false;
     bool isTemplate_ = false;

@@ -82,6 +82,14 @@ const std::string& World::Intern(std::string_view text) {
     return *it;
 }
 
+std::uint32_t World::TagNumber(std::string_view tag) {
+    const std::string* kept = &Intern(tag);
+    const auto it = std::find(tags_.begin(), tags_.end(), kept);
+    if (it != tags_.end()) return static_cast<std::uint32_t>(it - tags_.begin());
+    tags_.push_back(kept);
+    return static_cast<std::uint32_t>(tags_.size() - 1);
+}
+
 Node* World::FindPrefab(std::string_view path) const { return FindIn(prefabs_, path); }
 
 Node& World::AddRoot(std::unique_ptr<Node> root) {
