@@ -168,7 +168,7 @@ BindingArgument LoadArgument(ArgumentKind kind, const SceneValue* v, LoadContext
         case ArgumentKind::String: {
             std::string s;
             FieldCodec<std::string>::Load(*v, s, context);
-            return s;
+            return SharedName(s);
         }
         case ArgumentKind::Object: {
             ObjectRef ref;

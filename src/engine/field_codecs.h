@@ -89,6 +89,15 @@ struct FieldCodec<Color> : PlainCopy<Color> {
 };
 
 template <>
+struct FieldCodec<SharedColor> : PlainCopy<SharedColor> {
+    static void Load(const SceneValue& v, SharedColor& out, LoadContext& context) {
+        Color color;
+        FieldCodec<Color>::Load(v, color, context);
+        out = color;
+    }
+};
+
+template <>
 struct FieldCodec<ObjectRef> {
     static void Load(const SceneValue& v, ObjectRef& out, LoadContext& context) {
         out = IsNull(v) ? ObjectRef{} : context.ResolveObject(ReadString(v, "an object path")).ref();

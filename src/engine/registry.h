@@ -230,6 +230,8 @@ private:
     static Arg Unpack(const BindingArgument& a) {
         if constexpr (std::is_same_v<Arg, Object*>)
             return std::get<ObjectRef>(a).get();
+        else if constexpr (std::is_same_v<Arg, std::string>)
+            return std::get<SharedName>(a).str();
         else
             return std::get<Arg>(a);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <concepts>
 #include <functional>
 #include <numbers>
@@ -8,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace lootline {
 
@@ -39,6 +42,34 @@ struct Color {
     float a = 1;
 
     friend bool operator==(const Color&, const Color&) = default;
+};
+
+// A colour kept once for the whole program, for fields that thousands of objects hold at one
+// of a few values (the tints of the item buttons): four bytes where a colour takes sixteen. It
+// reads as the colour it holds.
+class SharedColor {
+public:
+    SharedColor() : SharedColor(Color{}) {}
+    SharedColor(const Color& color) : index_(Intern(color)) {}
+
+    operator Color() const { return Colors()[index_]; }
+    friend bool operator==(const SharedColor& a, const SharedColor& b) { return a.index_ == b.index_; }
+
+private:
+    // Never destroyed, like the names of SharedName.
+    static std::vector<Color>& Colors() {
+        static auto& colors = *new std::vector<Color>;
+        return colors;
+    }
+    static std::uint32_t Intern(const Color& color) {
+        auto& colors = Colors();
+        const auto it = std::find(colors.begin(), colors.end(), color);
+        if (it != colors.end()) return static_cast<std::uint32_t>(it - colors.begin());
+        colors.push_back(color);
+        return static_cast<std::uint32_t>(colors.size() - 1);
+    }
+
+    std::uint32_t index_;
 };
 
 struct Rect {

@@ -84,7 +84,8 @@ public:
 };
 
 // What a button press passes to its bound operation.
-using BindingArgument = std::variant<std::monostate, std::int32_t, float, bool, std::string, ObjectRef>;
+// A text argument is a designer's name, kept once: a binding stays 56 bytes.
+using BindingArgument = std::variant<std::monostate, std::int32_t, float, bool, SharedName, ObjectRef>;
 
 // A press calls `operation` of the first component named `component` on `target`.
 struct ButtonBinding {
@@ -111,10 +112,10 @@ public:
 
     bool interactable = true;
     std::vector<ButtonBinding> onClick;
-    Color normalColor{1, 1, 1, 1};
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    SharedColor normalColor{{1, 1, 1, 1}};
+    SharedColor highlightedColor{{0.96f, 0.96f, 0.96f, 1}};
+    SharedColor pressedColor{{0.78f, 0.78f, 0.78f, 1}};
+    SharedColor disabledColor{{0.78f, 0.78f, 0.78f, 0.5f}};
 };
 
 // A horizontal bar. The layout stretches `fillRect` from the left edge to the value and puts
