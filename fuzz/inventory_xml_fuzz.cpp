@@ -1,6 +1,7 @@
 // The inventory file's reader and writer: whatever the reader accepts, the writer prints in a
 // form that reads back as the same tree, and printing that again gives the same text.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace {
 
+using lootline::XmlDocument;
 using lootline::XmlElement;
 using lootline::fuzz::Require;
 
@@ -18,7 +20,7 @@ using lootline::fuzz::Require;
 // pugixml does, carriage returns and all, and XML reading turns line ends into "\n" and drops
 // text that is only blanks between tags. The game's own files hold no text, so only text that
 // a hand-edited file brings in can change this way on a write-back.
-std::string AsReadBack(const std::string& text) {
+std::string AsReadBack(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r')
@@ -35,7 +37,8 @@ bool SameTree(const XmlElement& a, const XmlElement& b) {
     while (!todo.empty()) {
         const auto [x, y] = todo.back();
         todo.pop_back();
-        if (x->name != y->name || x->attributes != y->attributes || AsReadBack(x->text) != y->text ||
+        if (x->name != y->name || !std::ranges::equal(x->attributes, y->attributes) ||
+            AsReadBack(x->text) != y->text ||
             x->children.size() != y->children.size())
             return false;
         for (std::size_t i = 0; i < x->children.size(); ++i)
@@ -48,23 +51,23 @@ bool SameTree(const XmlElement& a, const XmlElement& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const lootline::engine::PugiXml xml;
-    XmlElement tree;
+    XmlDocument tree;
     try {
-        tree = xml.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+        tree = xml.Parse(std::string(reinterpret_cast<const char*>(data), size));
     } catch (const lootline::XmlError&) {
         return 0;
     }
-    const std::string written = xml.Serialize(tree);
-    XmlElement reread;
+    const std::string written = xml.Serialize(tree.root);
+    XmlDocument reread;
     try {
         reread = xml.Parse(written);
     } catch (const lootline::XmlError& e) {
         Require(false, "what the writer printed reads back", std::string(e.what()) + "\n" + written);
     }
-    Require(SameTree(tree, reread), "what the writer printed reads back as the same tree", written);
+    Require(SameTree(tree.root, reread.root), "what the writer printed reads back as the same tree", written);
     // Once read back, the written form is settled: writing and reading change nothing more.
-    const std::string settled = xml.Serialize(reread);
-    Require(xml.Serialize(xml.Parse(settled)) == settled, "the written form reads and writes back unchanged",
+    const std::string settled = xml.Serialize(reread.root);
+    Require(xml.Serialize(xml.Parse(settled).root) == settled, "the written form reads and writes back unchanged",
             settled);
     return 0;
 }

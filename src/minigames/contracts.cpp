@@ -73,7 +73,7 @@ void Contracts::ContractsGo() {
     wonPicture.sprite = catalogue.At(won).items;
 }
 
-XmlElement Contracts::GetElement(std::int32_t idItemsContract) {
+InventoryDrop Contracts::GetElement(std::int32_t idItemsContract) {
     return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(idItemsContract);
 }
 

@@ -7,7 +7,7 @@
 #include "minigames/win_drop_contract.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
-#include "platform/xml.h"
+#include "player_data/inventory.h"
 
 namespace lootline {
 
@@ -50,7 +50,7 @@ public:
     void ContractAmount(Object* drop, bool x);
     void ContractsGo();
     // A new inventory entry for the won item; it issues the next save id.
-    XmlElement GetElement(std::int32_t idItemsContract);
+    InventoryDrop GetElement(std::int32_t idItemsContract);
 
 private:
     void TrueEndFalseWinPanel(bool x);

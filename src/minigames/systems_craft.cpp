@@ -126,7 +126,7 @@ bool SystemsCraft::SlotsSpendable(Inventory& inventory, std::array<const Drop*, 
     return true;
 }
 
-XmlElement SystemsCraft::GetElement() {
+InventoryDrop SystemsCraft::GetElement() {
     return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(idItemsCraft);
 }
 

@@ -8,7 +8,7 @@
 #include "minigames/lang_text.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
-#include "platform/xml.h"
+#include "player_data/inventory.h"
 
 namespace lootline {
 
@@ -48,7 +48,7 @@ public:
     void DeleteObj(Object* drop);
     void Crafting();
     // A new inventory entry for the target; it issues the next save id.
-    XmlElement GetElement();
+    InventoryDrop GetElement();
     // The chance the next craft rolls against, in whole percent, as the last change of the
     // slots computed it.
     std::int32_t Chance() const { return percentT; }
