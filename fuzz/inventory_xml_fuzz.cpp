@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/plain_xml_reader.h"
 #include "engine/services/pugi_xml.h"
 #include "fuzz_support.h"
 
@@ -47,9 +48,23 @@ bool SameTree(const XmlElement& a, const XmlElement& b) {
     return true;
 }
 
+// Where the plain reader takes a text, it reads the tree pugixml reads.
+void CheckPlainReader(const std::string& text) {
+    XmlDocument plain;
+    if (!lootline::engine::ReadPlainXml(plain.Source(text), plain)) return;
+    XmlDocument full;
+    try {
+        full = lootline::engine::PugiXml::ParseWithPugixml(text);
+    } catch (const lootline::XmlError& e) {
+        Require(false, "what the plain reader takes, pugixml takes", std::string(e.what()) + "\n" + text);
+    }
+    Require(SameTree(plain.root, full.root), "the plain reader reads the tree pugixml reads", text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CheckPlainReader(std::string(reinterpret_cast<const char*>(data), size));
     const lootline::engine::PugiXml xml;
     XmlDocument tree;
     try {

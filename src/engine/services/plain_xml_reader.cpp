@@ -1,6 +1,7 @@
 #include "engine/services/plain_xml_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -9,11 +10,27 @@
 namespace lootline::engine {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool StartsName(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':'; }
+constexpr bool StartsName(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':'; }
 
-bool InName(char c) { return StartsName(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+// What each byte is to the reader, looked up once a byte in the loops that see every byte.
+enum Kind : unsigned char { kOther = 0, kName = 1, kEndsValue = 2 };
+
+constexpr auto kKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const auto ch = static_cast<char>(c);
+        if (StartsName(ch) || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.') kinds[c] |= kName;
+        // A value ends at its quote, or the plain reading ends at what pugixml would change.
+        if (ch == '"' || ch == '\'' || ch == '&' || ch == '<' || ch == '\t' || ch == '\n' || ch == '\r' ||
+            ch == '\0')
+            kinds[c] |= kEndsValue;
+    }
+    return kinds;
+}();
+
+constexpr bool Is(char c, Kind kind) { return (kKinds[static_cast<unsigned char>(c)] & kind) != 0; }
 
 class Reader {
 public:
@@ -27,6 +44,9 @@ public:
         if (!StartTag(root)) return false;
         if (selfClosed_) return Finish(std::move(root));
         open.push_back({std::move(root), {}});
+        // Nearly every element of the game's form is an entry under the root, and no document
+        // has more elements than it has '<'.
+        open.back().children.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '<')));
         while (!open.empty()) {
             SkipBlanks();
             if (at_ + 1 < text_.size() && text_[at_] == '<' && text_[at_ + 1] == '/') {
@@ -69,7 +89,7 @@ private:
     bool Name(std::string_view& name) {
         const std::size_t start = at_;
         if (at_ == text_.size() || !StartsName(text_[at_])) return false;
-        while (at_ < text_.size() && InName(text_[at_])) ++at_;
+        while (at_ < text_.size() && Is(text_[at_], kName)) ++at_;
         name = text_.substr(start, at_ - start);
         return true;
     }
@@ -109,11 +129,13 @@ private:
         if (quote != '"' && quote != '\'') return false;
         const std::size_t start = at_ + 2;
         std::size_t end = start;
-        for (; end < text_.size() && text_[end] != quote; ++end) {
-            const char c = text_[end];
-            if (c == '&' || c == '<' || c == '\t' || c == '\n' || c == '\r' || c == '\0') return false;
+        while (end < text_.size() && !Is(text_[end], kEndsValue)) ++end;
+        // The other quote is part of the value; anything else that stopped the scan is not plain.
+        while (end < text_.size() && text_[end] != quote && (text_[end] == '"' || text_[end] == '\'')) {
+            ++end;
+            while (end < text_.size() && !Is(text_[end], kEndsValue)) ++end;
         }
-        if (end == text_.size()) return false;
+        if (end == text_.size() || text_[end] != quote) return false;
         value = text_.substr(start, end - start);
         at_ = end + 1;
         return true;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/plain_xml_reader.h"
+
 namespace lootline::engine {
 namespace {
 
@@ -118,6 +120,42 @@ TEST(PugiXml, RefusesTextThatIsNotOneWellFormedDocument) {
         } catch (const XmlError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
+    }
+}
+
+// The game's own files are read without pugixml; what that reading takes, it must read as
+// pugixml does, and the rest it must leave to pugixml.
+TEST(PugiXml, ThePlainReaderReadsWhatItTakesAsPugixmlDoes) {
+    const auto nested = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += "<e>";
+        for (std::size_t i = 0; i < depth; ++i) text += "</e>";
+        return text;
+    };
+    for (const std::string& text : std::vector<std::string>{
+             "<root />\n",
+             "<root>\n  <InventoryDrop id=\"2\" idItems=\"5\" />\n  <InventoryDrop id=\"3\" idItems=\"17\" />\n</root>\n",
+             "\r\n\t <root\ta='1'\nb=\"it's\" c='say \"hi\"' d=\"x>y\"/> \r\n",
+             "<root><a><b/></a><a></a><_x:y.z-1 v=\"\"/></root>",
+             "<root>\n   \t</root>",
+             nested(kXmlMaxDepth),
+         }) {
+        SCOPED_TRACE(text);
+        XmlDocument plain;
+        ASSERT_TRUE(ReadPlainXml(plain.Source(text), plain));
+        EXPECT_EQ(Dump(plain.root), Dump(PugiXml::ParseWithPugixml(text).root));
+    }
+    for (const std::string& text : std::vector<std::string>{
+             "", "<root>text</root>", "<root a=\"&amp;\"/>", "<root a=\"1\tb\"/>", "<root a=\"1\nb\"/>",
+             "<!-- c --><root/>", "<?xml version=\"1.0\"?><root/>", "<root><![CDATA[x]]></root>",
+             "\xEF\xBB\xBF<root/>", "<root></root >", "<root></roof>", "<root a = \"1\"/>",
+             "<root a=\"1\"b=\"2\"/>", "<root a=\"1\" a=\"2\"/>", "<root/><second/>", "<root/>junk",
+             "<root a=1/>", "<root", "<root>", std::string("<root a=\"\0\"/>", 13), "<1root/>",
+             nested(kXmlMaxDepth + 1), "<root><e/>" + nested(kXmlMaxDepth) + "</root>",
+         }) {
+        SCOPED_TRACE(text);
+        XmlDocument plain;
+        EXPECT_FALSE(ReadPlainXml(plain.Source(text), plain));
     }
 }
 
