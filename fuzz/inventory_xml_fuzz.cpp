@@ -39,8 +39,7 @@ bool SameTree(const XmlElement& a, const XmlElement& b) {
         const auto [x, y] = todo.back();
         todo.pop_back();
         if (x->name != y->name || !std::ranges::equal(x->attributes, y->attributes) ||
-            AsReadBack(x->text) != y->text ||
-            x->children.size() != y->children.size())
+            AsReadBack(x->text) != y->text || x->children.size() != y->children.size())
             return false;
         for (std::size_t i = 0; i < x->children.size(); ++i)
             todo.emplace_back(&x->children[i], &y->children[i]);
@@ -82,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(SameTree(tree.root, reread.root), "what the writer printed reads back as the same tree", written);
     // Once read back, the written form is settled: writing and reading change nothing more.
     const std::string settled = xml.Serialize(reread.root);
-    Require(xml.Serialize(xml.Parse(settled).root) == settled, "the written form reads and writes back unchanged",
-            settled);
+    Require(xml.Serialize(xml.Parse(settled).root) == settled,
+            "the written form reads and writes back unchanged", settled);
     return 0;
 }

@@ -95,7 +95,8 @@ void CheckInventoryNumbers(const std::string& text) {
     written.root = written.Element("root");
     written.root.children.push_back(written.Element("InventoryDrop", {{"id", text}, {"idItems", "3"}}));
     // Written straight, without the game's syncs, which would cost a run most of its time.
-    std::ofstream(game.inventory->path, std::ios::binary | std::ios::trunc) << platform.xml.Serialize(written.root);
+    std::ofstream(game.inventory->path, std::ios::binary | std::ios::trunc)
+        << platform.xml.Serialize(written.root);
     // The number as the file gives it back, which the XML checks answer for.
     lootline::XmlDocument reread;
     try {

@@ -93,7 +93,8 @@ public:
     // Room for `count` attributes that live as long as the document, to be filled in.
     std::span<XmlAttribute> KeepAttributes(std::size_t count) {
         if (count == 0) return {};
-        auto* room = static_cast<XmlAttribute*>(Allocate(count * sizeof(XmlAttribute), alignof(XmlAttribute)));
+        auto* room =
+            static_cast<XmlAttribute*>(Allocate(count * sizeof(XmlAttribute), alignof(XmlAttribute)));
         std::uninitialized_default_construct_n(room, count);
         return {room, count};
     }

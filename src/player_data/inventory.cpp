@@ -41,8 +41,8 @@ std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, co
 }
 
 XmlElement Entry(XmlDocument& document, const LedgerItem& item) {
-    return document.Element(kEntry, {{"id", std::to_string(item.idSaveItems)},
-                                     {"idItems", std::to_string(item.idItems)}});
+    return document.Element(
+        kEntry, {{"id", std::to_string(item.idSaveItems)}, {"idItems", std::to_string(item.idItems)}});
 }
 
 // Sets a flag for as long as it lives, then puts it back as it was.

@@ -12,7 +12,9 @@ namespace {
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-constexpr bool StartsName(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':'; }
+constexpr bool StartsName(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+}
 
 // What each byte is to the reader, looked up once a byte in the loops that see every byte.
 enum Kind : unsigned char { kOther = 0, kName = 1, kEndsValue = 2 };

@@ -91,8 +91,8 @@ TEST(PugiXml, ParsesAnyWellFormedDocumentAndRoundTrips) {
         "</root>");
     // Attributes keep the document's order, also when it is not the one the game writes.
     EXPECT_EQ(Dump(parsed.root), Dump(Element("root", {{"z", "last?"}, {"a", "x & <y> A"}},
-                                         {Element("InventoryDrop", {{"idItems", "5"}, {"id", "2"}}),
-                                          Element("other", {}, {}, "a<b>cd")})));
+                                              {Element("InventoryDrop", {{"idItems", "5"}, {"id", "2"}}),
+                                               Element("other", {}, {}, "a<b>cd")})));
     EXPECT_EQ(Dump(xml.Parse(xml.Serialize(parsed.root)).root), Dump(parsed.root));
 }
 
@@ -134,7 +134,8 @@ TEST(PugiXml, ThePlainReaderReadsWhatItTakesAsPugixmlDoes) {
     };
     for (const std::string& text : std::vector<std::string>{
              "<root />\n",
-             "<root>\n  <InventoryDrop id=\"2\" idItems=\"5\" />\n  <InventoryDrop id=\"3\" idItems=\"17\" />\n</root>\n",
+             "<root>\n  <InventoryDrop id=\"2\" idItems=\"5\" />\n  <InventoryDrop id=\"3\" idItems=\"17\" "
+             "/>\n</root>\n",
              "\r\n\t <root\ta='1'\nb=\"it's\" c='say \"hi\"' d=\"x>y\"/> \r\n",
              "<root><a><b/></a><a></a><_x:y.z-1 v=\"\"/></root>",
              "<root>\n   \t</root>",
@@ -146,12 +147,29 @@ TEST(PugiXml, ThePlainReaderReadsWhatItTakesAsPugixmlDoes) {
         EXPECT_EQ(Dump(plain.root), Dump(PugiXml::ParseWithPugixml(text).root));
     }
     for (const std::string& text : std::vector<std::string>{
-             "", "<root>text</root>", "<root a=\"&amp;\"/>", "<root a=\"1\tb\"/>", "<root a=\"1\nb\"/>",
-             "<!-- c --><root/>", "<?xml version=\"1.0\"?><root/>", "<root><![CDATA[x]]></root>",
-             "\xEF\xBB\xBF<root/>", "<root></root >", "<root></roof>", "<root a = \"1\"/>",
-             "<root a=\"1\"b=\"2\"/>", "<root a=\"1\" a=\"2\"/>", "<root/><second/>", "<root/>junk",
-             "<root a=1/>", "<root", "<root>", std::string("<root a=\"\0\"/>", 13), "<1root/>",
-             nested(kXmlMaxDepth + 1), "<root><e/>" + nested(kXmlMaxDepth) + "</root>",
+             "",
+             "<root>text</root>",
+             "<root a=\"&amp;\"/>",
+             "<root a=\"1\tb\"/>",
+             "<root a=\"1\nb\"/>",
+             "<!-- c --><root/>",
+             "<?xml version=\"1.0\"?><root/>",
+             "<root><![CDATA[x]]></root>",
+             "\xEF\xBB\xBF<root/>",
+             "<root></root >",
+             "<root></roof>",
+             "<root a = \"1\"/>",
+             "<root a=\"1\"b=\"2\"/>",
+             "<root a=\"1\" a=\"2\"/>",
+             "<root/><second/>",
+             "<root/>junk",
+             "<root a=1/>",
+             "<root",
+             "<root>",
+             std::string("<root a=\"\0\"/>", 13),
+             "<1root/>",
+             nested(kXmlMaxDepth + 1),
+             "<root><e/>" + nested(kXmlMaxDepth) + "</root>",
          }) {
         SCOPED_TRACE(text);
         XmlDocument plain;
