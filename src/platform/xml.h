@@ -112,7 +112,9 @@ private:
         std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
         if (!next_ || pad + bytes > left_) {
             const std::size_t size = std::max(bytes + align, kBlockBytes);
-            blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+            // Left unset, as make_unique_for_overwrite would (not every library has it yet).
+            std::unique_ptr<std::byte[]> block(new std::byte[size]);
+            blocks_.push_back(std::move(block));
             next_ = blocks_.back().get();
             left_ = size;
             pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
