@@ -103,13 +103,18 @@ void BM_CaseListFrameOffscreen(benchmark::State& state) {
 }
 
 // The same frame drawn in full every time, as after a change. Goal: under 1.5 ms.
-void BM_CaseListFrameDrawnOffscreen(benchmark::State& state) {
+void CaseListFrameDrawn(benchmark::State& state, bool ownBlits) {
     Game game(true);
+    game.renderer->UseOwnBlits(ownBlits);
     for (auto _ : state) {
         game.renderer->Draw(*game.world);
         game.renderer->Present();
     }
 }
+
+void BM_CaseListFrameDrawnOffscreen(benchmark::State& state) { CaseListFrameDrawn(state, true); }
+// The baseline: the same frame with SDL's own blits and blended fills.
+void BM_CaseListFrameDrawnOffscreenBySdl(benchmark::State& state) { CaseListFrameDrawn(state, false); }
 
 BENCHMARK(BM_OpeningHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpeningOffscreen)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -117,6 +122,7 @@ BENCHMARK(BM_InventoryPageHeadless)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventoryPageOffscreen)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaseListFrameOffscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaseListFrameDrawnOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaseListFrameDrawnOffscreenBySdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lootline

@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/run_headless.h"
 #include "app/run_window.h"
+#include "app/window_module.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
         return lootline::kExitOk;
     }
     if (options.headless) return lootline::RunHeadless(options, std::cout, std::cerr);
+#ifdef LOOTLINE_WINDOW_MODULE
+    return lootline::RunWindowFromModule(options, std::cout, std::cerr);
+#else
     return lootline::RunWindow(options, std::cout, std::cerr);
+#endif
 }

@@ -26,11 +26,42 @@ Node::PartCounts PartsOf(const Component& c) {
     return parts;
 }
 
+// The placements of the objects that were asked where they are, by slot (slot 0 is none), kept
+// apart from the objects so that the others do not grow. Kept in chunks that never move, so
+// that each placement stays where it is while others are added. Never freed: an object may
+// outlive any static.
+struct Placements {
+    static constexpr std::uint32_t kChunk = 256;
+    std::vector<std::unique_ptr<WorldPlacement[]>> chunks;
+    std::uint32_t used = 1;
+    std::vector<std::uint32_t> unused;
+
+    WorldPlacement& operator[](std::uint32_t slot) { return chunks[slot / kChunk][slot % kChunk]; }
+
+    std::uint32_t Take() {
+        if (!unused.empty()) {
+            const std::uint32_t slot = unused.back();
+            unused.pop_back();
+            (*this)[slot] = {};
+            return slot;
+        }
+        if (used / kChunk == chunks.size()) chunks.push_back(std::make_unique<WorldPlacement[]>(kChunk));
+        return used++;
+    }
+};
+
+Placements& KeptPlacements() {
+    static auto* placements = new Placements;
+    return *placements;
+}
+
 }  // namespace
 
 Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    if (placementSlot_) KeptPlacements().unused.push_back(placementSlot_);
+}
 
 Scene& Node::scene() const { return world_; }
 
@@ -84,6 +115,7 @@ std::string Node::Path() const {
 }
 
 bool Node::HoldsBelow(NodePart part) const {
+    if (children_.empty()) return false;  // without looking at the components: most objects are leaves
     const auto k = static_cast<std::size_t>(part);
     std::uint32_t own = 0;
     for (const auto& c : components_) own += PartsOf(*c)[k];
@@ -102,6 +134,7 @@ void Node::CountUpwards(const PartCounts& counts, bool add) {
 }
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
+    child->Moved();
     child->parent_ = this;
     ++childrenVersion_;
     CountUpwards(child->inSubtree_, true);
@@ -126,7 +159,7 @@ void Node::AddComponentRaw(std::unique_ptr<Component> component) {
 }
 
 Rect Node::ParentRect() const {
-    if (parent_) return parent_->LocalRect();
+    if (parent_) return parent_->Placed().rect;
     const Vec2 size = world_.settings.referenceSize;
     return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
@@ -142,34 +175,60 @@ Vec2 Node::PositionIn(const RectTransform& rect, const Rect& parent) {
     return Vec2{parent.x, parent.y} + rect.anchorMin * parentSize + span * rect.pivot + rect.anchoredPosition;
 }
 
-Rect Node::LocalRect() const { return RectIn(rect_, ParentRect()); }
+Rect Node::LocalRect() const { return Placed().rect; }
 
 Vec2 Node::LocalPosition() const { return PositionIn(rect_, ParentRect()); }
 
 void Node::SetLocalPosition(Vec2 position) {
     Touched();
     rect_.anchoredPosition = rect_.anchoredPosition + (position - LocalPosition());
+    Moved();
 }
 
-Rect Node::PositionsFromRoot(std::vector<Vec2>& positions) const {
-    const Rect parent = parent_ ? parent_->PositionsFromRoot(positions) : ParentRect();
-    positions.push_back(PositionIn(rect_, parent));
-    return RectIn(rect_, parent);
+WorldPlacement* Node::KeptPlacement() const {
+    return placementSlot_ ? &KeptPlacements()[placementSlot_] : nullptr;
 }
 
-Vec2 Node::UiToWorld(Vec2 local) const {
-    // Each level's position needs its parent's rectangle; they are all worked out in one walk
-    // from the root rather than from the root again at every level.
-    thread_local std::vector<Vec2> positions;
-    positions.clear();
-    PositionsFromRoot(positions);
-    Vec2 p = local;
-    std::size_t level = positions.size();
-    for (const Node* n = this; n; n = n->parent_) {
-        p = Rotated(p * n->rect_.scale, n->rect_.rotation) + positions[--level];
+void Node::Moved() {
+    WorldPlacement* own = KeptPlacement();
+    if (!own || !own->fresh) return;
+    own->fresh = false;
+    ++own->version;
+    if (!own->freshBelow) return;
+    own->freshBelow = false;
+    for (const auto& c : children_) c->Moved();
+}
+
+const WorldPlacement& Node::Placed() const {
+    if (!placementSlot_) placementSlot_ = KeptPlacements().Take();
+    WorldPlacement& own = *KeptPlacement();
+    if (own.fresh) return own;
+    static const WorldPlacement canvas;  // a root's parent: the reference canvas itself
+    const Rect parentRect = ParentRect();
+    const WorldPlacement* up = &canvas;
+    if (parent_) {
+        WorldPlacement& parent = *parent_->KeptPlacement();
+        parent.freshBelow = true;
+        up = &parent;
     }
-    return p * world_.settings.UnitsPerUi();
+    own.rect = RectIn(rect_, parentRect);
+    // The parent's map after this object's scale and turn about its position. Most objects
+    // are not turned.
+    const Vec2 s = rect_.scale;
+    const Vec2 x = rect_.rotation == 0 ? Vec2{s.x, 0} : Rotated({s.x, 0}, rect_.rotation);
+    const Vec2 y = rect_.rotation == 0 ? Vec2{0, s.y} : Rotated({0, s.y}, rect_.rotation);
+    own.a = up->a * x.x + up->c * x.y;
+    own.b = up->b * x.x + up->d * x.y;
+    own.c = up->a * y.x + up->c * y.y;
+    own.d = up->b * y.x + up->d * y.y;
+    own.offset = up->Map(PositionIn(rect_, parentRect));
+    own.fresh = true;
+    return own;
 }
+
+std::uint32_t Node::placementVersion() const { return Placed().version; }
+
+Vec2 Node::UiToWorld(Vec2 local) const { return Placed().Map(local) * world_.settings.UnitsPerUi(); }
 
 Vec2 Node::worldPosition() const { return UiToWorld({}); }
 
@@ -197,6 +256,7 @@ Rect Node::worldRect() const {
 void Node::Rotate(float degrees) {
     Touched();
     rect_.rotation = std::fmod(rect_.rotation + degrees, 360.0f);
+    Moved();
 }
 
 void Node::Translate(Vec2 delta) {
@@ -208,6 +268,7 @@ void Node::Translate(Vec2 delta) {
     const Vec2 local = Rotated(world, -parentRotation);
     Touched();
     rect_.anchoredPosition = rect_.anchoredPosition + Vec2{local.x / parentScale.x, local.y / parentScale.y};
+    Moved();
 }
 
 }  // namespace lootline::engine

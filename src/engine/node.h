@@ -12,6 +12,20 @@ namespace lootline::engine {
 
 class World;
 
+// An object's world transform as last worked out: its rectangle, and the map from its own UI
+// units to canvas units. A stale one is worked out again when next asked for; an object is
+// never fresh below a stale parent, so making one stale need not look below one already stale.
+struct WorldPlacement {
+    Rect rect;
+    float a = 1, b = 0, c = 0, d = 1;  // the columns (a, b) and (c, d) of the linear part
+    Vec2 offset{};
+    std::uint32_t version = 0;
+    bool fresh = false;
+    bool freshBelow = false;  // a child may be fresh
+
+    Vec2 Map(Vec2 p) const { return {a * p.x + c * p.y + offset.x, b * p.x + d * p.y + offset.y}; }
+};
+
 // What the walks of a frame look for. Each object counts the components of each kind in its
 // subtree, so that a walk passes over a subtree without any, however large.
 enum class NodePart : std::uint8_t { FrameHooks, Layout, Collider, Animator, Count };
@@ -42,9 +56,11 @@ public:
     std::size_t componentCount() const override { return components_.size(); }
     Component& component(std::size_t index) const override { return *components_.at(index); }
 
-    // Writable access counts as a change, which the parent's layout sees.
+    // Writable access counts as a change, which the parent's layout and every world
+    // transform below see.
     RectTransform& rect() override {
         Touched();
+        Moved();
         return rect_;
     }
     const RectTransform& rect() const override { return rect_; }
@@ -95,6 +111,9 @@ public:
     Rect worldRect() const;
     Vec2 lossyScale() const;
     float worldRotation() const;
+    // Changes whenever the world transform may have changed: a cache of anything placed by it
+    // (a collider's body) need not be placed again while this stays the same.
+    std::uint32_t placementVersion() const;
 
 private:
     friend class World;
@@ -104,9 +123,11 @@ private:
     void Touched() {
         if (parent_) ++parent_->childrenVersion_;
     }
-    // Appends the local position of every object from the root down to this one; returns
-    // this object's local rectangle.
-    Rect PositionsFromRoot(std::vector<Vec2>& positions) const;
+    // The world transform of this object and of everything below it is to be worked out again.
+    void Moved();
+    // The cached transform, worked out first if it went stale (and the parents' before it).
+    const WorldPlacement& Placed() const;
+    WorldPlacement* KeptPlacement() const;
     // Adds `counts` (or takes them away) here and in every ancestor.
     void CountUpwards(const PartCounts& counts, bool add);
 
@@ -117,6 +138,9 @@ private:
     bool destroyPending_ = false;
     bool isTemplate_ = false;
     bool leaving_ = false;  // destroyed, and freed in the pass under way
+    // Where the object's placement is kept, taken the first time anyone asks where it is (0:
+    // not yet), so that the thousands of objects no one asks about carry only this.
+    mutable std::uint32_t placementSlot_ = 0;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -185,6 +185,29 @@ TEST_F(LootlineBinaryTest, WithoutADisplayThatAnswersItSaysWhichAndPlaysOffscree
     EXPECT_TRUE(std::filesystem::exists(dir / "mine" / "prefs.sqlite3"));
 }
 
+// The window backend is a module beside the program, loaded for a window run only.
+TEST_F(LootlineBinaryTest, WithoutItsWindowModuleTheProgramSaysSoForAWindowRunAndStillRunsHeadless) {
+    const std::filesystem::path alone = dir / "alone" / "lootline";
+    std::filesystem::create_directories(alone.parent_path());
+    std::error_code linked;
+    std::filesystem::create_hard_link(LOOTLINE_BINARY, alone, linked);
+    if (linked) std::filesystem::copy_file(LOOTLINE_BINARY, alone);
+    std::ofstream(scriptFile) << "expect text Canvas/Title Hello\n";
+
+    const Finished window = RunGame("--scene '" + scene + "' --script '" + scriptFile + "' --data-dir '" +
+                                        (dir / "window").string() + "'",
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY", alone.string());
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_TRUE(window.output.starts_with("lootline: cannot load the window backend: " +
+                                          (alone.parent_path() / "lootline-window.so").string() + ": "))
+        << window.output;
+
+    const Finished headless = RunGame("--headless --scene '" + scene + "' --script '" + scriptFile +
+                                          "' --data-dir '" + (dir / "headless").string() + "'",
+                                      "", alone.string());
+    EXPECT_EQ(headless.exitCode, 0) << headless.output;
+}
+
 TEST_F(LootlineBinaryTest, HelpListsTheOptionsAndScriptCommands) {
     const Finished run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);

@@ -14,11 +14,12 @@ struct Finished {
 
 // Runs the built game with `arguments` (already quoted for the shell) on the assets of this
 // checkout, wherever the build folder is. `launcher` runs it, when given: "env -u DISPLAY",
-// "setpriv --reuid=65534".
-inline Finished RunGame(const std::string& arguments, const std::string& launcher = "") {
+// "setpriv --reuid=65534". `program` is the built game unless another copy is named.
+inline Finished RunGame(const std::string& arguments, const std::string& launcher = "",
+                        const std::string& program = LOOTLINE_BINARY) {
     Finished run;
     const std::string command = "LOOTLINE_ASSETS='" LOOTLINE_SOURCE_DIR "/assets' " + launcher + " '" +
-                                std::string(LOOTLINE_BINARY) + "' " + arguments + " 2>&1";
+                                program + "' " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer;

@@ -22,7 +22,7 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
     auto files = std::make_unique<DiskFiles>(options.dataDir, *s.log);
     files->RemoveStaleTemporaryFiles();
     s.files = std::move(files);
-    auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir);
+    auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir, SqliteLedger::kTables);
     s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
     s.prefs = std::move(prefs);
     s.xml = std::make_unique<PugiXml>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/node.h"
@@ -23,7 +25,20 @@ public:
     Vec2 padding{};  // left and right, top and bottom
     TextAlign childAlignment = TextAlign::MiddleLeft;
 
+    // Places the children, unless nothing they depend on changed since the last time.
     void Arrange();
+
+private:
+    struct Placed {
+        std::uint32_t childrenVersion;
+        Rect area;
+        float spacing;
+        Vec2 padding;
+        TextAlign childAlignment;
+
+        friend bool operator==(const Placed&, const Placed&) = default;
+    };
+    std::optional<Placed> placed_;
 };
 
 }  // namespace lootline::engine

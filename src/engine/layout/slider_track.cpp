@@ -1,6 +1,7 @@
 #include "engine/layout/slider_track.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/layout/canvas_geometry.h"
 
@@ -25,11 +26,15 @@ float SliderFraction(const Slider& slider) {
 
 void ArrangeSlider(Slider& slider) {
     const float t = SliderFraction(slider);
-    if (Object* fill = slider.fillRect.get()) {
-        fill->rect().anchorMin.x = 0;
-        fill->rect().anchorMax.x = t;
-    }
-    if (Object* handle = slider.handleRect.get()) handle->rect().anchorMin.x = handle->rect().anchorMax.x = t;
+    // Written only when they change: a write moves the part and everything on it.
+    const auto span = [](Object& part, float from, float to) {
+        const RectTransform& now = std::as_const(part).rect();
+        if (now.anchorMin.x == from && now.anchorMax.x == to) return;
+        part.rect().anchorMin.x = from;
+        part.rect().anchorMax.x = to;
+    };
+    if (Object* fill = slider.fillRect.get()) span(*fill, 0, t);
+    if (Object* handle = slider.handleRect.get()) span(*handle, t, t);
 }
 
 float SliderValueAt(const Slider& slider, Vec2 canvasPoint) {

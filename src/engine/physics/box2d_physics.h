@@ -20,6 +20,9 @@ namespace lootline::engine {
 // A point query finds what a ray from that point would find at distance 0, and sees the tree
 // as it is at the call too.
 //
+// A collider that lies wholly outside a RectMask above it is out of sight, as it is to drawing
+// and taps: no ray or point query finds it and it is in no contact until it comes back in.
+//
 // A trigger contact begins when a collider starts to overlap another and at least one of
 // the two is a trigger and at least one is dynamic; it is reported once per pair of
 // colliders, however many pieces a polygon is cut into, and again only after the two have

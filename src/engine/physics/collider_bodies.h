@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/physics/collider_shape.h"
 #include "platform/physics.h"
@@ -21,13 +22,18 @@ struct ColliderBody {
     ComponentRef<Collider2D> collider;
     b2Body* body = nullptr;
     std::optional<ColliderShapeKey> shape;  // none until the first fixtures are built
+    std::optional<std::uint32_t> placedAt;  // the object's placement version the body follows
+    std::optional<Rect> view;               // the masks' window it was last judged against
     std::uint64_t seenInPass = 0;
     std::size_t treeOrder = 0;
 };
 
 // The Box2D bodies of the colliders that take part: enabled colliders on objects active in
-// hierarchy. Each Sync brings them in line with the tree as it is now. The bodies go with the
-// Box2D world, which must outlive this.
+// hierarchy. Each Sync brings them in line with the tree as it is now, placing again only the
+// bodies whose objects moved. A collider that lies wholly outside a RectMask above it (an item
+// of the case strip scrolled out of its window) is out of sight: its body is switched off, so
+// no ray, point or contact finds it until it comes back in. The bodies go with the Box2D world,
+// which must outlive this.
 class ColliderBodies {
 public:
     explicit ColliderBodies(b2World& world) : world_(world) {}
@@ -40,7 +46,8 @@ public:
     static const ColliderBody& Of(b2Fixture& fixture);
 
 private:
-    void Place(Collider2D& collider, const Node& node, std::size_t treeOrder);
+    void Place(Collider2D& collider, const Node& node, std::size_t treeOrder,
+               const std::optional<Rect>& view);
     ColliderBody& Slot(Collider2D& collider);
     void Remove(ColliderBody& entry);
 
@@ -49,6 +56,7 @@ private:
     // taken for a new collider that happens to reuse the address.
     std::unordered_map<const Collider2D*, std::unique_ptr<ColliderBody>> entries_;
     std::uint64_t pass_ = 0;
+    std::vector<ColliderBody*> lastPass_;  // the bodies in tree order, as the last pass met them
 };
 
 }  // namespace lootline::engine

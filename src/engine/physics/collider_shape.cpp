@@ -39,6 +39,12 @@ ColliderShapeKey ShapeKeyOf(const Collider2D& c, Vec2 scale) {
     return key;
 }
 
+bool ShapeMatches(const ColliderShapeKey& key, const Collider2D& c, Vec2 scale) {
+    return key.shape == c.shape && key.size == c.size && key.offset == c.offset && key.radius == c.radius &&
+           key.scale == scale &&
+           (c.shape == ColliderShape::Polygon ? key.points == c.points : key.points.empty());
+}
+
 void AddFixtures(b2Body& body, const ColliderShapeKey& key, b2FixtureUserData userData) {
     const Vec2 centre = key.offset * key.scale;
     switch (key.shape) {

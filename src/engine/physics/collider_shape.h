@@ -22,6 +22,8 @@ struct ColliderShapeKey {
 };
 
 ColliderShapeKey ShapeKeyOf(const Collider2D& collider, Vec2 scale);
+// The same as comparing with ShapeKeyOf(collider, scale), without copying a polygon's points.
+bool ShapeMatches(const ColliderShapeKey& key, const Collider2D& collider, Vec2 scale);
 
 // Adds the fixtures of `key`, in the body's own frame, each carrying `userData`. A shape with
 // no area adds none and so is never hit.

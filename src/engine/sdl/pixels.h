@@ -24,6 +24,11 @@ struct Pixels {
     }
 };
 
+// The pixel rectangle [x0, x1) x [y0, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // Writes a PNG file; throws SdlError naming the path when it cannot.
 void SavePng(const Pixels& pixels, const std::string& path);
 // Reads any image file SDL_image knows; throws SdlError naming the path when it cannot.

@@ -1,12 +1,12 @@
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL.h>
-#include <array>
 #include <cmath>
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/sdl/font_set.h"
 #include "engine/sdl/scaled_sprites.h"
+#include "engine/sdl/software_blit.h"
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/world.h"
@@ -20,6 +20,19 @@ constexpr Color kCanvasColor{24 / 255.0f, 24 / 255.0f, 28 / 255.0f, 1};
 constexpr long kSweepEvery = 300;
 constexpr float kCaretWidth = 3;  // canvas units
 constexpr Color kUntinted{1, 1, 1, 1};
+
+int Nearest(float v) { return static_cast<int>(std::lround(v)); }
+
+// A clip in canvas units as whole pixels, its edges at the nearest.
+PixelBox ClipPixels(const Rect& clip, const CanvasView& view) {
+    const Vec2 a = view.ToPixel({clip.x, clip.y + clip.height});
+    const Vec2 b = view.ToPixel({clip.x + clip.width, clip.y});
+    return {Nearest(a.x), Nearest(a.y), Nearest(b.x), Nearest(b.y)};
+}
+
+bool Contains(const PixelBox& outer, const PixelBox& inner) {
+    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
+}
 
 TexturePtr MakeWhite(SDL_Renderer* renderer) {
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
@@ -38,10 +51,11 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, const std::string& assetsDir, Log& log)
     : window_(std::move(window)),
       fonts_(std::make_unique<FontSet>(assetsDir + "/fonts", log)),
-      texts_(std::make_unique<TextCache>(window_->renderer(), *fonts_)),
+      texts_(std::make_unique<TextCache>(window_->renderer(), *fonts_, window_->DirectSurface() != nullptr)),
       sprites_(std::make_unique<SpriteCache>(window_->renderer(), SDL_GetWindowPixelFormat(window_->window()),
-                                             assetsDir + "/sprites", log)),
-      scaled_(std::make_unique<ScaledSprites>(window_->renderer())),
+                                             window_->DirectSurface() != nullptr, assetsDir + "/sprites",
+                                             log)),
+      scaled_(std::make_unique<ScaledSprites>(window_->renderer(), window_->DirectSurface() != nullptr)),
       white_(MakeWhite(window_->renderer())) {}
 
 // Textures go before the fonts and the window that made them.
@@ -83,15 +97,15 @@ void SdlRenderer::DrawRefreshed(World& world) {
     SDL_RenderSetClipRect(r, nullptr);
     const Vec2 pixels = window_->PixelSize();
     clip_ = {};
-    std::copy_n(std::array<int, 4>{0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)}.begin(), 4,
-                clipPixels_);
+    clipPixels_ = {0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     const Rect area = view.area();
     const Color black{0, 0, 0, 1};
     Fill(0, 0, pixels.x, area.y, black);
     Fill(0, area.y + area.height, pixels.x, pixels.y - area.y - area.height, black);
     Fill(0, area.y, area.x, area.height, black);
     Fill(area.x + area.width, area.y, pixels.x - area.x - area.width, area.height, black);
-    Fill(area.x, area.y, area.width, area.height, kCanvasColor);
+    if (frame_.commands.empty() || !CoversCanvas(frame_.commands.front(), view))
+        Fill(area.x, area.y, area.width, area.height, kCanvasColor);
 
     for (const DrawCommand& command : frame_.commands) Execute(command, view);
     SDL_RenderSetClipRect(r, nullptr);
@@ -110,44 +124,84 @@ DrawList& SdlRenderer::Refresh(World& world) {
 void SdlRenderer::SetClip(const Rect& clip, const CanvasView& view) {
     if (clip == clip_) return;
     clip_ = clip;
-    const Vec2 a = view.ToPixel({clip.x, clip.y + clip.height});
-    const Vec2 b = view.ToPixel({clip.x + clip.width, clip.y});
-    const int left = static_cast<int>(std::lround(a.x)), top = static_cast<int>(std::lround(a.y));
-    const int right = static_cast<int>(std::lround(b.x)), bottom = static_cast<int>(std::lround(b.y));
-    std::copy_n(std::array<int, 4>{left, top, right, bottom}.begin(), 4, clipPixels_);
-    const SDL_Rect pixels{left, top, right - left, bottom - top};
+    clipPixels_ = ClipPixels(clip, view);
+    const SDL_Rect pixels{clipPixels_.x0, clipPixels_.y0, clipPixels_.x1 - clipPixels_.x0,
+                          clipPixels_.y1 - clipPixels_.y0};
     SDL_RenderSetClipRect(window_->renderer(), &pixels);
+}
+
+bool SdlRenderer::CoversCanvas(const DrawCommand& command, const CanvasView& view) {
+    if (!window_->DirectSurface() || command.kind != DrawCommand::Kind::Sprite ||
+        command.quad.rotation != 0 || command.preserveAspect || Channel(command.color.a) != 255 ||
+        !sprites_->Get(command.sprite).opaque)
+        return false;
+    // Where Execute puts it: whole pixels from the corner, cut down.
+    const Vec2 size = command.quad.size * view.scale();
+    const Vec2 center = view.ToPixel(command.quad.center);
+    const int x0 = static_cast<int>(center.x - size.x / 2), y0 = static_cast<int>(center.y - size.y / 2);
+    const PixelBox drawn{x0, y0, x0 + static_cast<int>(size.x), y0 + static_cast<int>(size.y)};
+    const Rect area = view.area();
+    const PixelBox canvas{Nearest(area.x), Nearest(area.y), Nearest(area.x + area.width),
+                          Nearest(area.y + area.height)};
+    return Contains(drawn, canvas) && Contains(ClipPixels(command.clip, view), canvas);
 }
 
 void SdlRenderer::Fill(float x, float y, float width, float height, const Color& color) {
     if (width <= 0 || height <= 0) return;
     SDL_Renderer* r = window_->renderer();
-    const Uint8 alpha = Channel(color.a);
-    if (window_->software() && alpha == 255) {
-        // Pixel centres inside the rectangle, as SDL's own fill takes them.
-        const int x0 = std::max(static_cast<int>(std::lround(x)), clipPixels_[0]);
-        const int y0 = std::max(static_cast<int>(std::lround(y)), clipPixels_[1]);
-        const int x1 = std::min(static_cast<int>(std::lround(x + width)), clipPixels_[2]);
-        const int y1 = std::min(static_cast<int>(std::lround(y + height)), clipPixels_[3]);
-        window_->FillOpaque(x0, y0, x1, y1, Channel(color.r), Channel(color.g), Channel(color.b));
+    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    SDL_Surface* surface = window_->DirectSurface();
+    if (surface && c.a == 255) {
+        // The pixel centres inside the rectangle.
+        software_blit::Fill(*surface, {Nearest(x), Nearest(y), Nearest(x + width), Nearest(y + height)},
+                            clipPixels_, c.r, c.g, c.b);
+        return;
+    }
+    if (surface && ownBlits_) {
+        // Whole pixels from the corner, cut down, as SDL takes a blended fill.
+        const auto cut = [](float v) { return static_cast<int>(v); };
+        software_blit::FillBlended(*surface, {cut(x), cut(y), cut(x) + cut(width), cut(y) + cut(height)},
+                                   clipPixels_, c);
         return;
     }
     const SDL_FRect rect{x, y, width, height};
-    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(r, &rect);
 }
 
-void SdlRenderer::Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot,
-                       bool opaque) {
+bool SdlRenderer::BlitDirect(const SDL_Surface& pixels, const Color& color, bool blend, int x, int y) {
+    SDL_Surface* surface = ownBlits_ ? window_->DirectSurface() : nullptr;
+    if (!surface || !software_blit::Handles(pixels)) return false;
+    const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (!blend && plain) {
+        software_blit::Copy(pixels, *surface, x, y, clipPixels_);
+        return true;
+    }
+    if (!blend || pixels.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (plain)
+        software_blit::Blend(pixels, *surface, x, y, clipPixels_);
+    else
+        software_blit::BlendTinted(pixels, *surface, x, y, clipPixels_, tint);
+    return true;
+}
+
+void SdlRenderer::Blit(SDL_Texture* texture, const SDL_Surface* pixels, const Color& color, const Rect& dst,
+                       float rotation, Vec2 pivot, bool opaque) {
     if (!texture) return;
-    const Uint8 alpha = Channel(color.a);
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, alpha);
+    const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     // Blending an opaque picture gives the picture, at several times the cost in software; a
     // turned one leaves transparent corners that must blend.
-    SDL_SetTextureBlendMode(
-        texture, opaque && alpha == 255 && rotation == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool blend = !(opaque && tint.a == 255 && rotation == 0);
+    // SDL places a picture at whole pixels, its corner and size cut down to them.
+    if (pixels && rotation == 0 && static_cast<int>(dst.width) == pixels->w &&
+        static_cast<int>(dst.height) == pixels->h &&
+        BlitDirect(*pixels, color, blend, static_cast<int>(dst.x), static_cast<int>(dst.y)))
+        return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_FRect to{dst.x, dst.y, dst.width, dst.height};
     if (rotation == 0) {
         SDL_RenderCopyF(window_->renderer(), texture, nullptr, &to);
@@ -191,15 +245,20 @@ void SdlRenderer::Execute(const DrawCommand& command, const CanvasView& view) {
         const SDL_Color tint{Channel(command.color.r), Channel(command.color.g), Channel(command.color.b),
                              Channel(command.color.a)};
         const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-        if (w != textureW || h != textureH || (!plain && !sprite->opaque)) {
-            if (SDL_Texture* ready = scaled_->Get(texture, w, h, tint, frames_)) {
-                Blit(ready, kUntinted, {dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)}, 0, {},
+        // An opaque sprite tinted at full alpha is kept tinted too, to be copied; one drawn
+        // see-through at its own size is left to blend tinted, as a kept copy would round
+        // otherwise.
+        if (w != textureW || h != textureH || (!plain && (!sprite->opaque || tint.a == 255))) {
+            if (const software_blit::Picture* ready = scaled_->Get(texture, w, h, tint, frames_)) {
+                Blit(ready->texture.get(), ready->pixels.get(), kUntinted,
+                     {dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)}, 0, {},
                      sprite->opaque && tint.a == 255);
                 return;
             }
         }
     }
-    Blit(texture, command.color, dst, command.quad.rotation, size * 0.5f, !sprite || sprite->opaque);
+    Blit(texture, sprite ? sprite->pixels.get() : nullptr, command.color, dst, command.quad.rotation,
+         size * 0.5f, !sprite || sprite->opaque);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {
@@ -235,13 +294,14 @@ void SdlRenderer::DrawText(const DrawCommand& command, const CanvasView& view) {
     };
     if (built && built->texture) {
         const Rect dst = place(topLeft, textSize);
-        Blit(built->texture.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y}, false);
+        Blit(built->texture.get(), built->pixels.get(), command.color, dst, turn,
+             Vec2{center.x - dst.x, center.y - dst.y}, false);
     }
     if (command.caretShown) {
         const float height = lineHeight * command.scale.y;
         const Vec2 caretAt{topLeft.x + caretX, -height / 2};
         const Rect dst = place(caretAt, {std::max(1.0f, kCaretWidth * scale * command.scale.x), height});
-        Blit(white_.get(), command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y}, true);
+        Blit(white_.get(), nullptr, command.color, dst, turn, Vec2{center.x - dst.x, center.y - dst.y}, true);
     }
 }
 

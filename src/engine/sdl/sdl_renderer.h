@@ -51,18 +51,28 @@ public:
     CanvasView View(const World& world) const;
     // Text textures built so far; unchanged labels are never rebuilt.
     long textBuilds() const;
+    // The software renderer's own blits and blended fills (on by default). Off, SDL draws them:
+    // the same picture, several times slower; the reference for tests and benchmarks.
+    void UseOwnBlits(bool on) { ownBlits_ = on; }
 
 private:
     void Execute(const DrawCommand& command, const CanvasView& view);
     void DrawText(const DrawCommand& command, const CanvasView& view);
     void SetClip(const Rect& clip, const CanvasView& view);
+    // An opaque picture that the software renderer draws over every pixel of the canvas (a
+    // page's backdrop): the canvas colour under it would never show.
+    bool CoversCanvas(const DrawCommand& command, const CanvasView& view);
     // A plain rectangle in pixels, within the clip.
     void Fill(float x, float y, float width, float height, const Color& color);
     void DrawRefreshed(World& world);
     // Draws `texture` tinted into the pixel rectangle `dst`, turned about `pivot` (relative to
-    // dst). `opaque`: every pixel of the texture is.
-    void Blit(SDL_Texture* texture, const Color& color, const Rect& dst, float rotation, Vec2 pivot,
-              bool opaque);
+    // dst). `opaque`: every pixel of the texture is. `pixels`: the texture's picture in memory,
+    // if kept, which the software renderer draws at its own size without SDL.
+    void Blit(SDL_Texture* texture, const SDL_Surface* pixels, const Color& color, const Rect& dst,
+              float rotation, Vec2 pivot, bool opaque);
+    // Draws `pixels` at its own size at (x, y) into the software renderer's surface, as SDL
+    // would, when that needs no conversion; false when SDL must.
+    bool BlitDirect(const SDL_Surface& pixels, const Color& color, bool blend, int x, int y);
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FontSet> fonts_;
@@ -74,8 +84,9 @@ private:
     PointerInput input_;
     DrawList frame_;
     Rect clip_{};
-    int clipPixels_[4] = {0, 0, 0, 0};  // left, top, right, bottom
+    PixelBox clipPixels_{};
     long frames_ = 0;
+    bool ownBlits_ = true;
     // What the window shows: the commands it was drawn from, at that size in pixels.
     struct Shown {
         std::vector<DrawCommand> commands;

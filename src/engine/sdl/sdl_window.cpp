@@ -1,8 +1,8 @@
 #include "engine/sdl/sdl_window.h"
 
 #include <SDL.h>
-#include <algorithm>
-#include <cstring>
+
+#include "engine/sdl/software_blit.h"
 
 namespace lootline::engine {
 
@@ -67,21 +67,11 @@ bool SdlWindow::Obscured() const {
     return !offscreen_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void SdlWindow::FillOpaque(int x0, int y0, int x1, int y1, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+SDL_Surface* SdlWindow::DirectSurface() {
+    if (!software_) return nullptr;
     SDL_RenderFlush(renderer_);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || surface->format->BytesPerPixel != 4) return;
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
-    x1 = std::min(x1, surface->w), y1 = std::min(y1, surface->h);
-    if (x0 >= x1 || y0 >= y1) return;
-    const Uint32 pixel = SDL_MapRGB(surface->format, r, g, b);
-    auto* rows = static_cast<Uint8*>(surface->pixels);
-    // One row filled, the others copied from it: copying runs several times faster here.
-    Uint32* first = reinterpret_cast<Uint32*>(rows + y0 * surface->pitch) + x0;
-    std::fill_n(first, x1 - x0, pixel);
-    for (int y = y0 + 1; y < y1; ++y)
-        std::memcpy(reinterpret_cast<Uint32*>(rows + y * surface->pitch) + x0, first,
-                    (x1 - x0) * sizeof(Uint32));
+    return surface && software_blit::Handles(*surface) ? surface : nullptr;
 }
 
 Pixels SdlWindow::Capture() const {

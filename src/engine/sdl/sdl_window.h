@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/sdl/pixels.h"
@@ -37,12 +36,11 @@ public:
     // Minimised or hidden: nothing it draws would be seen.
     bool Obscured() const;
 
-    // The software renderer draws into the window's own surface, where plain fills can go
-    // straight in: SDL's fill is several times slower, as it writes past the cache.
     bool software() const { return software_; }
-    // Fills the pixel rectangle [x0, x1) x [y0, y1) with an opaque colour, after whatever the
-    // renderer has queued. Only for the software renderer.
-    void FillOpaque(int x0, int y0, int x1, int y1, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+    // The software renderer draws into the window's own surface, where the renderer's own blits
+    // and fills (software_blit.h) go straight in, once what SDL has queued is drawn. Null for
+    // a renderer on a graphics card, or a surface laid out in another way.
+    SDL_Surface* DirectSurface();
 
     // What the last drawing left in the back buffer, before it is presented.
     Pixels Capture() const;

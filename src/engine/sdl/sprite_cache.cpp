@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/sdl/software_blit.h"
+
 namespace lootline::engine {
 namespace {
 
@@ -38,12 +40,14 @@ bool Opaque(const SDL_Surface& surface) {
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, std::string spritesDir, Log& log)
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, bool keepPixels,
+                         std::string spritesDir, Log& log)
     : renderer_(renderer),
       windowFormat_(windowFormat),
+      keepPixels_(keepPixels),
       spritesDir_(std::move(spritesDir)),
       log_(log),
-      placeholder_{MakePlaceholder(renderer), true} {}
+      placeholder_{MakePlaceholder(renderer), nullptr, true} {}
 
 const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
     auto it = textures_.find(sprite.name);
@@ -59,7 +63,13 @@ const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
             if (native) loaded.opaque = Opaque(*native);
             if (native && loaded.opaque && windowFormat_ != SDL_PIXELFORMAT_ARGB8888)
                 native.reset(SDL_ConvertSurfaceFormat(native.get(), windowFormat_, 0));
-            if (native) loaded.texture.reset(SDL_CreateTextureFromSurface(renderer_, native.get()));
+            if (native && keepPixels_) {
+                software_blit::Picture picture = software_blit::MakePicture(renderer_, *native);
+                loaded.texture = std::move(picture.texture);
+                loaded.pixels = std::move(picture.pixels);
+            } else if (native) {
+                loaded.texture.reset(SDL_CreateTextureFromSurface(renderer_, native.get()));
+            }
         }
         if (!loaded.texture)
             log_.Warning("sprite '" + sprite.name + "' cannot be loaded from " + path + " (" +

@@ -16,12 +16,15 @@ class SpriteCache {
 public:
     struct Loaded {
         TexturePtr texture;  // null: could not be loaded
+        SurfacePtr pixels;   // the texture's pixels, for the software renderer's own blits
         // Every pixel fully opaque: drawn untinted in alpha and unturned, it needs no blending.
         bool opaque = false;
     };
 
-    // `windowFormat`: the SDL pixel format of the window drawn into.
-    SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, std::string spritesDir, Log& log);
+    // `windowFormat`: the SDL pixel format of the window drawn into. `keepPixels`: keep each
+    // texture's pixels in reach, for the software renderer's own blits.
+    SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, bool keepPixels, std::string spritesDir,
+                Log& log);
 
     // The sprite's texture, in the pixel format the renderer draws fastest from, or the
     // placeholder (opaque too) for a sprite that cannot be loaded.
@@ -30,6 +33,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     std::uint32_t windowFormat_;
+    bool keepPixels_;
     std::string spritesDir_;
     Log& log_;
     std::unordered_map<std::string, Loaded> textures_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/layout/canvas_geometry.h"
+#include "engine/sdl/software_blit.h"
 #include "engine/ui/text_layout.h"
 
 namespace lootline::engine {
@@ -32,7 +33,8 @@ int PixelSizeOf(int fontSize, float scale) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, bool keepPixels)
+    : renderer_(renderer), fonts_(fonts), keepPixels_(keepPixels) {}
 
 const TextTexture& TextCache::Get(const DrawCommand& command, float scale, Vec2 boxPixels) {
     Key key{command.text, scale, static_cast<int>(std::lround(boxPixels.x)),
@@ -108,7 +110,13 @@ TextTexture TextCache::Build(const Key& key) {
         }
         y += out.lineHeight;
     }
-    out.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    if (keepPixels_) {
+        software_blit::Picture picture = software_blit::MakePicture(renderer_, *canvas);
+        out.texture = std::move(picture.texture);
+        out.pixels = std::move(picture.pixels);
+    } else {
+        out.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    }
     if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
     return out;
 }

@@ -12,6 +12,7 @@ namespace lootline::engine {
 // A label laid out and rendered in white at the window's pixel size; drawing tints it.
 struct TextTexture {
     TexturePtr texture;  // null for a text with nothing to show
+    SurfacePtr pixels;   // the texture's pixels (ARGB8888), for the software renderer's own blits
     int width = 0;       // pixels
     int height = 0;
     int pixelSize = 0;  // the font size chosen, after best fit
@@ -23,7 +24,8 @@ struct TextTexture {
 // scale does.
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, FontSet& fonts);
+    // `keepPixels`: keep each texture's pixels in reach, for the software renderer's own blits.
+    TextCache(SDL_Renderer* renderer, FontSet& fonts, bool keepPixels);
 
     // The texture for a text command at `scale` pixels per canvas unit, in a box of
     // `boxPixels` (the label's rectangle at that scale, before its own scaling).
@@ -55,6 +57,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
+    bool keepPixels_;
     std::unordered_map<const Component*, Entry> entries_;
     long builds_ = 0;
 };

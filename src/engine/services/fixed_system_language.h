@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/services/sdl_system_language.h"
+#include "engine/services/desktop_system_language.h"
 #include "platform/system_language.h"
 
 namespace lootline::engine {

@@ -63,16 +63,17 @@ void SqliteLedger::FinalizeStatement::operator()(sqlite3_stmt* statement) const 
     sqlite3_finalize(statement);
 }
 
+// AUTOINCREMENT, so that an action's id is never given again once it was finished.
+const char* const SqliteLedger::kTables =
+    "CREATE TABLE IF NOT EXISTS ledger(seq INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
+    "action TEXT NOT NULL, coins_before INTEGER NOT NULL, coins_after INTEGER NOT NULL, "
+    "spent TEXT NOT NULL, granted TEXT NOT NULL, subject TEXT NOT NULL DEFAULT '');"
+    "CREATE TABLE IF NOT EXISTS pending(id INTEGER PRIMARY KEY AUTOINCREMENT, action TEXT NOT NULL, "
+    "coins INTEGER NOT NULL, spend TEXT NOT NULL, grant_ TEXT NOT NULL);";
+
 SqliteLedger::SqliteLedger(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
-    Execute(
-        "CREATE TABLE IF NOT EXISTS ledger(seq INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
-        "action TEXT NOT NULL, coins_before INTEGER NOT NULL, coins_after INTEGER NOT NULL, "
-        "spent TEXT NOT NULL, granted TEXT NOT NULL, subject TEXT NOT NULL DEFAULT '')");
+    Execute(kTables);
     AddSubjectColumn();
-    // AUTOINCREMENT, so that an action's id is never given again once it was finished.
-    Execute(
-        "CREATE TABLE IF NOT EXISTS pending(id INTEGER PRIMARY KEY AUTOINCREMENT, action TEXT NOT NULL, "
-        "coins INTEGER NOT NULL, spend TEXT NOT NULL, grant_ TEXT NOT NULL)");
     setInt_ = Prepare(
         "INSERT INTO prefs(key, type, value) VALUES(?1, 'int', ?2) "
         "ON CONFLICT(key) DO UPDATE SET type = 'int', value = excluded.value");

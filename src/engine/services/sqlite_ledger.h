@@ -20,6 +20,8 @@ public:
     // `db` is the preference store's open connection; it must outlive the ledger. Throws
     // std::runtime_error naming `path` when the tables cannot be made.
     SqliteLedger(sqlite3* db, std::string path);
+    // The ledger's tables, made when missing; a new store makes them with its file.
+    static const char* const kTables;
     ~SqliteLedger() override;
 
     std::int64_t Write(const LedgerWrite& write) override;

@@ -1,10 +1,15 @@
 #include "engine/services/sqlite_preference_store.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace lootline::engine {
 namespace {
@@ -22,6 +27,40 @@ struct ResetOnExit {
     ~ResetOnExit() { sqlite3_reset(statement); }
 };
 
+constexpr const char* kPrefsTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+    "type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL);";
+
+// Only where the C library can move a file to a name without replacing what is there (the
+// browser build's cannot).
+#ifdef RENAME_NOREPLACE
+// Anything under that name, or a name that cannot be looked at, counts as there.
+bool Taken(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+bool SyncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Builds a store's first file at `path`: no journal and no syncs while it is made, since
+// nobody sees it yet, and left in WAL mode.
+bool BuildFile(const std::string& path, std::string_view tables) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> db(raw, &sqlite3_close_v2);
+    if (rc != SQLITE_OK) return false;
+    const std::string script = "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN; " +
+                               std::string(tables) + " COMMIT; PRAGMA journal_mode = WAL;";
+    return sqlite3_exec(db.get(), script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+#endif
+
 }  // namespace
 
 void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -30,10 +69,11 @@ void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statemen
     sqlite3_finalize(statement);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir)
+SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir, std::string_view moreTables)
     : path_((std::filesystem::path(dataDir) / "prefs.sqlite3").string()) {
     std::error_code ignored;  // a directory that cannot be made shows up as the open failing
     std::filesystem::create_directories(dataDir, ignored);
+    PlaceNewFile(moreTables);
 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -54,9 +94,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir)
     // whose calls had returned; FULL syncs the log at every commit, which the game relies
     // on: a spent coin or a redeemed promo code must stay spent.
     Execute("PRAGMA synchronous = FULL");
-    Execute(
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
-        "type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL)");
+    Execute(kPrefsTable);
 
     select_ = Prepare("SELECT value FROM prefs WHERE key = ?1 AND type = ?2");
     upsert_ = Prepare(
@@ -85,6 +123,31 @@ void SqlitePreferenceStore::EndBatch() {
     // Out of the transaction whatever happened, so that later writes are durable one by one.
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw std::runtime_error("preference store '" + path_ + "': cannot commit the batched writes: " + reason);
+}
+
+// Made in place, a new store would cost a dozen syncs before the first value is stored: the
+// switch to WAL through a rollback journal, then every table its own transaction. Built aside
+// instead, it costs one, and the log's first commit syncs the folder that now names it. The
+// move never replaces a store that another copy of the game made meanwhile. Only a folder with
+// no trace of a store is taken this way: a log or journal left by a store that was removed is
+// for SQLite to deal with, as it does when it makes the file itself. Whatever fails here leaves
+// the making to that ordinary road, which reports the reason.
+void SqlitePreferenceStore::PlaceNewFile(std::string_view moreTables) {
+#ifdef RENAME_NOREPLACE
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+        if (Taken(path_ + side)) return;
+    }
+    const std::string building = path_ + ".tmp-" + std::to_string(::getpid()) + "-0";
+    ::unlink(building.c_str());  // left by a stopped process that had this one's number
+    const bool built =
+        BuildFile(building, std::string(kPrefsTable) + std::string(moreTables)) && SyncFile(building) &&
+        ::renameat2(AT_FDCWD, building.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE) == 0;
+    if (!built) {
+        for (const char* side : {"", "-wal", "-shm", "-journal"}) ::unlink((building + side).c_str());
+    }
+#else
+    (void)moreTables;
+#endif
 }
 
 void SqlitePreferenceStore::CheckWritable() {

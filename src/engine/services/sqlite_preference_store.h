@@ -19,8 +19,10 @@ namespace lootline::engine {
 class SqlitePreferenceStore : public PreferenceBackend {
 public:
     // Opens or creates the store in `dataDir` (created if missing); throws std::runtime_error
-    // naming the file when it cannot be opened, or cannot be written.
-    explicit SqlitePreferenceStore(const std::string& dataDir);
+    // naming the file when it cannot be opened, or cannot be written. `moreTables`, the
+    // CREATE TABLE IF NOT EXISTS statements of others that keep their tables in the same file
+    // (the ledger), are made with a new file, so that it is whole from the start.
+    explicit SqlitePreferenceStore(const std::string& dataDir, std::string_view moreTables = {});
     ~SqlitePreferenceStore() override;
 
     std::int32_t GetInt(std::string_view key) override;
@@ -50,6 +52,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+    void PlaceNewFile(std::string_view moreTables);
     void CheckWritable();
     Statement Prepare(const char* sql);
     void Execute(const char* sql);

@@ -1,12 +1,12 @@
 #include "engine/services/user_locale.h"
 
+#include "engine/services/desktop_system_language.h"
 #include "engine/services/icu_text_case.h"
-#include "engine/services/sdl_system_language.h"
 
 namespace lootline::engine {
 
 std::unique_ptr<TextCase> MakeUserTextCase() { return std::make_unique<IcuTextCase>(); }
 
-std::unique_ptr<SystemLanguage> MakeUserSystemLanguage() { return std::make_unique<SdlSystemLanguage>(); }
+std::unique_ptr<SystemLanguage> MakeUserSystemLanguage() { return std::make_unique<DesktopSystemLanguage>(); }
 
 }  // namespace lootline::engine

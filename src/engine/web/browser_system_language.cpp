@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/services/sdl_system_language.h"
+#include "engine/services/desktop_system_language.h"
 
 // The body is JavaScript, which the C++ formatter would break.
 // clang-format off

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/rect_mask.h"
 #include "platform/physics.h"
 #include "support/test_game.h"
 
@@ -97,6 +98,91 @@ TEST_F(RaycastTest, ASharedEdgeGoesToTheEarlierInTreeOrder) {
         EXPECT_EQ(&hit->object(), &earlier)
             << (earlierJoinsFirst ? "earlier joined first" : "later joined first");
     }
+}
+
+// A body is placed again only when its object moved; every way a parent two levels up moves
+// it must reach the body in the same frame.
+struct Move {
+    const char* name;
+    std::function<void(engine::Node& grandparent)> apply;
+    float x;  // where the box now stands, in UI units
+};
+
+void PrintTo(const Move& c, std::ostream* os) { *os << c.name; }
+
+class RaycastMoveTest : public RaycastTest, public ::testing::WithParamInterface<Move> {};
+
+TEST_P(RaycastMoveTest, AMovedGrandparentCarriesTheColliderAtOnce) {
+    auto& grandparent = game.Add("Grandparent");
+    grandparent.rect().sizeDelta = {400, 400};
+    auto& parent = game.Add("Parent", &grandparent);
+    parent.rect().anchorMin = parent.rect().anchorMax = {1, 0.5f};
+    auto& box = Box("Box", {0, 0}, &parent);
+    box.GetComponent<Collider2D>()->size = {20, 20};
+    Begin();
+    ASSERT_TRUE(Up(200));
+
+    GetParam().apply(grandparent);
+    ASSERT_TRUE(Up(GetParam().x)) << "the collider did not follow";
+    EXPECT_EQ(&Up(GetParam().x)->object(), &box);
+    EXPECT_FALSE(Up(200));
+    game.Frames(1);
+    EXPECT_TRUE(Up(GetParam().x));
+}
+
+void Shift(engine::Node& g) { g.rect().anchoredPosition = {100, 0}; }
+void Widen(engine::Node& g) { g.rect().sizeDelta = {800, 400}; }
+void PivotLeft(engine::Node& g) { g.rect().pivot = {0, 0.5f}; }
+void Halve(engine::Node& g) { g.rect().scale = {0.5f, 1}; }
+void StepLeft(engine::Node& g) { g.Translate(Vec2{-100, 0} * kUnit); }
+
+const Move kMoves[] = {
+    {"Position", Shift, 300},
+    {"Size", Widen, 400},
+    {"Pivot", PivotLeft, 400},
+    {"Scale", Halve, 100},
+    {"Rotation", [](engine::Node& g) { g.Rotate(180); }, -200},
+    {"Translate", StepLeft, 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RaycastMoveTest, ::testing::ValuesIn(kMoves),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RaycastTest, AColliderThatGrowsWhereItStandsIsHitAtItsNewSize) {
+    auto& box = Box("Box", {0, 0});
+    Begin();
+    ASSERT_FALSE(Up(80));
+    box.GetComponent<Collider2D>()->size = {200, 100};
+    EXPECT_TRUE(Up(80));
+}
+
+// The case strip: items slide under a masked window, and only the ones in it can be found.
+TEST_F(RaycastTest, AColliderWhollyOutsideAMaskAboveItIsNotFoundUntilItComesIn) {
+    auto& window = game.Add("Window");
+    window.rect().sizeDelta = {400, 200};
+    game.world->AddComponent<engine::RectMask>(window);
+    auto& strip = game.Add("Strip", &window);
+    auto& inside = Box("Inside", {200, 0}, &strip);               // half of it past the window's edge
+    auto& outside = Box("Outside", {320, 0}, &strip);             // wholly outside
+    auto& onMask = game.world->AddComponent<Collider2D>(window);  // the mask clips only what is below it
+    onMask.size = {40, 40};
+    onMask.offset = {-400, 0};
+    Begin();
+    EXPECT_EQ(Up(230).value_or(RaycastHit{}).collider, inside.GetComponent<Collider2D>());
+    EXPECT_FALSE(Up(320));
+    EXPECT_EQ(game.platform().physics.OverlapPoint(Vec2{320, 0} * kUnit), nullptr);
+    EXPECT_EQ(Up(-400).value_or(RaycastHit{}).collider, &onMask);
+
+    strip.rect().anchoredPosition = {-500, 0};  // slides in, and is found in the same frame
+    EXPECT_EQ(Up(-180).value_or(RaycastHit{}).collider, outside.GetComponent<Collider2D>());
+    EXPECT_EQ(game.platform().physics.OverlapPoint(Vec2{-180, 0} * kUnit),
+              outside.GetComponent<Collider2D>());
+    EXPECT_FALSE(Up(-300)) << "the other went out at the left";
+    game.Frames(1);
+    EXPECT_TRUE(Up(-180));
+
+    window.rect().sizeDelta = {1000, 200};  // a wider window shows it again
+    EXPECT_EQ(Up(-300).value_or(RaycastHit{}).collider, inside.GetComponent<Collider2D>());
 }
 
 struct Removal {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/rect_mask.h"
 #include "platform/physics.h"
 #include "support/test_game.h"
 
@@ -138,6 +139,26 @@ TEST_F(TriggerTest, TurningParentCarriesASectorUnderTheArrow) {
     wheel.Rotate(90);
     game.Frames(1);
     EXPECT_EQ(Began(), (Journal{"Arrow:Red", "Red:Arrow"}));
+}
+
+// Out of a mask's window, a pair that overlaps is not in contact; it begins once they come in.
+TEST_F(TriggerTest, APairWhollyOutsideAMaskBeginsWhenItComesIn) {
+    auto& window = game.Add("Window");
+    window.rect().sizeDelta = {400, 400};
+    game.world->AddComponent<engine::RectMask>(window);
+    auto& strip = game.Add("Strip", &window);
+    strip.rect().anchoredPosition = {1000, 0};
+    auto& arrow = game.Add("Arrow", &strip);
+    Body(arrow, true, true);
+    auto& sector = game.Add("Sector", &strip);
+    Body(sector, false, false);
+    game.Awaken();
+    game.Frames(2);
+    EXPECT_TRUE(Began().empty());
+
+    strip.rect().anchoredPosition = {0, 0};
+    game.Frames(1);
+    EXPECT_EQ(Began(), (Journal{"Arrow:Sector", "Sector:Arrow"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/game_components.h"
 #include "engine/services/log_level.h"
 #include "offscreen_game.h"
 
@@ -142,6 +143,57 @@ TEST(OffscreenRendering, AnUnchangedFrameIsNotDrawnAgainAndAChangedTextOrSpriteI
                          static_cast<int>(game.renderer->View(*game.world).ToPixel({-350, 620}).x),
                          static_cast<int>(game.renderer->View(*game.world).ToPixel({-350, 620}).y)),
                      {0, 0, 255, 255}));
+}
+
+// A sprite kept tinted at its drawn size is made again when its tint changes.
+TEST(OffscreenRendering, ATintedSpriteShowsItsNewTint) {
+    OffscreenGame game;
+    Image& red = *game.Node("Canvas/Red").GetComponent<Image>();
+    for (const Color tint : {Color{0.5f, 0.5f, 0.5f, 1}, Color{1, 1, 1, 1}, Color{0.2f, 0.2f, 0.2f, 1}}) {
+        red.color = tint;
+        game.Frames(3);
+        const std::uint8_t expected = static_cast<std::uint8_t>(std::lround(255 * tint.r));
+        EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {expected, 0, 0, 255})) << "tint " << tint.r;
+    }
+}
+
+// How many pixels of the frame differ between the renderer's own blits and SDL's.
+int OwnBlitsDifferFromSdls(engine::SdlRenderer& renderer, engine::World& world) {
+    const auto draw = [&] {
+        // Sprites drawn at another size or tint are kept so from their second frame.
+        for (int i = 0; i < 3; ++i) renderer.Draw(world);
+        return renderer.Capture();
+    };
+    const engine::Pixels ours = draw();
+    renderer.UseOwnBlits(false);
+    const engine::Pixels sdls = draw();
+    renderer.UseOwnBlits(true);
+    int differing = 0;
+    for (int y = 0; y < ours.height; ++y)
+        for (int x = 0; x < ours.width; ++x) differing += !(ours.At(x, y) == sdls.At(x, y));
+    return differing;
+}
+
+TEST(OffscreenRendering, OwnBlitsDrawTheFixtureAsSdlDoes) {
+    OffscreenGame game;
+    EXPECT_EQ(OwnBlitsDifferFromSdls(*game.renderer, *game.world), 0);
+}
+
+// The case list: a backdrop, translucent bars, tinted labels, scaled pictures and locks.
+TEST(OffscreenRendering, OwnBlitsDrawTheShippedCaseListAsSdlDoes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir dir;
+    engine::Registry registry;
+    RegisterAllComponents(registry);
+    engine::SdlServices sdl = engine::MakeSdlServices(
+        engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<engine::CapturingLog>()),
+        {{.offscreen = true}, LOOTLINE_SOURCE_DIR "/assets", false, false});
+    engine::World world(registry, std::move(sdl.services));
+    engine::LoadScene(world, LOOTLINE_SOURCE_DIR "/assets/scenes/main.json");
+    world.Awaken();
+    world.Frame();
+    world.Find("Loading")->SetActive(false);
+    EXPECT_EQ(OwnBlitsDifferFromSdls(*sdl.renderer, world), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
@@ -143,6 +144,48 @@ TEST(SqlitePreferenceStore, FileHasTheDocumentedSchemaInWalModeWithTypedValues) 
     EXPECT_EQ(QueryText(prefs.path(), "PRAGMA journal_mode"), "wal\n");
     EXPECT_EQ(QueryText(prefs.path(), "SELECT key, type, typeof(value) FROM prefs ORDER BY key"),
               "f|float|real\ni|int|integer\ns|string|text\n");
+}
+
+// A new store is built aside and moved into place whole, with the tables of those that share
+// its file; nothing of the building is left beside it.
+TEST(SqlitePreferenceStore, ANewFileHoldsEveryTableItWasGivenAndNothingIsLeftBesideIt) {
+    TempDir dir;
+    {
+        SqlitePreferenceStore prefs(dir.str(), "CREATE TABLE IF NOT EXISTS extra(x);");
+        prefs.SetInt("Coins", 5);
+        EXPECT_EQ(
+            QueryText(prefs.path(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+            "extra\nprefs\n");
+        EXPECT_EQ(QueryText(prefs.path(), "PRAGMA journal_mode"), "wal\n");
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"prefs.sqlite3"});
+    EXPECT_EQ(SqlitePreferenceStore(dir.str()).GetInt("Coins"), 5);
+}
+
+// A player who deletes the store to start again may leave its log behind; replayed over a new
+// file, its pages would bring the old values back or damage the new store.
+TEST(SqlitePreferenceStore, ALogLeftByARemovedStoreIsNotReplayedOverANewOne) {
+    TempDir dir;
+    const std::string wal = dir.str() + "/prefs.sqlite3-wal";
+    std::string oldLog;
+    {
+        SqlitePreferenceStore prefs(dir.str());
+        prefs.SetInt("Coins", 5);
+        std::ifstream in(wal, std::ios::binary);
+        oldLog.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(oldLog.empty());
+    std::filesystem::remove(dir.str() + "/prefs.sqlite3");
+    std::ofstream(wal, std::ios::binary) << oldLog;
+
+    SqlitePreferenceStore fresh(dir.str());
+    EXPECT_FALSE(fresh.HasKey("Coins"));
+    fresh.SetInt("Coins", 7);
+    EXPECT_EQ(QueryText(fresh.path(), "PRAGMA integrity_check"), "ok\n");
+    EXPECT_EQ(fresh.GetInt("Coins"), 7);
 }
 
 TEST(SqlitePreferenceStore, FailuresNameTheFileOrKey) {

@@ -16,11 +16,17 @@ SystemLanguageKind ClassifyLanguage(std::string_view code);
 // when unset).
 std::string LocaleFromEnvironment(const char* lcAll, const char* lcMessages, const char* lang);
 
+// The language of the first of the user's preferred locales in the order SDL reports them on
+// Unix, so that the game need not load SDL to learn it: SDL_PREFERRED_LOCALES when set (a
+// comma-separated list), else the entries of LANG and then of the colon-separated LANGUAGE,
+// each without its codeset and modifier, skipping "C". Empty when there is none. Takes the
+// variables' values (null when unset).
+std::string FirstPreferredLanguage(const char* hint, const char* lang, const char* language);
+
 // The device's language. LC_ALL or LC_MESSAGES, when set, is the player's explicit choice and
-// wins; otherwise the first of the user's preferred locales that SDL reports (on Unix SDL
-// reads LANG, then LANGUAGE, and skips "C"; elsewhere it asks the system); when SDL reports
-// none, LANG.
-class SdlSystemLanguage : public SystemLanguage {
+// wins; otherwise the first preferred language (FirstPreferredLanguage); when there is none,
+// LANG.
+class DesktopSystemLanguage : public SystemLanguage {
 public:
     SystemLanguageKind Get() const override;
 };
