@@ -60,12 +60,14 @@ public:
                 open.back().children.push_back(std::move(done.element));
                 continue;
             }
-            XmlElement child;
-            if (open.size() == kXmlMaxDepth || !StartTag(child)) return false;
-            if (selfClosed_) {
-                open.back().children.push_back(std::move(child));
-            } else {
-                open.push_back({std::move(child), {}});
+            if (open.size() == kXmlMaxDepth) return false;
+            // Read in its place among its siblings, as nearly every element is a childless entry.
+            std::vector<XmlElement>& siblings = open.back().children;
+            if (!StartTag(siblings.emplace_back())) return false;
+            if (!selfClosed_) {
+                Open opened{std::move(siblings.back()), {}};
+                siblings.pop_back();
+                open.push_back(std::move(opened));
             }
         }
         return false;

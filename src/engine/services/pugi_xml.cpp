@@ -1,6 +1,7 @@
 #include "engine/services/pugi_xml.h"
 
 #include <algorithm>
+#include <array>
 #include <pugixml.hpp>
 #include <span>
 #include <string>
@@ -99,10 +100,23 @@ enum class Context { Attribute, Text };
 
 // Escapes as pugixml's writer does: markup characters as entities, control characters as
 // two-digit character references (except tab, newline and carriage return in text).
+constexpr auto kEscaped = [] {
+    std::array<std::array<bool, 256>, 2> escaped{};
+    for (int c = 0; c < 256; ++c) {
+        const bool control = c < 32;
+        escaped[static_cast<int>(Context::Attribute)][c] = c == '&' || c == '<' || c == '"' || control;
+        escaped[static_cast<int>(Context::Text)][c] =
+            c == '&' || c == '<' || c == '>' || (control && c != '\t' && c != '\n' && c != '\r');
+    }
+    return escaped;
+}();
+
 void AppendEscaped(std::string_view s, Context context, std::string& out) {
+    const std::array<bool, 256>& escaped = kEscaped[static_cast<int>(context)];
     std::size_t run = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
+        if (!escaped[c]) continue;  // the usual case, decided by one look-up
         const char* entity = nullptr;
         if (c == '&') {
             entity = "&amp;";
