@@ -46,9 +46,6 @@ public:
         if (!StartTag(root)) return false;
         if (selfClosed_) return Finish(std::move(root));
         open.push_back({std::move(root), {}});
-        // Nearly every element of the game's form is an entry under the root, and no document
-        // has more elements than it has '<'.
-        open.back().children.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '<')));
         while (!open.empty()) {
             SkipBlanks();
             if (at_ + 1 < text_.size() && text_[at_] == '<' && text_[at_ + 1] == '/') {
