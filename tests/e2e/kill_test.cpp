@@ -168,17 +168,17 @@ void ExpectWholeInventory(const std::string& dataDir, const std::string& when) {
     if (!std::filesystem::exists(path)) return;
     const std::string text = ReadText(path);
     engine::PugiXml xml;
-    XmlElement root;
+    XmlDocument document;
     try {
-        root = xml.Parse(text);
+        document = xml.Parse(text);
     } catch (const XmlError& e) {
         ADD_FAILURE() << when << ": Date.xml does not parse: " << e.what() << "\n" << text;
         return;
     }
-    EXPECT_EQ(xml.Serialize(root), text) << when;
+    EXPECT_EQ(xml.Serialize(document.root), text) << when;
     std::int64_t last = 1;
-    for (const XmlElement& entry : root.children) {
-        const std::int64_t id = std::stoll(*entry.Attribute("id"));
+    for (const XmlElement& entry : document.root.children) {
+        const std::int64_t id = std::stoll(std::string(*entry.Attribute("id")));
         EXPECT_GT(id, last) << when << ": save ids out of order\n" << text;
         last = id;
     }

@@ -58,8 +58,10 @@ public:
     // The entries of the inventory file after the round.
     Entries File() {
         Entries entries;
-        for (const XmlElement& e : game.platform().xml.Parse(files_->ReadAllText(kInventoryFile)).children)
-            entries.emplace_back(std::stoi(*e.Attribute("id")), std::stoi(*e.Attribute("idItems")));
+        const XmlDocument file = game.platform().xml.Parse(files_->ReadAllText(kInventoryFile));
+        for (const XmlElement& e : file.root.children)
+            entries.emplace_back(std::stoi(std::string(*e.Attribute("id"))),
+                                 std::stoi(std::string(*e.Attribute("idItems"))));
         return entries;
     }
     std::int32_t Price(std::int32_t idItems) {
