@@ -3,7 +3,6 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,9 +53,7 @@ private:
     friend class LifeToken;
 
     struct Slots {
-        // In blocks, never moved: a table grown by thousands of objects at once takes no
-        // more than it holds.
-        std::deque<std::uint32_t> generations{0};  // slot 0 is never handed out
+        std::vector<std::uint32_t> generations{0};  // slot 0 is never handed out
         std::vector<std::uint32_t> free;
 
         std::uint32_t Acquire() {
