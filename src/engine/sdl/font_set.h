@@ -14,7 +14,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace lootline::engine {
 
 // The game's typeface at every pixel size asked for, opened once per size and style from the
-// file read once per style. Owns SDL_ttf for its lifetime. Without a font file, text is not drawn and one error is logged.
+// file read once per style. Owns SDL_ttf for its lifetime. Without a font file, text is not drawn and one
+// error is logged.
 class FontSet {
 public:
     // The bundled font when present, else the system's DejaVu Sans.

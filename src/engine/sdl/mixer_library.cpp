@@ -35,11 +35,11 @@ const MixerLibrary* Load(std::string& error) {
     }
     static MixerLibrary loaded;
     bool complete = true;
-#define LOOTLINE_MIXER_FOUND(name)                                                          \
-    loaded.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name));              \
-    if (!loaded.name && complete) {                                                          \
-        complete = false;                                                                    \
-        error = std::string(kLibrary) + " has no " #name;                                    \
+#define LOOTLINE_MIXER_FOUND(name)                                             \
+    loaded.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)); \
+    if (!loaded.name && complete) {                                            \
+        complete = false;                                                      \
+        error = std::string(kLibrary) + " has no " #name;                      \
     }
     LOOTLINE_MIXER_CALLS(LOOTLINE_MIXER_FOUND)
 #undef LOOTLINE_MIXER_FOUND

@@ -9,9 +9,21 @@ namespace lootline::engine {
 // first sound rather than at start, since it brings a score of libraries of its own (codecs,
 // a synthesiser, sound servers) that cost some 5 ms to load, and no sound plays before the
 // loading screen ends; the browser build links it.
-#define LOOTLINE_MIXER_CALLS(X)                                                                      \
-    X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_LoadWAV) \
-        X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Pause) X(Mix_Playing) X(Mix_Volume)
+// clang-format off
+#define LOOTLINE_MIXER_CALLS(X) \
+    X(Mix_Init) \
+    X(Mix_Quit) \
+    X(Mix_OpenAudio) \
+    X(Mix_CloseAudio) \
+    X(Mix_AllocateChannels) \
+    X(Mix_LoadWAV) \
+    X(Mix_FreeChunk) \
+    X(Mix_PlayChannel) \
+    X(Mix_HaltChannel) \
+    X(Mix_Pause) \
+    X(Mix_Playing) \
+    X(Mix_Volume)
+// clang-format on
 
 struct MixerLibrary {
 #define LOOTLINE_MIXER_MEMBER(name) decltype(&::name) name = nullptr;

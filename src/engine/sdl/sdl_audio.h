@@ -53,7 +53,7 @@ private:
     std::string soundsDir_;
     Log& log_;
     bool audible_;
-    bool tried_ = false;                  // Open() tried already
+    bool tried_ = false;                   // Open() tried already
     const MixerLibrary* mixer_ = nullptr;  // null: not open
     bool leftOpen_ = false;
     std::vector<Voice> voices_;                           // by mixer channel

@@ -79,7 +79,8 @@ const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
                     software_blit::Picture picture = software_blit::MakePicture(renderer_, *source, format);
                     loaded.texture = std::move(picture.texture);
                     loaded.pixels = std::move(picture.pixels);
-                } else if (const SurfacePtr native(SDL_ConvertSurfaceFormat(source.get(), format, 0)); native) {
+                } else if (const SurfacePtr native(SDL_ConvertSurfaceFormat(source.get(), format, 0));
+                           native) {
                     loaded.texture.reset(SDL_CreateTextureFromSurface(renderer_, native.get()));
                 }
             }
