@@ -1,16 +1,19 @@
 // The inventory file's reader and writer: whatever the reader accepts, the writer prints in a
 // form that reads back as the same tree, and printing that again gives the same text.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/services/plain_xml_reader.h"
 #include "engine/services/pugi_xml.h"
 #include "fuzz_support.h"
 
 namespace {
 
+using lootline::XmlDocument;
 using lootline::XmlElement;
 using lootline::fuzz::Require;
 
@@ -18,7 +21,7 @@ using lootline::fuzz::Require;
 // pugixml does, carriage returns and all, and XML reading turns line ends into "\n" and drops
 // text that is only blanks between tags. The game's own files hold no text, so only text that
 // a hand-edited file brings in can change this way on a write-back.
-std::string AsReadBack(const std::string& text) {
+std::string AsReadBack(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r')
@@ -35,8 +38,8 @@ bool SameTree(const XmlElement& a, const XmlElement& b) {
     while (!todo.empty()) {
         const auto [x, y] = todo.back();
         todo.pop_back();
-        if (x->name != y->name || x->attributes != y->attributes || AsReadBack(x->text) != y->text ||
-            x->children.size() != y->children.size())
+        if (x->name != y->name || !std::ranges::equal(x->attributes, y->attributes) ||
+            AsReadBack(x->text) != y->text || x->children.size() != y->children.size())
             return false;
         for (std::size_t i = 0; i < x->children.size(); ++i)
             todo.emplace_back(&x->children[i], &y->children[i]);
@@ -44,27 +47,41 @@ bool SameTree(const XmlElement& a, const XmlElement& b) {
     return true;
 }
 
+// Where the plain reader takes a text, it reads the tree pugixml reads.
+void CheckPlainReader(const std::string& text) {
+    XmlDocument plain;
+    if (!lootline::engine::ReadPlainXml(plain.Source(text), plain)) return;
+    XmlDocument full;
+    try {
+        full = lootline::engine::PugiXml::ParseWithPugixml(text);
+    } catch (const lootline::XmlError& e) {
+        Require(false, "what the plain reader takes, pugixml takes", std::string(e.what()) + "\n" + text);
+    }
+    Require(SameTree(plain.root, full.root), "the plain reader reads the tree pugixml reads", text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CheckPlainReader(std::string(reinterpret_cast<const char*>(data), size));
     const lootline::engine::PugiXml xml;
-    XmlElement tree;
+    XmlDocument tree;
     try {
-        tree = xml.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+        tree = xml.Parse(std::string(reinterpret_cast<const char*>(data), size));
     } catch (const lootline::XmlError&) {
         return 0;
     }
-    const std::string written = xml.Serialize(tree);
-    XmlElement reread;
+    const std::string written = xml.Serialize(tree.root);
+    XmlDocument reread;
     try {
         reread = xml.Parse(written);
     } catch (const lootline::XmlError& e) {
         Require(false, "what the writer printed reads back", std::string(e.what()) + "\n" + written);
     }
-    Require(SameTree(tree, reread), "what the writer printed reads back as the same tree", written);
+    Require(SameTree(tree.root, reread.root), "what the writer printed reads back as the same tree", written);
     // Once read back, the written form is settled: writing and reading change nothing more.
-    const std::string settled = xml.Serialize(reread);
-    Require(xml.Serialize(xml.Parse(settled)) == settled, "the written form reads and writes back unchanged",
-            settled);
+    const std::string settled = xml.Serialize(reread.root);
+    Require(xml.Serialize(xml.Parse(settled).root) == settled,
+            "the written form reads and writes back unchanged", settled);
     return 0;
 }

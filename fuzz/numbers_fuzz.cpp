@@ -91,19 +91,22 @@ struct InventoryWorld {
 void CheckInventoryNumbers(const std::string& text) {
     static InventoryWorld game;
     lootline::Platform& platform = game.world->platform();
-    lootline::XmlElement root{"root", {}, {}, {}};
-    root.children.push_back({"InventoryDrop", {{"id", text}, {"idItems", "3"}}, {}, {}});
+    lootline::XmlDocument written;
+    written.root = written.Element("root");
+    written.root.children.push_back(written.Element("InventoryDrop", {{"id", text}, {"idItems", "3"}}));
     // Written straight, without the game's syncs, which would cost a run most of its time.
-    std::ofstream(game.inventory->path, std::ios::binary | std::ios::trunc) << platform.xml.Serialize(root);
+    std::ofstream(game.inventory->path, std::ios::binary | std::ios::trunc)
+        << platform.xml.Serialize(written.root);
     // The number as the file gives it back, which the XML checks answer for.
-    lootline::XmlElement reread;
+    lootline::XmlDocument reread;
     try {
         reread = platform.xml.Parse(platform.files.ReadAllText(game.inventory->path));
     } catch (const lootline::XmlError&) {
         return;  // the XML target answers for what the writer prints
     }
-    const std::string* stored = reread.children.empty() ? nullptr : reread.children[0].Attribute("id");
-    Require(stored != nullptr, "the entry keeps its id attribute");
+    const std::optional<std::string_view> stored =
+        reread.root.children.empty() ? std::nullopt : reread.root.children[0].Attribute("id");
+    Require(stored.has_value(), "the entry keeps its id attribute");
     const auto expected = Reference(*stored, std::numeric_limits<std::int32_t>::min(),
                                     std::numeric_limits<std::int32_t>::max());
     std::optional<std::int32_t> visited;

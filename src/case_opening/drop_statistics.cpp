@@ -27,11 +27,20 @@ double DropStatistics::DrawnShare(std::size_t index) const {
 DropStatistics StatisticsOf(const std::vector<LedgerRow>& rows, const Items& catalogue) {
     DropStatistics s;
     s.balance.reserve(rows.size());
+    const auto dropped = [&](const LedgerRow& row, std::string minigame) {
+        const std::int32_t idItems = row.granted.front().idItems;
+        s.lastDrops.push_back({row.time, idItems, row.subject, std::move(minigame)});
+        if (!catalogue.Holds(idItems)) return;
+        const std::int32_t price = catalogue.At(idItems).itemsPricent;
+        if (!s.bestDrop || price > catalogue.At(*s.bestDrop).itemsPricent) s.bestDrop = idItems;
+    };
     // Gifts (the starting coins, adverts, promo codes) are neither spent nor won.
     for (const LedgerRow& row : rows) {
         s.balance.push_back(row.coinsAfter);
         if (row.action == "case bought" || row.action == "case returned") s.spent -= Change(row);
-        if (row.action == "sold") s.won += Change(row);
+        if (row.action == "sold" || row.action == "spin won") s.won += Change(row);
+        if ((row.action == "contract" || row.action == "crafted") && !row.granted.empty())
+            dropped(row, row.action);
         if (row.action != "item won" || row.granted.empty()) continue;
 
         const std::int32_t idItems = row.granted.front().idItems;
@@ -40,11 +49,9 @@ DropStatistics StatisticsOf(const std::vector<LedgerRow>& rows, const Items& cat
                                   [&](const auto& c) { return c.first == row.subject; });
         if (place == s.perCase.end()) place = s.perCase.insert(s.perCase.end(), {row.subject, 0});
         ++place->second;
-        s.lastDrops.push_back({row.time, idItems, row.subject});
+        dropped(row, "");
         if (!catalogue.Holds(idItems)) continue;
-        const ItemsParanetrs& item = catalogue.At(idItems);
-        if (const std::optional<std::size_t> rarity = RarityOf(item)) ++s.drawn[*rarity];
-        if (!s.bestDrop || item.itemsPricent > catalogue.At(*s.bestDrop).itemsPricent) s.bestDrop = idItems;
+        if (const std::optional<std::size_t> rarity = RarityOf(catalogue.At(idItems))) ++s.drawn[*rarity];
     }
     std::reverse(s.lastDrops.begin(), s.lastDrops.end());
     if (s.lastDrops.size() > DropStatistics::kLastDrops) s.lastDrops.resize(DropStatistics::kLastDrops);

@@ -13,20 +13,25 @@
 namespace lootline {
 
 // What a player's openings came to, worked out from the ledger's rows alone: the statistics
-// page shows it.
+// page shows it. The mini-games add to it what a player would count with the cases: the coins
+// the wheel pays are won like a sale's, and the items contracts and crafts give are drops; but
+// only the cases' draws are openings and stand against the cases' odds.
 struct DropStatistics {
     struct Drop {
         std::int64_t time = 0;  // seconds since 1970
         std::int32_t idItems = 0;
         std::string caseName;  // English; empty for rows written before rows named their case
+        // The ledger action of the mini-game that gave it ("contract", "crafted"); empty for a case.
+        std::string minigame = {};
     };
 
     std::int32_t openings = 0;  // items won; a case whose price was returned is no opening
     // Openings by the case's English name, in the order of each case's first opening.
     std::vector<std::pair<std::string, std::int32_t>> perCase;
-    std::int64_t spent = 0;                          // on cases, less the prices returned
-    std::int64_t won = 0;                            // from selling what the cases gave, at once or later
-    std::optional<std::int32_t> bestDrop;            // the dearest item won, by catalogue price
+    std::int64_t spent = 0;  // on cases, less the prices returned
+    // From selling what the cases gave, at once or later, and from the wheel.
+    std::int64_t won = 0;
+    std::optional<std::int32_t> bestDrop;            // the dearest item won or traded for, by catalogue price
     std::array<std::int32_t, kRarityCount> drawn{};  // items won by rarity, in the odds table's order
     std::vector<Drop> lastDrops;                     // the newest first, at most kLastDrops
     std::vector<std::int32_t> balance;               // the balance after each row, oldest first

@@ -217,14 +217,14 @@ void FieldCodec<ButtonBinding>::Load(const SceneValue& scene, ButtonBinding& out
         loadArgument(ArgumentKind::Bool);
         return;
     }
-    const ComponentInfo* info = context.registry().Find(out.component);
+    const ComponentInfo* info = context.registry().Find(out.component.str());
     if (!info) throw FieldError("unknown component type '" + out.component + "'");
     bool carried = false;
     for (std::size_t i = 0; i < target.componentCount() && !carried; ++i) {
         carried = context.registry().Find(target.component(i)) == info;
     }
     if (!carried) throw FieldError("target '" + target.name() + "' carries no " + out.component);
-    const OperationInfo* op = info->FindOperation(out.operation);
+    const OperationInfo* op = info->FindOperation(out.operation.str());
     if (!op) throw FieldError(out.component + " has no bindable operation '" + out.operation + "'");
     loadArgument(op->argument);
 }

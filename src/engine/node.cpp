@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "engine/layout/grid_layout.h"
 #include "engine/layout/row_layout.h"
@@ -57,13 +58,27 @@ Placements& KeptPlacements() {
 
 }  // namespace
 
-Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+Node::Node(World& world, std::string_view name)
+    : world_(world), name_(&world.Intern(name)) {}
 
 Node::~Node() {
     if (placementSlot_) KeptPlacements().unused.push_back(placementSlot_);
 }
 
 Scene& Node::scene() const { return world_; }
+
+void Node::SetName(std::string name) { name_ = &world_.Intern(name); }
+
+const std::string& Node::tag() const { return world_.Tag(tag_); }
+
+void Node::SetTag(std::string_view tag) { tag_ = world_.TagNumber(tag); }
+
+std::size_t Node::Checked(std::size_t index, std::size_t size) {
+    if (index >= size)
+        throw std::out_of_range("index " + std::to_string(index) + " past the " + std::to_string(size) +
+                                " an object holds");
+    return index;
+}
 
 bool Node::activeInHierarchy() const {
     const Node* n = this;
@@ -91,8 +106,8 @@ void Node::SetActive(bool active) {
 }
 
 Node* Node::FindChild(std::string_view name) const {
-    for (const auto& c : children_) {
-        if (c->name_ == name) return c.get();
+    for (Node* c : children_) {
+        if (*c->name_ == name) return c;
     }
     return nullptr;
 }
@@ -109,8 +124,8 @@ Node* Node::Find(std::string_view path) const {
 }
 
 std::string Node::Path() const {
-    std::string path = name_;
-    for (const Node* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+    std::string path = *name_;
+    for (const Node* p = parent_; p; p = p->parent_) path = *p->name_ + "/" + path;
     return path;
 }
 
@@ -118,7 +133,7 @@ bool Node::HoldsBelow(NodePart part) const {
     if (children_.empty()) return false;  // without looking at the components: most objects are leaves
     const auto k = static_cast<std::size_t>(part);
     std::uint32_t own = 0;
-    for (const auto& c : components_) own += PartsOf(*c)[k];
+    for (const Component* c : components_) own += PartsOf(*c)[k];
     return inSubtree_[k] > own;
 }
 
@@ -138,24 +153,28 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
     ++childrenVersion_;
     CountUpwards(child->inSubtree_, true);
-    children_.push_back(std::move(child));
-    return *children_.back();
+    return children_.Add(std::move(child));
+}
+
+void Node::ReserveLike(const Node& original) {
+    children_.Reserve(original.children_.size());
+    components_.Reserve(original.components_.size());
 }
 
 void Node::DropLeavingChildren() {
     PartCounts gone{};
-    for (const auto& c : children_) {
+    for (const Node* c : children_) {
         if (!c->leaving_) continue;
         for (std::size_t k = 0; k < gone.size(); ++k) gone[k] += c->inSubtree_[k];
     }
     CountUpwards(gone, false);
     ++childrenVersion_;
-    std::erase_if(children_, [](const std::unique_ptr<Node>& c) { return c->leaving_; });
+    children_.FreeIf([](const Node& c) { return c.leaving_; });
 }
 
 void Node::AddComponentRaw(std::unique_ptr<Component> component) {
     CountUpwards(PartsOf(*component), true);
-    components_.push_back(std::move(component));
+    components_.Add(std::move(component));
 }
 
 Rect Node::ParentRect() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/owned_list.h"
 #include "platform/scene.h"
 
 namespace lootline::engine {
@@ -30,16 +31,18 @@ struct WorldPlacement {
 // subtree, so that a walk passes over a subtree without any, however large.
 enum class NodePart : std::uint8_t { FrameHooks, Layout, Collider, Animator, Count };
 
-// The engine's scene object. A parent owns its children; the parent link never owns.
+// The engine's scene object. A parent owns its children; the parent link never owns. Names
+// and tags are kept once in the world (a list of thousands repeats a few), so a node holds a
+// pointer to its name and the number of its tag.
 class Node final : public Object {
 public:
-    Node(World& world, std::string name);
+    Node(World& world, std::string_view name);
     ~Node() override;
 
-    const std::string& name() const override { return name_; }
-    void SetName(std::string name) override { name_ = std::move(name); }
-    const std::string& tag() const override { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    const std::string& name() const override { return *name_; }
+    void SetName(std::string name) override;
+    const std::string& tag() const override;
+    void SetTag(std::string_view tag);
 
     bool activeSelf() const override { return active_; }
     bool activeInHierarchy() const override;
@@ -47,14 +50,16 @@ public:
 
     Node* parent() const override { return parent_; }
     std::size_t childCount() const override { return children_.size(); }
-    Node& child(std::size_t index) const override { return *children_.at(index); }
+    Node& child(std::size_t index) const override { return children_[Checked(index, children_.size())]; }
     Node* Find(std::string_view path) const override;
     // The names from the root down to this object, joined by "/".
     std::string Path() const;
     Node* FindChild(std::string_view name) const;
 
     std::size_t componentCount() const override { return components_.size(); }
-    Component& component(std::size_t index) const override { return *components_.at(index); }
+    Component& component(std::size_t index) const override {
+        return components_[Checked(index, components_.size())];
+    }
 
     // Writable access counts as a change, which the parent's layout and every world
     // transform below see.
@@ -68,13 +73,15 @@ public:
     void Translate(Vec2 delta) override;
     void Rotate(float degrees) override;
 
-    ObjectRef ref() override { return ObjectRef(this, life_); }
+    ObjectRef ref() override { return ObjectRef(this, life_.token()); }
     Scene& scene() const override;
     World& world() const { return world_; }
 
     // Tree building, for the loader and cloning. Neither runs any lifecycle call.
     Node& AddChild(std::unique_ptr<Node> child);
     void AddComponentRaw(std::unique_ptr<Component> component);
+    // Room for a copy's children and components, whose counts the original knows.
+    void ReserveLike(const Node& original);
     void SetActiveRaw(bool active) {
         Touched();
         active_ = active;
@@ -120,6 +127,7 @@ private:
 
     // Frees the children marked as leaving, keeping the others in their order.
     void DropLeavingChildren();
+    static std::size_t Checked(std::size_t index, std::size_t size);
     void Touched() {
         if (parent_) ++parent_->childrenVersion_;
     }
@@ -132,8 +140,14 @@ private:
     void CountUpwards(const PartCounts& counts, bool add);
 
     World& world_;
-    std::string name_;
-    std::string tag_;
+    const std::string* name_;
+    Node* parent_ = nullptr;
+    OwnedList<Node> children_;
+    OwnedList<Component> components_;
+    RectTransform rect_;
+    PartCounts inSubtree_{};
+    std::uint32_t childrenVersion_ = 0;
+    std::uint32_t tag_ = 0;  // untagged
     bool active_ = true;
     bool destroyPending_ = false;
     bool isTemplate_ = false;
@@ -141,13 +155,8 @@ private:
     // Where the object's placement is kept, taken the first time anyone asks where it is (0:
     // not yet), so that the thousands of objects no one asks about carry only this.
     mutable std::uint32_t placementSlot_ = 0;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    RectTransform rect_;
-    PartCounts inSubtree_{};
-    std::uint32_t childrenVersion_ = 0;
-    std::shared_ptr<const void> life_ = std::make_shared<char>();
+    // Last, so that it is the first to go: references read as none while the rest is freed.
+    LifeSlot life_;
 };
 
 }  // namespace lootline::engine

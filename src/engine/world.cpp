@@ -26,6 +26,7 @@ std::unique_ptr<Node> CopyTree(World& world, const Node& original, CloneMap& map
                                std::vector<std::pair<const Component*, Component*>>& components) {
     auto copy = std::make_unique<Node>(world, original.name());
     copy->SetTag(original.tag());
+    copy->ReserveLike(original);
     copy->SetActiveRaw(original.activeSelf());
     copy->rect() = original.rect();
     map.Add(original, *copy);
@@ -74,6 +75,20 @@ World::World(const Registry& registry, Services services)
 World::~World() = default;
 
 Node* World::Find(std::string_view path) { return FindIn(roots_, path); }
+
+const std::string& World::Intern(std::string_view text) {
+    auto it = interned_.find(text);
+    if (it == interned_.end()) it = interned_.emplace(text).first;
+    return *it;
+}
+
+std::uint32_t World::TagNumber(std::string_view tag) {
+    const std::string* kept = &Intern(tag);
+    const auto it = std::find(tags_.begin(), tags_.end(), kept);
+    if (it != tags_.end()) return static_cast<std::uint32_t>(it - tags_.begin());
+    tags_.push_back(kept);
+    return static_cast<std::uint32_t>(tags_.size() - 1);
+}
 
 Node* World::FindPrefab(std::string_view path) const { return FindIn(prefabs_, path); }
 
@@ -197,7 +212,7 @@ void World::Invoke(const std::vector<ButtonBinding>& bound) {
             Component& c = target->component(i);
             const ComponentInfo* info = registry_.Find(c);
             if (!info || info->name != binding.component) continue;
-            if (const OperationInfo* op = info->FindOperation(binding.operation)) {
+            if (const OperationInfo* op = info->FindOperation(binding.operation.str())) {
                 try {
                     op->call(c, binding.argument);
                 } catch (const std::exception& e) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/node.h"
@@ -66,6 +69,11 @@ public:
     Services& services() { return services_; }
     SceneSettings settings;
     double timeSinceStart() const { return time_; }
+    // Names and tags, each kept once for every object that carries it.
+    const std::string& Intern(std::string_view text);
+    // Tags by number, 0 for none: a scene has few, and an object holds four bytes of its own.
+    std::uint32_t TagNumber(std::string_view tag);
+    const std::string& Tag(std::uint32_t number) const { return *tags_[number]; }
 
 private:
     void DestroyPending();
@@ -76,6 +84,12 @@ private:
     const Registry& registry_;
     Services services_;
     Platform platform_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_set<std::string, TextHash, std::equal_to<>> interned_;  // outlives the tree
+    std::vector<const std::string*> tags_{&Intern({})};
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<std::unique_ptr<Node>> prefabs_;
     std::vector<Node*> pendingDestroy_;

@@ -13,6 +13,7 @@
 #include "player_data/drop.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
+#include "player_data/pending_actions.h"
 
 namespace lootline {
 
@@ -59,22 +60,20 @@ void Contracts::ContractsGo() {
     Image& wonPicture = ComponentOn<Image>(
         ChildAt(Required(win.winDropPanel.at(0), "win.winDropPanel"), "Viewport/Content/Drop/Drop"));
 
-    std::vector<std::int32_t> spent;
+    std::vector<LedgerItem> spent;
     if (!MarksSpendable(inventory, catalogue, spent)) return;
     const bool dearer = TakesDearerSide(platform().random.IntRange(0, kContractSideRolls));
-    // The candidates are known before anything is deleted: a window that holds no catalogue
+    // The candidates are known before anything is spent: a window that holds no catalogue
     // item must not cost the player the marked items.
     if (!CollectCandidates(catalogue, dearer)) return;
-    DeleteEntries(inventory, spent);
     const std::int32_t b = platform().random.IntRange(0, static_cast<std::int32_t>(idItemsContrack.size()));
     const std::int32_t won = idItemsContrack.at(static_cast<std::size_t>(b));
-    inventory.SaveInventory(GetElement(won));
+    // The marked items out and the drawn one in, as one journalled action with one write of
+    // the file: a stop at any point finishes the trade at the next start.
+    PendingActions actions(platform());
+    actions.Finish(actions.Begin({0, "contract", 0, std::move(spent), {{0, won}}}));
     TrueEndFalseWinPanel(true);
     wonPicture.sprite = catalogue.At(won).items;
-}
-
-XmlElement Contracts::GetElement(std::int32_t idItemsContract) {
-    return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(idItemsContract);
 }
 
 void Contracts::TrueEndFalseWinPanel(bool x) {
@@ -94,14 +93,15 @@ void Contracts::ShowError(std::string_view message) {
     panel.SetActive(true);
 }
 
-bool Contracts::MarksSpendable(Inventory& inventory, const Items& catalogue,
-                               std::vector<std::int32_t>& spent) {
+bool Contracts::MarksSpendable(Inventory& inventory, const Items& catalogue, std::vector<LedgerItem>& spent) {
     const Object& list = Required(contentPanel, "contentPanel");
     std::int64_t marked = 0;
+    std::vector<std::int32_t> ids;
     for (std::size_t i = 0; i < list.childCount(); ++i) {
         if (!IsSelected(list.child(i))) continue;
         const Drop& drop = ComponentOn<Drop>(list.child(i));
-        spent.push_back(drop.idSaveItems);
+        spent.push_back({drop.idSaveItems, drop.idItems});
+        ids.push_back(drop.idSaveItems);
         marked += catalogue.At(drop.idItems).itemsPricent;
     }
     // The count and the amount are kept tap by tap; a tap on a button of a list that was being
@@ -114,7 +114,10 @@ bool Contracts::MarksSpendable(Inventory& inventory, const Items& catalogue,
         ShowError("TextEror4");
         return false;
     }
-    if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
+    // An earlier trade of these items that a failed write left half done goes first; what it
+    // spent is then no longer owned.
+    PendingActions(platform()).FinishSpending(ids);
+    if (const std::vector<std::int32_t> gone = NotOwned(inventory, ids); !gone.empty()) {
         platform().log.Warning("contract refused: save id " + std::to_string(gone.front()) +
                                " is no longer in the inventory file; nothing was traded");
         ShowError("TextEror4");

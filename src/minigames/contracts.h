@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "minigames/win_drop_contract.h"
+#include "platform/ledger.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
-#include "platform/xml.h"
 
 namespace lootline {
 
@@ -48,19 +48,18 @@ public:
 
     // An item button was marked (`x` true) or unmarked.
     void ContractAmount(Object* drop, bool x);
+    // The trade: the marked items leave and the drawn item joins the inventory together.
     void ContractsGo();
-    // A new inventory entry for the won item; it issues the next save id.
-    XmlElement GetElement(std::int32_t idItemsContract);
 
 private:
     void TrueEndFalseWinPanel(bool x);
     void ShowAmount();
     // Shows the error panel with the message child `message` on; other messages keep their flags.
     void ShowError(std::string_view message);
-    // Fills `spent` with the save ids of the marked buttons, in list order. They may be spent
+    // Fills `spent` with the items of the marked buttons, in list order. They may be spent
     // when they agree with the count and the amount and are all still in the inventory file;
     // otherwise the error panel says so and the log says why.
-    bool MarksSpendable(Inventory& inventory, const Items& catalogue, std::vector<std::int32_t>& spent);
+    bool MarksSpendable(Inventory& inventory, const Items& catalogue, std::vector<LedgerItem>& spent);
     // Appends to the candidates every catalogue item priced in the window of the side drawn.
     // With none, the error panel says so and the log names the amount and the side.
     bool CollectCandidates(const Items& catalogue, bool dearer);

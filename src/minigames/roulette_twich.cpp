@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "player_data/inventory.h"
+#include "player_data/pending_actions.h"
 
 namespace lootline {
 
@@ -22,18 +23,25 @@ void RouletteTwich::Twich() {
     const std::string color = Required(bet.choiceColor, "the bet's colour").name();
 
     // The item goes first, and only if it is still owned: a bet item sold, traded or spent
-    // since the bet was made must not buy a spin.
+    // since the bet was made (or by an action a failed write left half done) must not buy a
+    // spin.
     Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    PendingActions actions(platform());
     const std::int32_t spent[] = {bet.idSaveItems};
+    actions.FinishSpending(spent);
     if (!NotOwned(inventory, spent).empty()) {
         platform().log.Warning("the bet item (save id " + std::to_string(bet.idSaveItems) +
                                ") is no longer in the inventory file; the spin is refused, nothing spent");
         bet.ShowError(notOwned.ru, notOwned.en);
         return;
     }
-    DeleteEntries(inventory, spent);
+    // The wheel's result is not known until it settles, so until then a stop gives the stake
+    // back, as a new entry: its own save id is spent by the bet.
+    const std::int64_t stake =
+        actions.Begin({0, "bet returned", 0, {{bet.idSaveItems, bet.idItems}}, {{0, bet.idItems}}});
+    actions.TakeOut(stake);
 
-    wheel.Spin(color, bet.idItems);
+    wheel.Spin(color, bet.idItems, stake);
     for (std::size_t i = 0; i < 3; ++i) SetInteractable(i, false);
     SetLeaveControls(false);
     PreferenceStore& prefs = platform().prefs;

@@ -11,8 +11,9 @@
 
 namespace lootline {
 
-// The spin control of the wheel page: it spends the bet item, counts the spin, awards
-// experience and sets the wheel turning; its reset gives the page its controls back.
+// The spin control of the wheel page: it stakes the bet item (a pending action that a stop
+// before the wheel settles finishes by giving it back), counts the spin, awards experience and
+// sets the wheel turning; its reset gives the page its controls back.
 class RouletteTwich : public Component {
 public:
     static constexpr std::string_view kTypeName = "RouletteTwich";

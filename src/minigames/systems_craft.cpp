@@ -13,6 +13,7 @@
 #include "player_data/drop.h"
 #include "player_data/inventory.h"
 #include "player_data/items.h"
+#include "player_data/pending_actions.h"
 
 namespace lootline {
 namespace {
@@ -84,22 +85,21 @@ void SystemsCraft::Crafting() {
 
     const bool success = CraftSucceeds(platform().random.IntRange(0, kCraftRolls), percentT);
     const LangText& text = messagesWinEnaOver.at(success ? 0 : 1);
-    if (success) {
-        DeleteEntries(inventory, spent);
-        // Issued after the deletes, so the target's save id follows every spent one.
-        inventory.SaveInventory(GetElement());
-        picture.sprite = catalogue.At(idItemsCraft).items;
-        message.color = kSuccessColor;
-    } else {
-        const auto kept = static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices));
-        std::vector<std::int32_t> lost;
-        for (std::size_t i = 0; i < kSlots; ++i) {
-            if (i != kept) lost.push_back(spent[i]);
-        }
-        DeleteEntries(inventory, lost);
-        picture.sprite = catalogue.At(slots[kept]->idItems).items;
-        message.color = kFailureColor;
+    // A failure gives one slot's item back by leaving it where it is, with its save id.
+    const std::size_t kept =
+        success ? kSlots : static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices));
+    PendingAction plan{0, success ? "crafted" : "craft failed", 0, {}, {}};
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (i != kept) plan.spend.push_back({spent[i], slots[i]->idItems});
     }
+    // The target's save id is issued as the craft finishes, above every spent one.
+    if (success) plan.grant.push_back({0, idItemsCraft});
+    // One journalled action with one write of the file: a stop at any point finishes the craft
+    // as it was rolled at the next start.
+    PendingActions actions(platform());
+    actions.Finish(actions.Begin(std::move(plan)));
+    picture.sprite = catalogue.At(success ? idItemsCraft : slots[kept]->idItems).items;
+    message.color = success ? kSuccessColor : kFailureColor;
     message.text = ByLanguage(platform().prefs, text.ru, text.en);
     ChildAt(page, "PanelCrafting").SetActive(false);
     result.SetActive(true);
@@ -117,6 +117,9 @@ bool SystemsCraft::SlotsSpendable(Inventory& inventory, std::array<const Drop*, 
         slots[i] = &ComponentOn<Drop>(*dropCraft[i]);
         spent[i] = slots[i]->idSaveItems;
     }
+    // An earlier craft of these items that a failed write left half done goes first; what it
+    // spent is then no longer owned.
+    PendingActions(platform()).FinishSpending(spent);
     if (const std::vector<std::int32_t> gone = NotOwned(inventory, spent); !gone.empty()) {
         platform().log.Warning("craft refused: save id " + std::to_string(gone.front()) +
                                " is no longer in the inventory file; nothing was spent");
@@ -124,10 +127,6 @@ bool SystemsCraft::SlotsSpendable(Inventory& inventory, std::array<const Drop*, 
         return false;
     }
     return true;
-}
-
-XmlElement SystemsCraft::GetElement() {
-    return WellKnown<Inventory>(platform(), "Camera").NewInventoryEntry(idItemsCraft);
 }
 
 void SystemsCraft::Percent() {

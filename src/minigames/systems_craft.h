@@ -8,7 +8,6 @@
 #include "minigames/lang_text.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
-#include "platform/xml.h"
 
 namespace lootline {
 
@@ -46,9 +45,8 @@ public:
     void AddObj(Object* drop);
     // Takes an item button out of its slot.
     void DeleteObj(Object* drop);
+    // The craft: the slots' items leave and the target joins, or, failed, all but one leave.
     void Crafting();
-    // A new inventory entry for the target; it issues the next save id.
-    XmlElement GetElement();
     // The chance the next craft rolls against, in whole percent, as the last change of the
     // slots computed it.
     std::int32_t Chance() const { return percentT; }

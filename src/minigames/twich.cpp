@@ -10,8 +10,8 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "player_data/coins.h"
 #include "player_data/items.h"
+#include "player_data/pending_actions.h"
 
 namespace lootline {
 namespace {
@@ -21,9 +21,10 @@ constexpr Color kWinColour{0, 1, 0, 1};
 
 }  // namespace
 
-void Twich::Spin(std::string color, std::int32_t idItems) {
+void Twich::Spin(std::string color, std::int32_t idItems, std::int64_t action) {
     stakeColor = std::move(color);
     stakeIdItems = idItems;
+    stakeAction = action;
     twich = true;
 }
 
@@ -48,20 +49,38 @@ void Twich::Update() {
     scrollSpeed = MoveTowards(scrollSpeed, 0, velocity * dt);
 }
 
-// Cleared first, so that the spin settles once even if showing its result fails.
+// Cleared first, so that the spin settles once even if paying or showing its result fails;
+// paid before it is shown, so that a result on the screen is one the player has.
 void Twich::Settle() {
     twich = false;
     const std::string landed = LandedOn();
     if (landed != stakeColor) {
+        Pay(false, 0);
         ShowLoss();
     } else {
         const std::int32_t price = FindCatalogue(platform()).At(stakeIdItems).itemsPricent;
         // Stops at the largest balance instead of wrapping round to a debt.
         const std::int32_t amount = SaturateToInt32(WinAmount(price, landed));
+        Pay(true, amount);
         ShowWin(amount);
-        WellKnown<Coins>(platform(), "Camera").AddCoins(amount);
     }
     Required(rouletteTwich, "Twich.rouletteTwich").Stopped();
+}
+
+void Twich::Pay(bool won, std::int32_t amount) {
+    PendingActions actions(platform());
+    std::optional<PendingAction> stake = actions.Find(stakeAction);
+    if (!stake) {
+        platform().log.Error("the spin's stake (action " + std::to_string(stakeAction) +
+                             ") was finished before the wheel settled; nothing is paid");
+        return;
+    }
+    // From here a stop finishes the spin as it settled.
+    stake->action = won ? "spin won" : "spin lost";
+    stake->coins = amount;
+    stake->grant.clear();
+    actions.Change(*stake);
+    actions.Finish(stakeAction);
 }
 
 std::string Twich::LandedOn() {

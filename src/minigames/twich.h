@@ -38,16 +38,19 @@ public:
     float scrollSpeed = 400;
     float velocity = 25;
 
-    // Starts the wheel for the stake that the spin has just spent: the colour's name and the
-    // item. The stake is the spin's own, so the spin settles for what it spent whatever the bet
-    // page holds by then.
-    void Spin(std::string color, std::int32_t idItems);
+    // Starts the wheel for the stake that the spin has just put in play: the colour's name, the
+    // item and the pending action that holds it. The stake is the spin's own, so the spin
+    // settles for what it spent whatever the bet page holds by then.
+    void Spin(std::string color, std::int32_t idItems, std::int64_t stakeAction);
 
     void OnEnable() override;
     void Update() override;
 
 private:
     void Settle();
+    // Puts the outcome in place of the stake's return and finishes it: `amount` coins won,
+    // none for a loss.
+    void Pay(bool won, std::int32_t amount);
     // The sector the pointer names: the one it touched last, or, when it recorded none, the
     // one under its tip.
     std::string LandedOn();
@@ -56,6 +59,7 @@ private:
 
     std::string stakeColor;
     std::int32_t stakeIdItems = 0;
+    std::int64_t stakeAction = 0;
 };
 
 }  // namespace lootline

@@ -2,9 +2,11 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -19,12 +21,73 @@ namespace engine {
 class Lifecycle;
 }
 
+// Whether a scene object or component still exists. Every object and component holds a slot
+// in one table for as long as it lives; the slot's generation moves on when it is freed, so a
+// token taken before reads as expired even once the slot serves a newer owner. A slot whose
+// generation would wrap is never handed out again, so no old token can come back to life.
+class LifeToken {
+public:
+    LifeToken() = default;
+    bool expired() const;
+
+private:
+    friend class LifeSlot;
+    LifeToken(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
+
+    std::uint32_t index_ = 0;
+    std::uint32_t generation_ = 0;  // 0: never set
+};
+
+// The slot an object or component owns for its lifetime: four bytes where a shared counter
+// would cost a heap block each.
+class LifeSlot {
+public:
+    LifeSlot() : index_(Table().Acquire()) {}
+    LifeSlot(const LifeSlot&) = delete;
+    LifeSlot& operator=(const LifeSlot&) = delete;
+    ~LifeSlot() { Table().Release(index_); }
+
+    LifeToken token() const { return {index_, Table().generations[index_]}; }
+
+private:
+    friend class LifeToken;
+
+    struct Slots {
+        std::vector<std::uint32_t> generations{0};  // slot 0 is never handed out
+        std::vector<std::uint32_t> free;
+
+        std::uint32_t Acquire() {
+            if (free.empty()) {
+                generations.push_back(1);
+                return static_cast<std::uint32_t>(generations.size() - 1);
+            }
+            const std::uint32_t index = free.back();
+            free.pop_back();
+            return index;
+        }
+        void Release(std::uint32_t index) {
+            if (++generations[index] != UINT32_MAX) free.push_back(index);
+        }
+    };
+    // Never destroyed: an object freed while the program exits still finds it.
+    static Slots& Table() {
+        static Slots& slots = *new Slots;
+        return slots;
+    }
+
+    std::uint32_t index_;
+};
+
+inline bool LifeToken::expired() const {
+    return generation_ == 0 || LifeSlot::Table().generations[index_] != generation_;
+}
+
 // A remembered link to a scene object. It reads as none once the object has been destroyed
 // (at the end of the frame in which Destroy was called), in every test of whether it is set.
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(Object* object, std::weak_ptr<const void> life) : object_(object), life_(std::move(life)) {}
+    ObjectRef(Object* object, LifeToken life) : object_(object), life_(life) {}
 
     Object* get() const { return life_.expired() ? nullptr : object_; }
     Object* operator->() const { return Live(); }
@@ -42,7 +105,7 @@ private:
     }
 
     Object* object_ = nullptr;
-    std::weak_ptr<const void> life_;
+    LifeToken life_;
 };
 
 // A remembered link to a component of type T, with the same liveness rule as ObjectRef.
@@ -50,8 +113,7 @@ template <class T>
 class ComponentRef {
 public:
     ComponentRef() = default;
-    ComponentRef(T* component, std::weak_ptr<const void> life)
-        : component_(component), life_(std::move(life)) {}
+    ComponentRef(T* component, LifeToken life) : component_(component), life_(life) {}
 
     T* get() const { return life_.expired() ? nullptr : component_; }
     T* operator->() const { return Live(); }
@@ -67,7 +129,7 @@ private:
     }
 
     T* component_ = nullptr;
-    std::weak_ptr<const void> life_;
+    LifeToken life_;
 };
 
 // The rectangle of a UI object inside its parent's rectangle, in UI units.
@@ -119,18 +181,19 @@ public:
     T* GetComponent() const;
 
     // Expires when the component is destroyed; what ComponentRef watches.
-    std::weak_ptr<const void> life() const { return life_; }
+    LifeToken life() const { return life_.token(); }
 
 private:
     friend class engine::Lifecycle;
 
     Object* object_ = nullptr;
-    std::shared_ptr<const void> life_ = std::make_shared<char>();
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool live_ = false;       // OnEnable has run without a matching OnDisable
-    bool frameHooks_ = true;  // Start or Update is its own; known when the engine made it
+    LifeSlot life_;
+    // Bits: a list of thousands of buttons keeps one of these per component.
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool started_ : 1 = false;
+    bool live_ : 1 = false;       // OnEnable has run without a matching OnDisable
+    bool frameHooks_ : 1 = true;  // Start or Update is its own; known when the engine made it
 };
 
 // A node of the UI tree.

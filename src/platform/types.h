@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
+#include <functional>
 #include <numbers>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 namespace lootline {
 
@@ -46,17 +51,65 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A designer's name (of an asset, a component type, an operation), kept once for the whole
+// program: the thousands of item buttons that show one picture, or call one operation, hold a
+// pointer each to the name. It reads as the string it holds.
+class SharedName {
+public:
+    SharedName() : name_(&Empty()) {}
+    SharedName(std::string_view name) : name_(&Intern(name)) {}
+    SharedName(const char* name) : SharedName(std::string_view(name)) {}
+    SharedName(const std::string& name) : SharedName(std::string_view(name)) {}
+
+    operator const std::string&() const { return *name_; }
+    const std::string& str() const { return *name_; }
+    bool empty() const { return name_->empty(); }
+    bool starts_with(std::string_view prefix) const { return name_->starts_with(prefix); }
+
+    // Only another name compares by pointer; a string compares by its characters.
+    template <class T>
+        requires std::same_as<T, SharedName>
+    friend bool operator==(const SharedName& a, const T& b) {
+        return a.name_ == b.name_;
+    }
+    friend bool operator==(const SharedName& a, std::string_view b) { return *a.name_ == b; }
+    friend std::string operator+(const SharedName& a, std::string_view b) { return *a.name_ + std::string(b); }
+    friend std::string operator+(std::string_view a, const SharedName& b) { return std::string(a) + *b.name_; }
+    friend std::ostream& operator<<(std::ostream& out, const SharedName& name) { return out << *name.name_; }
+
+private:
+    static const std::string& Empty() {
+        static const std::string& empty = *new std::string;
+        return empty;
+    }
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Never destroyed, like the names it hands out: an object freed while the program exits
+    // may still hold one.
+    static const std::string& Intern(std::string_view name) {
+        if (name.empty()) return Empty();
+        static auto& names = *new std::unordered_set<std::string, Hash, std::equal_to<>>;
+        auto it = names.find(name);
+        if (it == names.end()) it = names.emplace(name).first;
+        return *it;
+    }
+
+    const std::string* name_;
+};
+
 // Assets are named by the designer; the backend that draws or plays them resolves the name
 // (assets/sprites/NAME.png, assets/sounds/NAME.wav or .ogg). An empty name is no asset.
 struct Sprite {
-    std::string name;
+    SharedName name;
 
     explicit operator bool() const { return !name.empty(); }
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 
 struct AudioClip {
-    std::string name;
+    SharedName name;
 
     explicit operator bool() const { return !name.empty(); }
     friend bool operator==(const AudioClip&, const AudioClip&) = default;

@@ -38,20 +38,31 @@ public:
             .Field("bestFit", &Text::bestFit)
             .Field("minFontSize", &Text::minFontSize)
             .Field("bold", &Text::bold)
-            .Field("raycastTarget", &Text::raycastTarget);
+            .Field("raycastTarget", &Text::raycastTarget)
+            .Field("background", &Text::background)
+            .Field("backgroundColor", &Text::backgroundColor)
+            .Field("backgroundPadding", &Text::backgroundPadding);
     }
 
+    // The numbers before the flags, so that a label of an item button packs into 88 bytes.
     std::string text;
     Color color{0, 0, 0, 1};
     int fontSize = 40;
     TextAlign alignment = TextAlign::MiddleCenter;
+    int minFontSize = 10;
     bool wrap = true;
     // Shrinks the size, from fontSize down to minFontSize, until the text fits its rectangle.
     bool bestFit = false;
-    int minFontSize = 10;
     bool bold = false;
     // Whether the label takes taps (for the button it belongs to) and so covers what lies behind.
     bool raycastTarget = true;
+    // A strip under the label, drawn as an image is (a plain rectangle without a sprite), that
+    // reaches backgroundPadding UI units past the label's rectangle on each side; none while its
+    // colour is clear. One object instead of a picture and a label on each of thousands of
+    // item buttons.
+    Sprite background;
+    Color backgroundColor{0, 0, 0, 0};
+    Vec2 backgroundPadding{};
 };
 
 // A sprite, tinted by `color`; with no sprite, a plain rectangle of that colour.
@@ -78,8 +89,8 @@ using BindingArgument = std::variant<std::monostate, std::int32_t, float, bool, 
 // A press calls `operation` of the first component named `component` on `target`.
 struct ButtonBinding {
     ObjectRef target;
-    std::string component;
-    std::string operation;
+    SharedName component;
+    SharedName operation;
     BindingArgument argument;
 };
 

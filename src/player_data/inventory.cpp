@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view kEntry = "InventoryDrop";
 
 std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, const std::string& path) {
-    const std::string* text = entry.Attribute(attribute);
+    const std::optional<std::string_view> text = entry.Attribute(attribute);
     if (text) {
         std::int32_t value = 0;
         const char* end = text->data() + text->size();
@@ -36,51 +36,13 @@ std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, co
         if (error == std::errc{} && stop == end) return value;
     }
     throw InventoryError(path + ": an entry's " + std::string(attribute) + " is " +
-                         (text ? "\"" + *text + "\"" : std::string("missing")) + ", not a 32-bit integer");
+                         (text ? "\"" + std::string(*text) + "\"" : std::string("missing")) +
+                         ", not a 32-bit integer");
 }
 
-// Moves the entries of `owner` to the end of `borrower` and, once out of scope, back to their
-// own places. An append must leave the kept root as it was, and copying every entry instead
-// would cost more than parsing the whole file.
-class LentEntries {
-public:
-    LentEntries(XmlElement& owner, XmlElement& borrower) : owner_(owner), borrower_(borrower) {
-        // Room for everything first, so that no entry is left half lent by a failed allocation.
-        places_.reserve(owner.children.size());
-        borrower.children.reserve(borrower.children.size() + owner.children.size() + 1);
-        first_ = borrower.children.size();
-        for (std::size_t i = 0; i < owner.children.size(); ++i) {
-            if (owner.children[i].name != kEntry) continue;
-            places_.push_back(i);
-            borrower.children.push_back(std::move(owner.children[i]));
-        }
-    }
-    LentEntries(const LentEntries&) = delete;
-    LentEntries& operator=(const LentEntries&) = delete;
-    ~LentEntries() {
-        for (std::size_t k = 0; k < places_.size(); ++k) {
-            owner_.children[places_[k]] = std::move(borrower_.children[first_ + k]);
-        }
-    }
-
-private:
-    XmlElement& owner_;
-    XmlElement& borrower_;
-    std::size_t first_ = 0;
-    std::vector<std::size_t> places_;
-};
-
-XmlElement Element(std::string name) {
-    XmlElement element;
-    element.name = std::move(name);
-    return element;
-}
-
-XmlElement Entry(std::int32_t id, std::int32_t idItems) {
-    XmlElement drop = Element(std::string(kEntry));
-    drop.SetAttribute("id", std::to_string(id));
-    drop.SetAttribute("idItems", std::to_string(idItems));
-    return drop;
+XmlElement Entry(XmlDocument& document, const LedgerItem& item) {
+    return document.Element(
+        kEntry, {{"id", std::to_string(item.idSaveItems)}, {"idItems", std::to_string(item.idItems)}});
 }
 
 // Sets a flag for as long as it lives, then puts it back as it was.
@@ -96,22 +58,23 @@ private:
     bool was_;
 };
 
-// The entry's item index, or 0 when it has no readable one (a ledger row names it only).
-std::int32_t IdItemsOf(const XmlElement& entry) {
-    const std::string* text = entry.Attribute("idItems");
-    std::int32_t value = 0;
-    if (text) std::from_chars(text->data(), text->data() + text->size(), value);
-    return value;
-}
-
 // The entry's save id, or none when it has no readable one.
 std::optional<std::int32_t> SaveIdOf(const XmlElement& entry) {
-    const std::string* text = entry.Attribute("id");
-    if (entry.name != kEntry || !text) return std::nullopt;
+    if (entry.name != kEntry) return std::nullopt;
+    const std::optional<std::string_view> text = entry.Attribute("id");
+    if (!text) return std::nullopt;
     std::int32_t value = 0;
     const char* end = text->data() + text->size();
     const auto [stop, error] = std::from_chars(text->data(), end, value);
     if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+// The entry's item index, or 0 when it has no readable one (a ledger row names it only).
+std::int32_t IdItemsOf(const XmlElement& entry) {
+    const std::optional<std::string_view> text = entry.Attribute("idItems");
+    std::int32_t value = 0;
+    if (text) std::from_chars(text->data(), text->data() + text->size(), value);
     return value;
 }
 
@@ -137,7 +100,7 @@ void Inventory::Load() {
     if (!files.Exists(path)) return;
     // Whatever the parse gives, the kept root is replaced, and with it what was taken out of it.
     takenOut_.clear();
-    XmlElement document;
+    XmlDocument document;
     try {
         document = platform().xml.Parse(files.ReadAllText(path));
     } catch (const std::runtime_error& e) {
@@ -149,9 +112,9 @@ void Inventory::Load() {
         SayUnreadable(e.what());
         throw InventoryError(path + ": " + e.what());
     }
-    readWhole = EntriesIfWhole(document).has_value();
+    readWhole = EntriesIfWhole(document.root).has_value();
     if (!readWhole) SayUnreadable("");
-    if (document.name == "root") {
+    if (document.root.name == "root") {
         globalRoot = std::move(document);
     } else {
         globalRoot.reset();
@@ -177,19 +140,30 @@ void Inventory::Replace(const std::string& text) {
     files.WriteAllTextKeepingVersions(path, text, readWhole ? InventoryBackups::kVersions : 0);
 }
 
-void Inventory::SaveInventory(XmlElement drop) {
-    XmlElement root = Element("root");
-    std::optional<LentEntries> kept;
-    if (platform().files.Exists(path)) {
-        Load();
-        kept.emplace(KeptRoot(), root);
+void Inventory::SaveInventory(InventoryDrop drop) {
+    const bool exists = platform().files.Exists(path);
+    if (exists) Load();
+    const LedgerItem added{drop.id, drop.idItems};
+    Append(exists, {added});
+    if (!journalled_) Record("item put in", {}, {added});
+}
+
+void Inventory::Append(bool afterKept, const std::vector<LedgerItem>& entries) {
+    // The new root is made of the kept root's own entries, not copies of their text, so
+    // `kept` must stay as it is until the file is written.
+    const XmlDocument* kept = afterKept ? &Kept() : nullptr;
+    XmlDocument appended;
+    XmlElement& root = appended.root = appended.Element("root");
+    if (kept) {
+        root.children.reserve(kept->root.children.size() + entries.size());
+        for (const XmlElement& entry : kept->root.children) {
+            if (entry.name == kEntry) root.children.push_back(entry);
+        }
     }
-    const LedgerItem added{SaveIdOf(drop).value_or(0), IdItemsOf(drop)};
-    root.children.push_back(std::move(drop));
+    for (const LedgerItem& entry : entries) root.children.push_back(Entry(appended, entry));
     const std::string text = platform().xml.Serialize(root);
     platform().log.Info(text);
     Replace(text);
-    if (!journalled_) Record("item put in", {}, {added});
 }
 
 void Inventory::CraftingDropDellit(std::int32_t idSaveItems) {
@@ -198,10 +172,10 @@ void Inventory::CraftingDropDellit(std::int32_t idSaveItems) {
     WriteBack();
 }
 
-XmlElement Inventory::NewInventoryEntry(std::int32_t idItems) {
+InventoryDrop Inventory::NewInventoryEntry(std::int32_t idItems) {
     const std::int32_t id = NextSaveId();
     platform().prefs.SetInt("id", id);
-    return Entry(id, idItems);
+    return {id, idItems};
 }
 
 std::int32_t Inventory::NextSaveId() {
@@ -209,7 +183,7 @@ std::int32_t Inventory::NextSaveId() {
     if (platform().files.Exists(path)) {
         Load();
         if (globalRoot) {
-            for (const XmlElement& entry : globalRoot->children)
+            for (const XmlElement& entry : globalRoot->root.children)
                 last = std::max(last, SaveIdOf(entry).value_or(last));
         }
     }
@@ -237,35 +211,43 @@ void Inventory::OpenTheLedger() {
 bool Inventory::Holds(std::int32_t idSaveItems) {
     if (!platform().files.Exists(path)) return false;
     Load();
+    return KeptHolds(idSaveItems);
+}
+
+bool Inventory::KeptHolds(std::int32_t idSaveItems) const {
     if (!globalRoot) return false;
-    return std::any_of(globalRoot->children.begin(), globalRoot->children.end(),
+    const std::vector<XmlElement>& entries = globalRoot->root.children;
+    return std::any_of(entries.begin(), entries.end(),
                        [&](const XmlElement& entry) { return SaveIdOf(entry) == idSaveItems; });
 }
 
 void Inventory::Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant) {
     const SetForTheScope journalled(journalled_);
+    // One reading of the file answers every question below, and the change is made to it.
+    const bool exists = platform().files.Exists(path);
+    if (exists) Load();
+    const auto holds = [&](const LedgerItem& item) {
+        return exists && item.idSaveItems != 0 && KeptHolds(item.idSaveItems);
+    };
     std::vector<LedgerItem> missing;
     for (const LedgerItem& g : grant) {
-        if (g.idSaveItems != 0 && !Holds(g.idSaveItems)) missing.push_back(g);
+        if (g.idSaveItems != 0 && !holds(g)) missing.push_back(g);
     }
-    const bool spends = std::any_of(spend.begin(), spend.end(), [&](const LedgerItem& s) {
-        return s.idSaveItems != 0 && Holds(s.idSaveItems);
-    });
-    if (!spends) {
-        // Only additions: each is an append, as keeping an item has always been.
-        for (const LedgerItem& g : missing) SaveInventory(Entry(g.idSaveItems, g.idItems));
+    if (std::none_of(spend.begin(), spend.end(), holds)) {
+        // Only additions: an append, as keeping an item has always been.
+        if (!missing.empty()) Append(exists, missing);
         return;
     }
-    Load();
     for (const LedgerItem& s : spend) {
         if (s.idSaveItems != 0) RemoveEntry(s.idSaveItems);
     }
-    for (const LedgerItem& g : missing) KeptRoot().children.push_back(Entry(g.idSaveItems, g.idItems));
+    XmlDocument& kept = Kept();
+    for (const LedgerItem& g : missing) kept.root.children.push_back(Entry(kept, g));
     WriteBack();
 }
 
 bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
-    auto& entries = KeptRoot().children;
+    auto& entries = Kept().root.children;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         if (entry->name == kEntry && EntryNumber(*entry, "id", path) == idSaveItems) {
             takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
@@ -277,7 +259,7 @@ bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
 }
 
 void Inventory::WriteBack() {
-    Replace(platform().xml.Serialize(KeptRoot()));
+    Replace(platform().xml.Serialize(Kept().root));
     if (!journalled_ && !takenOut_.empty()) Record("item taken out", takenOut_, {});
     takenOut_.clear();
 }
@@ -299,12 +281,12 @@ void Inventory::ScanEntries(
     const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit) {
     Load();
     if (!globalRoot) return;
-    for (const XmlElement& entry : globalRoot->children) {
+    for (const XmlElement& entry : globalRoot->root.children) {
         if (entry.name == kEntry) visit(EntryNumber(entry, "id", path), EntryNumber(entry, "idItems", path));
     }
 }
 
-XmlElement& Inventory::KeptRoot() {
+XmlDocument& Inventory::Kept() {
     if (!globalRoot) throw InventoryError(path + ": no inventory root was loaded in this run");
     return *globalRoot;
 }

@@ -19,6 +19,13 @@ struct InventoryError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A new entry of the inventory file, as the new inventory entry issues it: its save id and
+// its item index.
+struct InventoryDrop {
+    std::int32_t id = 0;
+    std::int32_t idItems = 0;
+};
+
 // The player's items, kept in one XML file of `InventoryDrop` entries under `root`. Every
 // operation parses the file anew and every change replaces it whole.
 class Inventory : public Component {
@@ -35,8 +42,9 @@ public:
     }
 
     std::string path;
-    // The root of the last parse; none before the file was first read, and after a read failed.
-    std::optional<XmlElement> globalRoot;
+    // The document of the last parse, its element the kept root; none before the file was
+    // first read, after a read failed, and when the document element is not `root`.
+    std::optional<XmlDocument> globalRoot;
 
     ObjectRef bttnInv;
     ObjectRef conteinerDrop;
@@ -49,12 +57,12 @@ public:
     void Load();
     // Appends an entry made by NewInventoryEntry. Only `InventoryDrop` entries are carried
     // over into the new file. Written to the ledger as "item put in".
-    void SaveInventory(XmlElement drop);
+    void SaveInventory(InventoryDrop drop);
     // Deletes the first entry with that save id and writes the file back, even unchanged.
     void CraftingDropDellit(std::int32_t idSaveItems);
 
     // Issues the next save id; the entry is not in the file until SaveInventory gets it.
-    XmlElement NewInventoryEntry(std::int32_t idItems);
+    InventoryDrop NewInventoryEntry(std::int32_t idItems);
     // The save id to issue next: above the stored counter and above every id in the file, so
     // that a lost counter cannot give an id twice. Loads the file; throws when it cannot be
     // read, or when no 32-bit id is left.
@@ -88,7 +96,12 @@ public:
     void SellingDrop();
 
 private:
-    XmlElement& KeptRoot();
+    XmlDocument& Kept();
+    // Whether the kept root has an entry with that save id; none is read again.
+    bool KeptHolds(std::int32_t idSaveItems) const;
+    // Replaces the file with a new root of `entries`, after the kept root's entries when
+    // `afterKept`; the kept root stays as it was.
+    void Append(bool afterKept, const std::vector<LedgerItem>& entries);
     // A ledger row for a change made outside PendingActions, at the balance as it stands.
     void Record(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted);
     // A player whose balance and items came before the ledger gets one row that opens it

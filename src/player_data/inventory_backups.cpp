@@ -10,7 +10,7 @@ namespace lootline {
 namespace {
 
 bool Holds32Bits(const XmlElement& entry, std::string_view attribute) {
-    const std::string* text = entry.Attribute(attribute);
+    const std::optional<std::string_view> text = entry.Attribute(attribute);
     if (!text) return false;
     std::int32_t value = 0;
     const char* end = text->data() + text->size();
@@ -34,7 +34,7 @@ std::optional<std::size_t> EntriesIfWhole(const XmlElement& document) {
 std::optional<std::size_t> InventoryBackups::Whole(const std::string& path) const {
     if (!files_.Exists(path)) return std::nullopt;
     try {
-        return EntriesIfWhole(xml_.Parse(files_.ReadAllText(path)));
+        return EntriesIfWhole(xml_.Parse(files_.ReadAllText(path)).root);
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
@@ -48,7 +48,7 @@ std::optional<InventoryBackups::Version> InventoryBackups::NewestGood() const {
     return std::nullopt;
 }
 
-void InventoryBackups::BringUpToDate(XmlElement& root, const std::vector<LedgerRow>& rows) {
+void InventoryBackups::BringUpToDate(XmlDocument& version, const std::vector<LedgerRow>& rows) {
     // By save id: the item index while owned, none once spent.
     std::map<std::int32_t, std::optional<std::int32_t>> known;
     std::vector<std::int32_t> order;
@@ -63,10 +63,10 @@ void InventoryBackups::BringUpToDate(XmlElement& root, const std::vector<LedgerR
         }
     }
     std::map<std::int32_t, bool> present;
-    std::erase_if(root.children, [&](const XmlElement& entry) {
+    std::erase_if(version.root.children, [&](const XmlElement& entry) {
         if (entry.name != "InventoryDrop") return false;
         std::int32_t id = 0;
-        const std::string& text = *entry.Attribute("id");
+        const std::string_view text = *entry.Attribute("id");
         std::from_chars(text.data(), text.data() + text.size(), id);
         present[id] = true;
         const auto k = known.find(id);
@@ -74,11 +74,8 @@ void InventoryBackups::BringUpToDate(XmlElement& root, const std::vector<LedgerR
     });
     for (const std::int32_t id : order) {
         if (present.contains(id) || !known[id]) continue;
-        XmlElement entry;
-        entry.name = "InventoryDrop";
-        entry.SetAttribute("id", std::to_string(id));
-        entry.SetAttribute("idItems", std::to_string(*known[id]));
-        root.children.push_back(std::move(entry));
+        version.root.children.push_back(version.Element(
+            "InventoryDrop", {{"id", std::to_string(id)}, {"idItems", std::to_string(*known[id])}}));
     }
 }
 
@@ -87,10 +84,10 @@ InventoryBackups::Restored InventoryBackups::RestoreNewest(const std::vector<Led
     if (!newest) throw FileError(path_ + ": no kept version of it can be read either");
     // The copy is made before anything changes, and the unreadable file gets its second name
     // before the copy replaces it: a stop at any step leaves both.
-    XmlElement root = xml_.Parse(files_.ReadAllText(newest->path));
-    BringUpToDate(root, rows);
-    const std::string text = xml_.Serialize(root);
-    Restored restored{*newest, EntriesIfWhole(root).value_or(0), {}};
+    XmlDocument version = xml_.Parse(files_.ReadAllText(newest->path));
+    BringUpToDate(version, rows);
+    const std::string text = xml_.Serialize(version.root);
+    Restored restored{*newest, EntriesIfWhole(version.root).value_or(0), {}};
     if (files_.Exists(path_)) {
         restored.keptAs = FreeName();
         files_.KeepAs(path_, restored.keptAs);

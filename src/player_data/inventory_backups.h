@@ -49,7 +49,7 @@ public:
     // The version's entries as the ledger leaves them: an entry that a row spent after
     // granting it is taken out, and an item a row granted and no row spent is put in. An
     // entry the ledger never heard of (from before it) stays.
-    static void BringUpToDate(XmlElement& root, const std::vector<LedgerRow>& rows);
+    static void BringUpToDate(XmlDocument& version, const std::vector<LedgerRow>& rows);
 
 private:
     std::string FreeName() const;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "game_common/scene_lookup.h"
@@ -24,6 +27,33 @@ LedgerWrite Writing(std::optional<LedgerRow> row) {
 std::string Amount(std::int32_t amount) {
     return (amount > 0 ? "+" : "") + std::to_string(amount) + "\u00A0p";
 }
+
+// What the notice says of an action finished at start, by its action; with `paid`, the coins
+// it paid follow.
+struct FinishedText {
+    std::string_view action, russian, english;
+    bool paid;
+};
+
+constexpr FinishedText kFinished[] = {
+    {"case returned", "Ваш последний кейс возвращён", "Your last case was returned", true},
+    {"kept", "Предмет, выигранный в прошлый раз, добавлен в инвентарь",
+     "The item you won last time was put in your inventory", false},
+    {"sold", "Ваша последняя продажа завершена", "Your last sale was finished", true},
+    {"contract", "Ваш последний контракт завершён: полученный предмет добавлен в инвентарь",
+     "Your last contract was finished: the item it gave was put in your inventory", false},
+    {"crafted", "Ваш последний крафт завершён: созданный предмет добавлен в инвентарь",
+     "Your last craft was finished: the crafted item was put in your inventory", false},
+    {"craft failed", "Ваш последний крафт не удался: один из предметов остался в инвентаре",
+     "Your last craft failed: one of its items was left in your inventory", false},
+    {"bet returned", "Ваша последняя ставка возвращена: предмет снова в инвентаре",
+     "Your last bet was returned: the item is back in your inventory", false},
+    {"spin won", "Ваша последняя ставка выиграла", "Your last bet won", true},
+    {"spin lost", "Ваша последняя ставка проиграла", "Your last bet lost", false},
+};
+// Any other action, with its coins when it paid any.
+constexpr FinishedText kFinishedOther = {"", "Ваше последнее действие завершено",
+                                         "Your last action was finished", false};
 
 }  // namespace
 
@@ -75,10 +105,20 @@ void PendingActions::Finish(std::int64_t id) {
     WellKnown<Coins>(platform_, "Camera").Commit(action->coins, std::move(finish));
 }
 
+void PendingActions::TakeOut(std::int64_t id) {
+    if (const std::optional<PendingAction> action = Find(id))
+        WellKnown<Inventory>(platform_, "Camera").Apply(action->spend, {});
+}
+
 bool PendingActions::FinishSpending(std::int32_t idSaveItems) {
+    return FinishSpending(std::span<const std::int32_t>(&idSaveItems, 1));
+}
+
+bool PendingActions::FinishSpending(std::span<const std::int32_t> ids) {
+    const std::unordered_set<std::int32_t> wanted(ids.begin(), ids.end());
     bool any = false;
     for (const PendingAction& action : platform_.ledger.Pending()) {
-        const auto spends = [&](const LedgerItem& item) { return item.idSaveItems == idSaveItems; };
+        const auto spends = [&](const LedgerItem& item) { return wanted.contains(item.idSaveItems); };
         if (std::none_of(action.spend.begin(), action.spend.end(), spends)) continue;
         Finish(action.id);
         any = true;
@@ -107,17 +147,12 @@ void PendingActions::FinishLeftovers() {
 }
 
 std::pair<std::string, std::string> PendingActions::FinishedNotice(const PendingAction& action) {
-    if (action.action == "case returned")
-        return {"Ваш последний кейс возвращён: " + Amount(action.coins),
-                "Your last case was returned: " + Amount(action.coins)};
-    if (action.action == "kept")
-        return {"Предмет, выигранный в прошлый раз, добавлен в инвентарь.",
-                "The item you won last time was put in your inventory."};
-    if (action.action == "sold")
-        return {"Ваша последняя продажа завершена: " + Amount(action.coins),
-                "Your last sale was finished: " + Amount(action.coins)};
-    const std::string paid = action.coins != 0 ? ": " + Amount(action.coins) : ".";
-    return {"Ваше последнее действие завершено" + paid, "Your last action was finished" + paid};
+    const auto found = std::find_if(std::begin(kFinished), std::end(kFinished),
+                                    [&](const FinishedText& f) { return f.action == action.action; });
+    const FinishedText& text = found != std::end(kFinished) ? *found : kFinishedOther;
+    const bool paid = found != std::end(kFinished) ? text.paid : action.coins != 0;
+    const std::string end = paid ? ": " + Amount(action.coins) : ".";
+    return {std::string(text.russian) + end, std::string(text.english) + end};
 }
 
 }  // namespace lootline

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace lootline {
 // step that is safe to repeat; last, the coins that finish it are added with its ledger row,
 // which closes it. Whatever a stop leaves pending is finished at the next start, so every
 // action goes forward once begun: a case paid for and not yet drawn finishes by returning its
-// price, a won item not yet sold by being kept.
+// price, a won item not yet sold by being kept, a stake whose wheel had not settled by coming
+// back.
 class PendingActions {
 public:
     explicit PendingActions(Platform& platform) : platform_(platform) {}
@@ -35,8 +37,13 @@ public:
     // Does nothing for an action finished already. A failure leaves it pending, for a later
     // call or the next start.
     void Finish(std::int64_t id);
+    // Takes the items the pending action spends out of the inventory file now and leaves it
+    // pending: a stake in play until its outcome is known and `Change`d in. Safe to repeat.
+    void TakeOut(std::int64_t id);
     // Finishes the pending actions that spend this save id; true when there were any.
     bool FinishSpending(std::int32_t idSaveItems);
+    // The same for any of these save ids, reading the journal once.
+    bool FinishSpending(std::span<const std::int32_t> ids);
     // Finishes what a stop left behind, oldest first, and says so on the notice. One that
     // fails stays pending and is said to be so.
     void FinishLeftovers();

@@ -46,6 +46,12 @@ std::vector<std::int32_t> Thinned(const std::vector<std::int32_t>& balance) {
     return points;
 }
 
+// Where a list row's item came from when no case gave it.
+std::string MinigameTitle(const std::string& action, bool russian) {
+    if (action == "contract") return russian ? "Контракт" : "Contract";
+    return russian ? "Крафт" : "Craft";
+}
+
 const CaseBttn* FindCase(const Object& object, const std::string& nameEN) {
     if (const CaseBttn* button = object.GetComponent<CaseBttn>(); button && button->nameCaseEN == nameEN)
         return button;
@@ -80,7 +86,7 @@ void StatisticsPage::ShowFigures(const DropStatistics& s, bool russian) {
     Required(spent, "StatisticsPage.spent").text =
         (russian ? "Потрачено на кейсы: " : "Spent on cases: ") + Coins(s.spent);
     Required(won, "StatisticsPage.won").text =
-        (russian ? "Выручено продажей: " : "Won by selling: ") + Coins(s.won);
+        (russian ? "Продажи и рулетка: " : "Sales and wheel wins: ") + Coins(s.won);
     Text& result = Required(net, "StatisticsPage.net");
     result.text = (russian ? "Итог: " : "Net result: ") + Coins(s.Net(), true);
     if (netColors.size() == 2) result.color = netColors[s.Net() < 0 ? 1 : 0];
@@ -159,7 +165,8 @@ void StatisticsPage::ShowDrops(const DropStatistics& s, bool russian) {
             if (rarity < rarityColors.size())
                 ComponentOn<Image>(ChildAt(row, "Rarity")).color = rarityColors[rarity];
         }
-        ComponentOn<Text>(ChildAt(row, "Case")).text = CaseTitle(drop.caseName, russian);
+        ComponentOn<Text>(ChildAt(row, "Case")).text =
+            drop.minigame.empty() ? CaseTitle(drop.caseName, russian) : MinigameTitle(drop.minigame, russian);
         ComponentOn<Text>(ChildAt(row, "Time")).text = TimeText(drop.time, russian);
     }
     SetContentHeight(list, rowHeight * static_cast<float>(s.lastDrops.size()));

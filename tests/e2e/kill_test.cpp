@@ -1,18 +1,20 @@
-// The game plays openings, keeps and sales and is killed with SIGKILL, at random moments and
-// just before and just after its durable writes. After every kill the data must be whole: the
-// inventory file in its exact format with unique rising save ids, the preference database
-// sound, and every coin and item explained by the ledger. The next start finishes what the
-// kill left, and the player plays on from there.
+// The game plays openings, keeps and sales, contracts, crafts and spins of the wheel, and is
+// killed with SIGKILL, at random moments and just before and just after its durable writes. After every kill
+// the data must be whole: the inventory file in its exact format with unique rising save ids, the preference
+// database sound, and every coin and item explained by the ledger. The next start finishes what the kill
+// left, and the player plays on from there.
 //
 // LOOTLINE_KILLS sets the number of kills (`make soak` runs thousands); the default suits
 // every test run.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 #include <sys/wait.h>
@@ -25,9 +27,11 @@
 #include "engine/services/fixed_clock.h"
 #include "engine/services/pugi_xml.h"
 #include "engine/services/seeded_random.h"
+#include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/player_data_fixture.h"
 #include "support/kill_switch.h"
+#include "support/shipped_player.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
@@ -36,6 +40,9 @@ namespace {
 const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
 const std::string kPanel = "Canvas/Center/PanelOpenCase";
 const std::string kList = "Canvas/Center/Inventory/List";
+const std::string kContracts = "Canvas/Center/MiniGamesContracts";
+const std::string kCraft = "Canvas/Center/MiniGamesCraft";
+const std::string kRoulette = "Canvas/Center/MiniGamesRoulette";
 constexpr int kDefaultKills = 36;
 constexpr int kRounds = 12;  // the play of one run, if nothing kills it first
 
@@ -44,9 +51,27 @@ int Kills() {
     return kills && *kills ? std::atoi(kills) : kDefaultKills;
 }
 
+// The player starts with items enough for the mini-games, which the ledger opens with.
+void OwnItemsAtFirst(const std::string& dataDir) {
+    const std::int32_t items[] = {35, 36, 30, 20, 22, 25, 28, 20, 33, 35};
+    std::string text = "<root>\n";
+    LedgerRow opening{0, "opening balance", 0, 0, {}, {}};
+    std::int32_t id = 1;
+    for (const std::int32_t idItems : items) {
+        text += "  <InventoryDrop id=\"" + std::to_string(++id) + "\" idItems=\"" + std::to_string(idItems) +
+                "\" />\n";
+        opening.granted.push_back({id, idItems});
+    }
+    WriteText(dataDir + "/Date.xml", text + "</root>\n");
+    engine::Services services =
+        engine::MakeHeadlessServices({dataDir, 1}, std::make_unique<engine::CapturingLog>());
+    services.ledger->Write({{{"id", id}}, {opening}, {}, 0});
+}
+
 // One run of the game, in a child process, on `dataDir`: a start (which finishes what the last
-// kill left), then rounds of opening the first case and keeping or selling what it gives, and
-// selling from the inventory, until the kill switch or the end of the rounds.
+// kill left), then rounds of opening the first case and keeping or selling what it gives,
+// selling from the inventory, and playing a contract, a craft or a spin in turn, until the
+// kill switch or the end of the rounds.
 [[noreturn]] void Play(const std::string& dataDir, KillSwitch kill, std::uint32_t seed) {
     TestGame game;
     game.services = engine::MakeHeadlessServices({dataDir, seed}, std::make_unique<engine::CapturingLog>());
@@ -64,6 +89,48 @@ int Kills() {
     auto tapIfShown = [&](const std::string& path) {
         if (shown(path)) host.Tap(*game.world, path);
     };
+    auto owned = [&] { return InventoryFileEntries(dataDir).size(); };
+    // Presses the first `count` buttons of a list, whose buttons share one name.
+    auto pressFirst = [&](const std::string& list, std::size_t count) {
+        Object& content = *game.world->Find(list);
+        for (std::size_t i = 0; i < count && i < content.childCount(); ++i)
+            game.world->Press(*content.child(i).GetComponent<Button>());
+    };
+    auto openGame = [&](const std::string& card) {
+        host.Tap(*game.world, "Canvas/NavBar/Games");
+        host.Tap(*game.world, "Canvas/Center/Games/" + card);
+        game.Frames(1);
+    };
+    // One mini-game when the player owns enough for it: true when it was played.
+    auto playMinigame = [&](int kind) {
+        if (kind == 0 && owned() >= 3) {
+            openGame("Contracts");
+            pressFirst(kContracts + "/List/Content", 3);
+            host.Tap(*game.world, kContracts + "/Controls/Go");
+            tapIfShown(kContracts + "/Eror/Panel/Ok");
+            return true;
+        }
+        if (kind == 1 && owned() >= 5) {
+            openGame("Craft");
+            host.Tap(*game.world, kCraft + "/ItemsCraft/Recipes/Recipe42");
+            game.Frames(1);
+            pressFirst(kCraft + "/PanelCrafting/List/Content", 5);
+            host.Tap(*game.world, kCraft + "/PanelCrafting/Go");
+            tapIfShown(kCraft + "/PanelEror/Panel/Ok");
+            return true;
+        }
+        if (kind == 2 && owned() >= 1) {
+            openGame("Roulette");
+            host.Tap(*game.world, kRoulette + "/Choice/Colors/ColorRed");
+            host.Tap(*game.world, kRoulette + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
+            host.Tap(*game.world, kRoulette + "/Choice/Bet");
+            game.Frames(1);
+            host.Tap(*game.world, kRoulette + "/Roulette/Spin");
+            for (int frame = 0; frame < 400 && !shown(kRoulette + "/Roulette/Again"); ++frame) game.Frames(1);
+            return true;
+        }
+        return false;
+    };
     try {
         game.Start(kScene);
         game.Awaken();
@@ -73,6 +140,7 @@ int Kills() {
             tapIfShown("Canvas/Notice/Panel/Close");
             tapIfShown("Canvas/NavBar/Inventory");
             game.Frames(1);
+            if (round % 4 == 1 && playMinigame(static_cast<int>((seed + round / 4) % 3))) continue;
             const bool owns = shown(kList + "/Content/InvItem");
             if (owns && round % 3 == 2) {
                 host.Tap(*game.world, kList + "/Content/InvItem");
@@ -100,17 +168,17 @@ void ExpectWholeInventory(const std::string& dataDir, const std::string& when) {
     if (!std::filesystem::exists(path)) return;
     const std::string text = ReadText(path);
     engine::PugiXml xml;
-    XmlElement root;
+    XmlDocument document;
     try {
-        root = xml.Parse(text);
+        document = xml.Parse(text);
     } catch (const XmlError& e) {
         ADD_FAILURE() << when << ": Date.xml does not parse: " << e.what() << "\n" << text;
         return;
     }
-    EXPECT_EQ(xml.Serialize(root), text) << when;
+    EXPECT_EQ(xml.Serialize(document.root), text) << when;
     std::int64_t last = 1;
-    for (const XmlElement& entry : root.children) {
-        const std::int64_t id = std::stoll(*entry.Attribute("id"));
+    for (const XmlElement& entry : document.root.children) {
+        const std::int64_t id = std::stoll(std::string(*entry.Attribute("id")));
         EXPECT_GT(id, last) << when << ": save ids out of order\n" << text;
         last = id;
     }
@@ -139,6 +207,7 @@ TEST(KillTest, EveryKillLeavesTheDataWholeAndExplained) {
     const std::string data = dir.str();
     std::mt19937 random(20261224);
     const int kills = Kills();
+    OwnItemsAtFirst(data);
     int targeted = 0;
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         // Every other kill at a chosen write, the rest at a random moment.
@@ -184,6 +253,18 @@ TEST(KillTest, EveryKillLeavesTheDataWholeAndExplained) {
     const AuditInput end = ReadAuditInput(data);
     EXPECT_TRUE(end.pending.empty());
     EXPECT_GT(end.rows.size(), 20u);
+    // Every road was played, the mini-games' too.
+    std::set<std::string> actions;
+    for (const LedgerRow& row : end.rows) actions.insert(row.action);
+    for (const auto& played : {std::set<std::string>{"kept"},
+                               {"sold"},
+                               {"contract"},
+                               {"crafted", "craft failed"},
+                               {"spin won", "spin lost", "bet returned"}}) {
+        EXPECT_TRUE(std::any_of(played.begin(), played.end(),
+                                [&](const std::string& a) { return actions.contains(a); }))
+            << *played.begin() << " never played";
+    }
     EXPECT_EQ(Audit(end).differences, std::vector<std::string>{});
 }
 

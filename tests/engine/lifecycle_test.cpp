@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "probe.h"
 #include "support/test_game.h"
@@ -140,6 +141,61 @@ TEST_F(LifecycleTest, DestroyedChildrenAndRootsLeaveTheirSiblingsInOrder) {
     EXPECT_EQ(roots, (Journal{"List", "First", "Last"}));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.OnDestroy"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "D.OnDestroy"), 1);
+}
+
+// Freed objects hand their place in the table of lives (and often their memory) to the next
+// ones made: a reference to the old object must not see the new one.
+TEST_F(LifecycleTest, AnObjectMadeInTheRoomOfAFreedOneLeavesTheOldReferencesNone) {
+    auto& list = game.Add("List");
+    game.Awaken();
+    std::vector<ObjectRef> oldObjects;
+    std::vector<ComponentRef<Probe>> oldProbes;
+    for (int i = 0; i < 8; ++i) {
+        auto& item = game.Add("Item", &list);
+        oldObjects.push_back(item.ref());
+        oldProbes.push_back(RefOf(ProbeOn(item, "old")));
+        game.world->Destroy(item);
+    }
+    game.Frames(1);
+
+    std::vector<ObjectRef> newObjects;
+    for (int i = 0; i < 8; ++i) {
+        auto& item = game.Add("Item", &list);
+        ProbeOn(item, "new");
+        newObjects.push_back(item.ref());
+    }
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(oldObjects[i]) << i;
+        EXPECT_FALSE(oldProbes[i]) << i;
+        EXPECT_TRUE(newObjects[i]) << i;
+        EXPECT_FALSE(oldObjects[i] == newObjects[i]) << i;
+    }
+}
+
+// Lists of one child or one component are kept without an array; the step to two and back
+// must keep the order, and an index past the end is still refused.
+TEST_F(LifecycleTest, ChildListsKeepTheirOrderAsTheyGrowFromOneAndShrinkBack) {
+    auto& list = game.Add("List");
+    game.Add("A", &list);
+    game.Awaken();
+    const auto names = [&] {
+        Journal out;
+        for (std::size_t i = 0; i < list.childCount(); ++i) out.push_back(list.child(i).name());
+        return out;
+    };
+    game.Add("B", &list);
+    game.Add("C", &list);
+    EXPECT_EQ(names(), (Journal{"A", "B", "C"}));
+
+    game.world->Destroy(*list.Find("A"));
+    game.world->Destroy(*list.Find("C"));
+    game.Frames(1);
+    EXPECT_EQ(names(), (Journal{"B"}));
+    game.Add("D", &list).SetName("B");  // a shared name, then renamed: the other keeps its own
+    list.child(1).SetName("E");
+    EXPECT_EQ(names(), (Journal{"B", "E"}));
+    EXPECT_THROW(list.child(2), std::out_of_range);
+    EXPECT_THROW(list.component(0), std::out_of_range);
 }
 
 TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheRestOfTheTreeGoesOn) {

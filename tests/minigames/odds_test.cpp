@@ -1,6 +1,6 @@
 // The odds of contracts and crafting, played through the real pages many times over with the
-// game's own generator and fixed seeds. Files and preferences are kept in memory so that
-// thousands of rounds stay quick; the game logic is the same.
+// game's own generator and fixed seeds. Files, preferences and the ledger are kept in memory so
+// that thousands of rounds stay quick; the game logic is the same.
 
 #include <array>
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/headless/memory_ledger.h"
 #include "engine/services/seeded_random.h"
 #include "minigame_page.h"
 #include "platform/xml.h"
@@ -30,6 +31,7 @@ public:
         files_ = files.get();
         game.services.files = std::move(files);
         game.services.prefs = std::make_unique<MemoryPreferences>();
+        game.services.ledger = std::make_unique<engine::MemoryLedger>(*game.services.prefs);
         game.services.random = std::make_unique<engine::SeededRandom>(seed);
         game.Start(scene);
         game.Awaken();
@@ -56,8 +58,10 @@ public:
     // The entries of the inventory file after the round.
     Entries File() {
         Entries entries;
-        for (const XmlElement& e : game.platform().xml.Parse(files_->ReadAllText(kInventoryFile)).children)
-            entries.emplace_back(std::stoi(*e.Attribute("id")), std::stoi(*e.Attribute("idItems")));
+        const XmlDocument file = game.platform().xml.Parse(files_->ReadAllText(kInventoryFile));
+        for (const XmlElement& e : file.root.children)
+            entries.emplace_back(std::stoi(std::string(*e.Attribute("id"))),
+                                 std::stoi(std::string(*e.Attribute("idItems"))));
         return entries;
     }
     std::int32_t Price(std::int32_t idItems) {

@@ -295,16 +295,18 @@ TEST(RouletteGuard, ASpinLeftWhileTurningSettlesOnceForItsOwnStake) {
     EXPECT_EQ(scene.coins().CoinsLoad(), 1000 + 15000) << "settled once";
 }
 
-// Closing the game mid-spin: the item stays spent and the spin counted, as at a table.
-TEST(RouletteGuard, ClosedMidSpinTheItemStaysSpent) {
+// Closing the game mid-spin, before the wheel has a result: the stake comes back as a new
+// entry and the spin stays counted.
+TEST(RouletteGuard, ClosedMidSpinTheStakeComesBack) {
     RouletteScene scene(kThree);
     scene.Show();
     scene.Bet("ColorRed", 0);
     scene.Tap(S::kWheelPage + "/Spin");
     scene.game.Frames(30);
+    EXPECT_EQ(scene.Inventory(), (std::vector<Owned>{{3, kBow}, {4, kCrown}}));
     scene.game.Restart();
     scene.game.Frames(1);
-    EXPECT_EQ(scene.Inventory(), (std::vector<Owned>{{3, kBow}, {4, kCrown}}));
+    EXPECT_EQ(scene.Inventory(), (std::vector<Owned>{{3, kBow}, {4, kCrown}, {5, kAxe}}));
     EXPECT_EQ(scene.prefs().GetInt("OpenRouletteInt"), 1);
     EXPECT_EQ(scene.coins().CoinsLoad(), 1000);
     EXPECT_FALSE(scene.wheel().twich);

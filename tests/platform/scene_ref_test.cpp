@@ -24,7 +24,7 @@ TEST(ComponentRefDeathTest, ReachingThroughAnExpiredOrEmptyReferenceStopsADebugB
 
     probe.reset();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_TRUE(ref.get() == nullptr);  // not printed: the pointer it would show is freed
     EXPECT_DEATH((void)ref->value, "ComponentRef dereferenced while it reads as none");
     EXPECT_DEATH((void)(*ref).value, "its component is destroyed or was never set");
     EXPECT_DEATH((void)ComponentRef<Probe>()->value, "ComponentRef dereferenced while it reads as none");

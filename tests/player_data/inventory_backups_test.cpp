@@ -89,7 +89,7 @@ TEST(InventoryVersions, RestoreTakesTheNewestGoodVersionAndKeepsTheUnreadableFil
         const std::string& good = c.versions[c.restoredFrom - 1];
         EXPECT_EQ(restored.from.path, path + "." + std::to_string(c.restoredFrom));
         EXPECT_EQ(restored.keptAs, path + ".unreadable-1");
-        EXPECT_EQ(ReadText(path), xml.Serialize(xml.Parse(good)));
+        EXPECT_EQ(ReadText(path), xml.Serialize(xml.Parse(good).root));
         EXPECT_EQ(ReadText(path + ".unreadable-1"), kCut);
         // The versions stay, and a second unreadable file gets a name of its own.
         EXPECT_EQ(ReadText(restored.from.path), good);
@@ -102,7 +102,7 @@ TEST(InventoryVersions, RestoreTakesTheNewestGoodVersionAndKeepsTheUnreadableFil
 
 TEST(InventoryVersions, TheLedgerBringsAnOlderVersionUpToDate) {
     const engine::PugiXml xml;
-    XmlElement root = xml.Parse(
+    XmlDocument version = xml.Parse(
         "<root><InventoryDrop id=\"9\" idItems=\"6\"/><InventoryDrop id=\"2\" idItems=\"1\"/>"
         "<InventoryDrop id=\"3\" idItems=\"4\"/></root>");
     const std::vector<LedgerRow> rows = {
@@ -111,10 +111,10 @@ TEST(InventoryVersions, TheLedgerBringsAnOlderVersionUpToDate) {
         {0, "kept", 0, 0, {}, {{4, 7}}},  {0, "sold", 0, 20, {{3, 4}}, {}},
         {0, "kept", 0, 0, {}, {{5, 2}}},  {0, "sold", 0, 30, {{5, 2}}, {}},
     };
-    InventoryBackups::BringUpToDate(root, rows);
+    InventoryBackups::BringUpToDate(version, rows);
     // 9 came before the ledger and stays; 3 was sold since the version; 4 was kept since.
     EXPECT_EQ(
-        xml.Serialize(root),
+        xml.Serialize(version.root),
         "<root>\n  <InventoryDrop id=\"9\" idItems=\"6\" />\n  <InventoryDrop id=\"2\" idItems=\"1\" />\n"
         "  <InventoryDrop id=\"4\" idItems=\"7\" />\n</root>\n");
 }

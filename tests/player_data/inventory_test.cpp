@@ -97,7 +97,7 @@ TEST_F(InventoryFile, CreationKeepsAnExistingCounter) {
     game.platform().prefs.SetInt("id", 41);
     game.Restart();
     EXPECT_EQ(lastId(), 41);
-    EXPECT_EQ(*inventory().NewInventoryEntry(9).Attribute("id"), "42");
+    EXPECT_EQ(inventory().NewInventoryEntry(9).id, 42);
 }
 
 TEST_F(InventoryFile, DeleteRemovesOneEntryAndWritesBackEvenWhenNoneMatches) {
@@ -135,8 +135,7 @@ TEST_F(InventoryFile, DeleteKeepsForeignContentThatAnAppendDrops) {
               "</root>\n");
 
     // The counter says 1, but the file has held 3: the new id is above both.
-    XmlElement drop = inventory().NewInventoryEntry(4);
-    inventory().SaveInventory(std::move(drop));
+    inventory().SaveInventory(inventory().NewInventoryEntry(4));
     EXPECT_EQ(ReadText(path()),
               "<root>\n"
               "  <InventoryDrop id=\"3\" idItems=\"2\" />\n"
@@ -144,7 +143,7 @@ TEST_F(InventoryFile, DeleteKeepsForeignContentThatAnAppendDrops) {
               "</root>\n");
     // The kept root still holds the file before the append.
     ASSERT_TRUE(inventory().globalRoot);
-    EXPECT_EQ(inventory().globalRoot->children.size(), 2u);
+    EXPECT_EQ(inventory().globalRoot->root.children.size(), 2u);
 }
 
 TEST_F(InventoryFile, ALostCounterNeverGivesAnIdTheFileHolds) {

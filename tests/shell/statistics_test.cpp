@@ -70,15 +70,49 @@ TEST(Statistics, TheFiguresComeFromTheRowsAlone) {
     EXPECT_EQ(last.lastDrops.back().time, 10);
 }
 
+// The mini-games after one opening: a contract and a craft that gave items, a craft that
+// failed, spins won, lost and returned. Item 35 is the Purple of 500 p, 42 the compass of 1200 p.
+std::vector<LedgerRow> MinigameLedger() {
+    return {
+        {0, "starting coins", 0, 4000, {}, {}},
+        {100, "case bought", 4000, 3200, {}, {}, "Dock Crate"},
+        {101, "item won", 3200, 3200, {}, {{0, 0}}, "Dock Crate"},
+        {102, "kept", 3200, 3200, {}, {{2, 0}}},
+        {200, "contract", 3200, 3200, {{3, 20}, {4, 22}, {5, 25}}, {{6, 35}}},
+        {300, "crafted", 3200, 3200, {{7, 20}, {8, 22}, {9, 25}, {10, 28}, {11, 20}}, {{12, 42}}},
+        {400, "craft failed", 3200, 3200, {{13, 20}, {14, 22}, {15, 25}, {16, 28}}, {}},
+        {500, "spin won", 3200, 4200, {{6, 35}}, {}},
+        {600, "spin lost", 4200, 4200, {{12, 42}}, {}},
+        {700, "bet returned", 4200, 4200, {{2, 0}}, {{17, 0}}},
+    };
+}
+
+TEST(Statistics, TheWheelsWinsAreWonAndTradedItemsAreDropsButNoOpenings) {
+    TestGame game;
+    game.Start(kScene);
+    const DropStatistics s = StatisticsOf(MinigameLedger(), FindCatalogue(game.platform()));
+    EXPECT_EQ(s.openings, 1);
+    EXPECT_EQ(s.won, 1000);
+    EXPECT_EQ(s.spent, 800);
+    EXPECT_EQ(s.bestDrop, 42);
+    EXPECT_EQ(s.drawn, (std::array<std::int32_t, kRarityCount>{1, 0, 0, 0, 0})) << "the case's draw alone";
+    ASSERT_EQ(s.lastDrops.size(), 3u);
+    EXPECT_EQ(s.lastDrops[0].idItems, 42);
+    EXPECT_EQ(s.lastDrops[0].minigame, "crafted");
+    EXPECT_EQ(s.lastDrops[1].idItems, 35);
+    EXPECT_EQ(s.lastDrops[1].minigame, "contract");
+    EXPECT_EQ(s.lastDrops[2].minigame, "");
+}
+
 class StatisticsPageTest : public ::testing::Test {
 protected:
-    void Open(const std::string& language) {
+    void Open(const std::string& language, std::vector<LedgerRow> rows = SmallLedger()) {
         game.services.prefs->SetString("Language", language);
         game.Start(kScene);
         game.Awaken();
         game.Frames(1);
         LedgerWrite write;
-        write.rows = SmallLedger();
+        write.rows = std::move(rows);
         game.platform().ledger.Write(write);
         game.world->Find("CategoriesSystems")->GetComponent<SwichCategories>()->ActiveCategories(12);
         game.Frames(1);
@@ -94,7 +128,7 @@ TEST_F(StatisticsPageTest, ShowsTheFiguresTheBarsTheLineAndTheDrops) {
     EXPECT_TRUE(Find("").activeInHierarchy());
     EXPECT_EQ(TextAt("Summary/Opened"), "Cases opened: 2");
     EXPECT_EQ(TextAt("Summary/Spent"), "Spent on cases: 1840 p");
-    EXPECT_EQ(TextAt("Summary/Won"), "Won by selling: 503 p");
+    EXPECT_EQ(TextAt("Summary/Won"), "Sales and wheel wins: 503 p");
     EXPECT_EQ(TextAt("Summary/Net"), "Net result: -1337 p");
     EXPECT_EQ(TextAt("Summary/BestDrop/Price"), "500 p");
     EXPECT_EQ(TextAt("PerCase"), "Dock Crate × 1   Lucky Parcel × 1");
@@ -133,6 +167,22 @@ TEST_F(StatisticsPageTest, SpeaksRussianAndNamesTheCasesInIt) {
     EXPECT_EQ(TextAt("Rarities/Bars/Purple/Share"), "50% / 12,0%");
     EXPECT_EQ(Find("Drops/Content").child(1).Find("Case")->GetComponent<Text>()->text, "Портовый ящик");
 }
+
+class MinigameStatisticsPage : public StatisticsPageTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MinigameStatisticsPage, NamesTheMinigamesThatGaveItems) {
+    const bool ru = std::string(GetParam()) == "RU";
+    Open(GetParam(), MinigameLedger());
+    EXPECT_EQ(TextAt("Summary/Won"), ru ? "Продажи и рулетка: 1000 p" : "Sales and wheel wins: 1000 p");
+    Object& drops = Find("Drops/Content");
+    ASSERT_EQ(drops.childCount(), 3u);
+    EXPECT_EQ(drops.child(0).Find("Case")->GetComponent<Text>()->text, ru ? "Крафт" : "Craft");
+    EXPECT_EQ(drops.child(1).Find("Case")->GetComponent<Text>()->text, ru ? "Контракт" : "Contract");
+    EXPECT_EQ(drops.child(1).Find("Price")->GetComponent<Text>()->text, "500 p");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MinigameStatisticsPage, ::testing::Values("EN", "RU"));
 
 }  // namespace
 }  // namespace lootline::testing

@@ -35,7 +35,7 @@ bool Lists(const std::vector<LedgerItem>& items, std::int32_t idSaveItems) {
 }
 
 std::int32_t Number(const XmlElement& entry, std::string_view attribute, const std::string& path) {
-    const std::string* text = entry.Attribute(attribute);
+    const std::optional<std::string_view> text = entry.Attribute(attribute);
     std::int32_t value = 0;
     if (text) {
         const char* end = text->data() + text->size();
@@ -143,7 +143,8 @@ AuditInput ReadAuditInput(const std::string& dataDir) {
         std::ifstream in(file, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (!in.good() && !in.eof()) throw std::runtime_error(file + ": cannot be read");
-        const XmlElement root = engine::PugiXml().Parse(text);
+        const XmlDocument document = engine::PugiXml().Parse(text);
+        const XmlElement& root = document.root;
         if (root.name != "root") throw std::runtime_error(file + ": the document element is not root");
         for (const XmlElement& entry : root.children) {
             if (entry.name == "InventoryDrop")

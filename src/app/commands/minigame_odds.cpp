@@ -46,7 +46,7 @@ std::optional<std::int32_t> NearestStake(const Items& catalogue, std::int64_t am
 std::vector<std::int32_t> Stake(Inventory& inventory, std::int32_t item, int copies) {
     std::vector<std::int32_t> ids;
     for (int k = 0; k < copies; ++k) {
-        XmlElement entry = inventory.NewInventoryEntry(item);
+        InventoryDrop entry = inventory.NewInventoryEntry(item);
         inventory.SaveInventory(std::move(entry));
     }
     inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t) { ids.push_back(idSaveItems); });

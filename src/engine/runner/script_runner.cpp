@@ -203,7 +203,7 @@ public:
     void operator()(const ExpectSpriteStep& s) {
         const Image& image = ComponentOf<Image>(FindObject(world_, s.path), "Image");
         if (image.sprite.name != s.sprite)
-            throw Mismatch("expected " + Quote(s.sprite) + ", found " + Quote(image.sprite.name));
+            throw Mismatch("expected " + Quote(s.sprite) + ", found " + Quote(image.sprite.name.str()));
     }
 
     void operator()(const ExpectRectStep& s) {

@@ -47,7 +47,7 @@ private:
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct Entry {
-        std::weak_ptr<const void> life;
+        LifeToken life;
         Key key;
         TextTexture built;
     };

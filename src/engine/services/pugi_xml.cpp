@@ -1,9 +1,14 @@
 #include "engine/services/pugi_xml.h"
 
-#include <cstring>
+#include <algorithm>
+#include <array>
 #include <pugixml.hpp>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/services/plain_xml_reader.h"
 
 namespace lootline::engine {
 namespace {
@@ -12,60 +17,82 @@ namespace {
     throw XmlError("malformed XML at offset " + std::to_string(offset) + ": " + what);
 }
 
-// Copies a pugixml element into `out`. `scratch` is shared by the whole walk so that each
-// element's attributes are counted without walking pugixml's list twice or growing the
-// vector step by step.
-void ConvertOne(pugi::xml_node node, XmlElement& out, std::vector<pugi::xml_attribute>& scratch) {
-    out.name = node.name();
-    scratch.clear();
-    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        // pugixml keeps both copies of a repeated attribute; a lookup would see only the first.
-        for (const pugi::xml_attribute& earlier : scratch) {
-            if (std::strcmp(earlier.name(), a.name()) == 0)
-                Malformed(node.offset_debug(), "attribute '" + std::string(a.name()) + "' repeated");
-        }
-        scratch.push_back(a);
-    }
-    out.attributes.reserve(scratch.size());
-    for (const pugi::xml_attribute& a : scratch) out.attributes.emplace_back(a.name(), a.value());
+// Where a node begins in the text parsed in place: what pugixml's offset_debug gives for a
+// parse of a copy, and cannot give for a parse in place.
+std::ptrdiff_t OffsetOf(pugi::xml_node node, const std::string& source) {
+    return (node.type() == pugi::node_element ? node.name() : node.value()) - source.data();
+}
 
-    std::size_t elements = 0;
+// What the walk below reuses from one element to the next, so that it allocates nothing of
+// its own for each.
+struct Scratch {
+    std::vector<XmlAttribute> attributes;
+    std::vector<pugi::xml_node> elements;
+    std::string joined;  // the text, when it comes in pieces between comments or CDATA sections
+};
+
+// Makes `out` a view of a pugixml element parsed in place in `doc`'s text, its children
+// sized for the element children listed in `scratch.elements`.
+void ConvertOne(pugi::xml_node node, XmlElement& out, XmlDocument& doc, const std::string& source,
+                Scratch& scratch) {
+    out.name = node.name();
+    scratch.attributes.clear();
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const XmlAttribute attribute{a.name(), a.value()};
+        // pugixml keeps both copies of a repeated attribute; a lookup would see only the first.
+        for (const XmlAttribute& earlier : scratch.attributes) {
+            if (earlier.name == attribute.name)
+                Malformed(OffsetOf(node, source), "attribute '" + std::string(attribute.name) + "' repeated");
+        }
+        scratch.attributes.push_back(attribute);
+    }
+    const std::span<XmlAttribute> attributes = doc.KeepAttributes(scratch.attributes.size());
+    std::copy(scratch.attributes.begin(), scratch.attributes.end(), attributes.begin());
+    out.attributes = attributes;
+
+    scratch.elements.clear();
+    std::size_t pieces = 0;
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
-            case pugi::node_element: ++elements; break;
+            case pugi::node_element: scratch.elements.push_back(c); break;
             case pugi::node_pcdata:
-            case pugi::node_cdata: out.text += c.value(); break;
+            case pugi::node_cdata:
+                if (pieces++ == 0) {
+                    out.text = c.value();
+                } else {
+                    if (pieces == 2) scratch.joined = out.text;
+                    scratch.joined += c.value();
+                }
+                break;
             default:  // comments and processing instructions carry nothing for the game
                 break;
         }
     }
+    if (pieces > 1) out.text = doc.Keep(scratch.joined);
     // Sized once, so that the places handed to the walk below stay where they are.
-    out.children.resize(elements);
+    if (!scratch.elements.empty()) out.children.resize(scratch.elements.size());
 }
 
 // The whole tree, without recursion: a hostile file nests as deep as it likes, and the
 // depth is checked before anything that recurses (copying or freeing the tree) could meet it.
-void Convert(pugi::xml_node root, XmlElement& out) {
+void Convert(pugi::xml_node root, XmlDocument& doc, const std::string& source) {
     struct Pending {
         pugi::xml_node node;
         XmlElement* into;
         std::size_t depth;
     };
-    std::vector<pugi::xml_attribute> scratch;
-    std::vector<Pending> pending{{root, &out, 1}};
+    Scratch scratch;
+    std::vector<Pending> pending{{root, &doc.root, 1}};
     while (!pending.empty()) {
         const Pending next = pending.back();
         pending.pop_back();
         if (next.depth > kXmlMaxDepth)
-            Malformed(next.node.offset_debug(),
+            Malformed(OffsetOf(next.node, source),
                       "elements nested more than " + std::to_string(kXmlMaxDepth) + " levels deep");
-        ConvertOne(next.node, *next.into, scratch);
+        ConvertOne(next.node, *next.into, doc, source, scratch);
         // Children go on in reverse, so that they are converted, and faults found, in file order.
-        std::size_t k = next.into->children.size();
-        for (pugi::xml_node c = next.node.last_child(); c; c = c.previous_sibling()) {
-            if (c.type() == pugi::node_element)
-                pending.push_back({c, &next.into->children[--k], next.depth + 1});
-        }
+        for (std::size_t k = scratch.elements.size(); k-- > 0;)
+            pending.push_back({scratch.elements[k], &next.into->children[k], next.depth + 1});
     }
 }
 
@@ -73,10 +100,23 @@ enum class Context { Attribute, Text };
 
 // Escapes as pugixml's writer does: markup characters as entities, control characters as
 // two-digit character references (except tab, newline and carriage return in text).
+constexpr auto kEscaped = [] {
+    std::array<std::array<bool, 256>, 2> escaped{};
+    for (int c = 0; c < 256; ++c) {
+        const bool control = c < 32;
+        escaped[static_cast<int>(Context::Attribute)][c] = c == '&' || c == '<' || c == '"' || control;
+        escaped[static_cast<int>(Context::Text)][c] =
+            c == '&' || c == '<' || c == '>' || (control && c != '\t' && c != '\n' && c != '\r');
+    }
+    return escaped;
+}();
+
 void AppendEscaped(std::string_view s, Context context, std::string& out) {
+    const std::array<bool, 256>& escaped = kEscaped[static_cast<int>(context)];
     std::size_t run = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
+        if (!escaped[c]) continue;  // the usual case, decided by one look-up
         const char* entity = nullptr;
         if (c == '&') {
             entity = "&amp;";
@@ -142,27 +182,39 @@ void Write(const XmlElement& e, std::size_t depth, std::string& out) {
 
 }  // namespace
 
-XmlElement PugiXml::Parse(std::string_view text) const {
+XmlDocument PugiXml::Parse(std::string text) const {
+    // Building pugixml's tree and then one of views into it costs twice what reading the
+    // game's own form straight costs; anything else is pugixml's to read.
+    XmlDocument plain;
+    std::string& kept = plain.Source(std::move(text));
+    if (ReadPlainXml(kept, plain)) return plain;
+    return ParseWithPugixml(std::move(kept));
+}
+
+XmlDocument PugiXml::ParseWithPugixml(std::string text) {
     // pugixml stops at a NUL and drops text outside the document element without a word; XML
     // allows neither, and a file with either is not one the game wrote.
-    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
         Malformed(static_cast<std::ptrdiff_t>(nul), "NUL character");
+    XmlDocument out;
+    std::string& source = out.Source(std::move(text));
     pugi::xml_document doc;
-    // As a fragment the text outside the document element is kept, so it can be refused below.
-    const pugi::xml_parse_result result =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment);
+    // In place, so that every name and value the tree holds is a view of the document's own
+    // text; as UTF-8, so that pugixml never reads it into a converted copy of its own. As a
+    // fragment the text outside the document element is kept, so it can be refused below.
+    const pugi::xml_parse_result result = doc.load_buffer_inplace(
+        source.data(), source.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
     if (!result) Malformed(result.offset, result.description());
     const pugi::xml_node root = doc.document_element();
     if (!root) Malformed(0, "No document element found");
     for (pugi::xml_node node : doc.children()) {
         if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
-            Malformed(node.offset_debug(), "text outside the document element");
+            Malformed(OffsetOf(node, source), "text outside the document element");
         // pugixml accepts a second top-level element; XML allows only one.
         if (node.type() == pugi::node_element && node != root)
-            Malformed(node.offset_debug(), "second document element '" + std::string(node.name()) + "'");
+            Malformed(OffsetOf(node, source), "second document element '" + std::string(node.name()) + "'");
     }
-    XmlElement out;
-    Convert(root, out);
+    Convert(root, out, source);
     return out;
 }
 

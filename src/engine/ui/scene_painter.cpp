@@ -118,7 +118,7 @@ void ScenePainter::Visit(Node& node, const Placement& parent, Rect clip, const N
             if (const auto* image = dynamic_cast<const Image*>(&c))
                 AddImage(*image, quad, clip, parts.button);
             else if (const auto* text = dynamic_cast<const Text*>(&c))
-                AddText(*text, quad, scale, clip);
+                AddText(*text, placement, clip);
             else if (const auto* field = dynamic_cast<const InputField*>(&c))
                 AddField(*field, quad, scale, clip);
         }
@@ -154,7 +154,23 @@ void ScenePainter::AddImage(const Image& image, const Quad& quad, const Rect& cl
     if (command.color.a > 0) out_->commands.push_back(std::move(command));
 }
 
-void ScenePainter::AddText(const Text& text, const Quad& quad, Vec2 scale, const Rect& clip) {
+void ScenePainter::AddText(const Text& text, const Placement& placement, const Rect& clip) {
+    const Quad quad = placement.quad();
+    if (text.backgroundColor.a > 0) {
+        // Placed as an object of the padded rectangle would be, so the strip lies exactly where a
+        // picture of that size behind the label would.
+        const Vec2 pad = text.backgroundPadding;
+        Placement padded = placement;
+        padded.rect = {placement.rect.x - pad.x, placement.rect.y - pad.y, placement.rect.width + 2 * pad.x,
+                       placement.rect.height + 2 * pad.y};
+        DrawCommand strip;
+        strip.kind = text.background ? DrawCommand::Kind::Sprite : DrawCommand::Kind::Fill;
+        strip.quad = padded.quad();
+        strip.clip = clip;
+        strip.color = text.backgroundColor;
+        strip.sprite = text.background;
+        out_->commands.push_back(std::move(strip));
+    }
     if (text.text.empty() || text.color.a <= 0) return;
     DrawCommand command;
     command.kind = DrawCommand::Kind::Text;
@@ -162,7 +178,7 @@ void ScenePainter::AddText(const Text& text, const Quad& quad, Vec2 scale, const
     command.clip = clip;
     command.color = text.color;
     command.owner = &text;
-    command.scale = scale;
+    command.scale = placement.scale();
     command.text = {text.text,    text.fontSize,    text.alignment, text.wrap,
                     text.bestFit, text.minFontSize, text.bold};
     out_->commands.push_back(std::move(command));
