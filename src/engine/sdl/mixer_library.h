@@ -33,6 +33,12 @@ struct MixerLibrary {
     // The library, loaded the first time it is asked for; null when it cannot be, with the
     // reason in `error`.
     static const MixerLibrary* Get(std::string& error);
+
+#if defined(__EMSCRIPTEN__)
+    static constexpr bool kLinked = true;
+#else
+    static constexpr bool kLinked = false;
+#endif
 };
 
 }  // namespace lootline::engine

@@ -19,7 +19,11 @@ bool Live(const AudioSource& source) { return source.enabled() && source.gameObj
 }  // namespace
 
 SdlAudio::SdlAudio(std::string soundsDir, Log& log, bool audible)
-    : soundsDir_(std::move(soundsDir)), log_(log), audible_(audible) {}
+    : soundsDir_(std::move(soundsDir)), log_(log), audible_(audible) {
+    // A linked mixer costs nothing to open, and a page must have its sound open before the
+    // player's first touch, which is what lets a browser start it.
+    if (MixerLibrary::kLinked) Open();
+}
 
 bool SdlAudio::Open() {
     if (tried_) return mixer_ != nullptr;

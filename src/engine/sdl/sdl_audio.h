@@ -17,8 +17,9 @@ struct MixerLibrary;
 // Sound through SDL_mixer. Clips are SOUNDS_DIR/NAME.wav or NAME.ogg, loaded on first use.
 // Each play takes a mixer channel; once a frame Update() gives every playing channel its
 // source's current volume, and stops those whose source is gone, hidden or switched off.
-// The mixer and the audio device are opened at the first sound, so a start (or a run that
-// plays nothing) does not wait for them. Without an audio device every call still works and
+// Where the mixer is loaded at the first sound (mixer_library.h), so is the audio device,
+// so a start (or a run that plays nothing) does not wait for them; in the browser both open
+// at start. Without an audio device every call still works and
 // nothing is heard.
 class SdlAudio final : public Audio {
 public:
