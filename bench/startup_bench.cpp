@@ -77,6 +77,21 @@ void OffscreenStart(benchmark::State& state, const std::string& scene) {
     }
 }
 
+// The scene files alone: read, parsed and built into a world that is not awakened.
+void LoadShippedScene(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Started run;
+        RegisterAllComponents(run.registry);
+        run.world = std::make_unique<engine::World>(run.registry, Headless(*run.dir));
+        state.ResumeTiming();
+        engine::LoadScene(*run.world, kShipped);
+        benchmark::DoNotOptimize(run.world->roots().size());
+        TakeApart(state, run);
+    }
+}
+
+BENCHMARK(LoadShippedScene)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HeadlessStart, shipped, kShipped)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HeadlessStart, empty, kEmpty)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OffscreenStart, shipped, kShipped)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 #include <filesystem>
+#include <fstream>
 
 namespace lootline::engine {
 namespace {
@@ -29,14 +30,29 @@ std::string FontSet::PathOf(bool bold) const {
     return std::string(kSystemFonts) + "/" + file;
 }
 
+const std::string& FontSet::FileOf(bool bold) {
+    std::optional<std::string>& file = files_[bold ? 1 : 0];
+    if (!file) {
+        std::ifstream in(PathOf(bold), std::ios::binary | std::ios::ate);
+        file.emplace(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+        if (!in.seekg(0).read(file->data(), static_cast<std::streamsize>(file->size()))) file->clear();
+    }
+    return *file;
+}
+
 TTF_Font* FontSet::Get(int pixelSize, bool bold) {
     const auto key = std::make_pair(std::max(pixelSize, 1), bold);
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string path = PathOf(bold);
-    TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(path.c_str(), key.first) : nullptr;
+    // Every size opens the same bytes, read once: the fonts of a first frame do not each read
+    // the file anew.
+    const std::string& file = FileOf(bold);
+    TTF_Font* font = nullptr;
+    if (TTF_WasInit() && !file.empty())
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, key.first);
     if (!font && !warned_) {
         warned_ = true;
-        log_.Error("cannot open the font " + path + ", text will not show: " + TTF_GetError());
+        log_.Error("cannot open the font " + PathOf(bold) + ", text will not show: " +
+                   (file.empty() ? std::string("the file cannot be read") : TTF_GetError()));
     }
     fonts_[key] = font;
     return font;

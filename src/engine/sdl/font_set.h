@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,8 +13,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace lootline::engine {
 
-// The game's typeface at every pixel size asked for, opened once per size and style. Owns
-// SDL_ttf for its lifetime. Without a font file, text is not drawn and one error is logged.
+// The game's typeface at every pixel size asked for, opened once per size and style from the
+// file read once per style. Owns SDL_ttf for its lifetime. Without a font file, text is not drawn and one
+// error is logged.
 class FontSet {
 public:
     // The bundled font when present, else the system's DejaVu Sans.
@@ -29,9 +32,13 @@ public:
 
 private:
     std::string PathOf(bool bold) const;
+    // The typeface file's bytes, read the first time; empty when it cannot be read.
+    const std::string& FileOf(bool bold);
 
     std::string fontsDir_;
     Log& log_;
+    // Regular and bold. The fonts read from these, so they live as long as the fonts.
+    std::array<std::optional<std::string>, 2> files_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     bool warned_ = false;
 };

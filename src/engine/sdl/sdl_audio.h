@@ -12,12 +12,15 @@ struct Mix_Chunk;
 
 namespace lootline::engine {
 
-class World;
+struct MixerLibrary;
 
 // Sound through SDL_mixer. Clips are SOUNDS_DIR/NAME.wav or NAME.ogg, loaded on first use.
 // Each play takes a mixer channel; once a frame Update() gives every playing channel its
 // source's current volume, and stops those whose source is gone, hidden or switched off.
-// Without an audio device every call still works and nothing is heard.
+// Where the mixer is loaded at the first sound (mixer_library.h), so is the audio device,
+// so a start (or a run that plays nothing) does not wait for them; in the browser both open
+// at start. Without an audio device every call still works and
+// nothing is heard.
 class SdlAudio final : public Audio {
 public:
     // `audible` false: SDL's silent dummy driver, unless SDL_AUDIODRIVER names another.
@@ -43,17 +46,19 @@ private:
         bool oneShot = false;
     };
 
+    // Whether the mixer is open, opening it the first time.
+    bool Open();
     Mix_Chunk* Chunk(const AudioClip& clip);
     void Start(AudioSource& source, Mix_Chunk* chunk, bool loop, bool oneShot);
 
     std::string soundsDir_;
     Log& log_;
-    bool open_ = false;
+    bool audible_;
+    bool tried_ = false;                   // Open() tried already
+    const MixerLibrary* mixer_ = nullptr;  // null: not open
     bool leftOpen_ = false;
     std::vector<Voice> voices_;                           // by mixer channel
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: could not be loaded
-    // The scene's play-on-awake sources, looked for now and then, and those of them already
-    // started in their current stretch of being active.
 };
 
 }  // namespace lootline::engine

@@ -104,10 +104,17 @@ void SdlRenderer::DrawRefreshed(World& world) {
     Fill(0, area.y + area.height, pixels.x, pixels.y - area.y - area.height, black);
     Fill(0, area.y, area.x, area.height, black);
     Fill(area.x + area.width, area.y, pixels.x - area.x - area.width, area.height, black);
-    if (frame_.commands.empty() || !CoversCanvas(frame_.commands.front(), view))
+    // What lies under the last picture that covers the canvas (the loading screen's backdrop
+    // over every page) would be drawn over: the frame starts there, and the pictures and
+    // labels under it are not even made until they show.
+    const std::vector<DrawCommand>& commands = frame_.commands;
+    std::size_t first = commands.size();
+    while (first > 0 && !CoversCanvas(commands[first - 1], view)) --first;
+    if (first > 0)
+        --first;
+    else
         Fill(area.x, area.y, area.width, area.height, kCanvasColor);
-
-    for (const DrawCommand& command : frame_.commands) Execute(command, view);
+    for (std::size_t i = first; i < commands.size(); ++i) Execute(commands[i], view);
     SDL_RenderSetClipRect(r, nullptr);
     if (++frames_ % kSweepEvery == 0) {
         texts_->Sweep();
@@ -131,9 +138,8 @@ void SdlRenderer::SetClip(const Rect& clip, const CanvasView& view) {
 }
 
 bool SdlRenderer::CoversCanvas(const DrawCommand& command, const CanvasView& view) {
-    if (!window_->DirectSurface() || command.kind != DrawCommand::Kind::Sprite ||
-        command.quad.rotation != 0 || command.preserveAspect || Channel(command.color.a) != 255 ||
-        !sprites_->Get(command.sprite).opaque)
+    if (command.kind != DrawCommand::Kind::Sprite || command.quad.rotation != 0 || command.preserveAspect ||
+        Channel(command.color.a) != 255 || !window_->DirectSurface())
         return false;
     // Where Execute puts it: whole pixels from the corner, cut down.
     const Vec2 size = command.quad.size * view.scale();
@@ -143,7 +149,9 @@ bool SdlRenderer::CoversCanvas(const DrawCommand& command, const CanvasView& vie
     const Rect area = view.area();
     const PixelBox canvas{Nearest(area.x), Nearest(area.y), Nearest(area.x + area.width),
                           Nearest(area.y + area.height)};
-    return Contains(drawn, canvas) && Contains(ClipPixels(command.clip, view), canvas);
+    // The picture last: a sprite that does not reach the edges is not loaded for the question.
+    return Contains(drawn, canvas) && Contains(ClipPixels(command.clip, view), canvas) &&
+           sprites_->Get(command.sprite).opaque;
 }
 
 void SdlRenderer::Fill(float x, float y, float width, float height, const Color& color) {

@@ -60,7 +60,7 @@ private:
     void DrawText(const DrawCommand& command, const CanvasView& view);
     void SetClip(const Rect& clip, const CanvasView& view);
     // An opaque picture that the software renderer draws over every pixel of the canvas (a
-    // page's backdrop): the canvas colour under it would never show.
+    // page's backdrop): the canvas colour and everything drawn before it would never show.
     bool CoversCanvas(const DrawCommand& command, const CanvasView& view);
     // A plain rectangle in pixels, within the clip.
     void Fill(float x, float y, float width, float height, const Color& color);

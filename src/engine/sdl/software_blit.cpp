@@ -89,16 +89,22 @@ inline std::uint32_t FillPixel(std::uint32_t d, std::uint32_t r, std::uint32_t g
 }  // namespace
 
 Picture MakePicture(SDL_Renderer* renderer, const SDL_Surface& surface) {
-    const Uint32 format = surface.format->format;
+    return MakePicture(renderer, surface, surface.format->format);
+}
+
+Picture MakePicture(SDL_Renderer* renderer, const SDL_Surface& surface, std::uint32_t format) {
     Picture out;
     out.texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
-    if (!out.texture || SDL_UpdateTexture(out.texture.get(), nullptr, surface.pixels, surface.pitch) != 0)
-        return {};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(out.texture.get(), nullptr, &pixels, &pitch) != 0) return out;
-    out.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface.w, surface.h, 32, pitch, format));
+    if (!out.texture || SDL_LockTexture(out.texture.get(), nullptr, &pixels, &pitch) != 0) return {};
+    // Straight into the texture's own memory: no picture in between.
+    const bool converted = SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels,
+                                             surface.pitch, format, pixels, pitch) == 0;
+    if (converted)
+        out.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface.w, surface.h, 32, pitch, format));
     SDL_UnlockTexture(out.texture.get());
+    if (!converted) return {};
     return out;
 }
 

@@ -36,6 +36,8 @@ struct Picture {
     SurfacePtr pixels;   // null when the texture's pixels cannot be reached
 };
 Picture MakePicture(SDL_Renderer* renderer, const SDL_Surface& surface);
+// The same with the picture converted to `format` (32 bits a pixel, no palette) on the way.
+Picture MakePicture(SDL_Renderer* renderer, const SDL_Surface& surface, std::uint32_t format);
 
 }  // namespace software_blit
 }  // namespace lootline::engine

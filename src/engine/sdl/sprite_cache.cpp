@@ -26,8 +26,10 @@ TexturePtr MakePlaceholder(SDL_Renderer* renderer) {
     return texture;
 }
 
-// ARGB8888 only.
+// Whether every pixel is fully opaque; for a picture without alpha, or with it in the top byte
+// of 32-bit pixels.
 bool Opaque(const SDL_Surface& surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface.format->format)) return true;
     for (int y = 0; y < surface.h; ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
@@ -36,6 +38,17 @@ bool Opaque(const SDL_Surface& surface) {
         }
     }
     return true;
+}
+
+// A picture as loaded, or, when its pixels are not plain colours with any alpha in the top byte
+// (a palette, a colour key, another layout), the same in ARGB8888.
+SurfacePtr Plain(SurfacePtr file) {
+    const SDL_PixelFormat& format = *file->format;
+    const bool plain = !SDL_ISPIXELFORMAT_INDEXED(format.format) && !SDL_HasColorKey(file.get()) &&
+                       (!SDL_ISPIXELFORMAT_ALPHA(format.format) ||
+                        (format.BytesPerPixel == 4 && format.Amask == 0xff000000));
+    if (plain) return file;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 }  // namespace
@@ -54,21 +67,22 @@ const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
     if (it == textures_.end()) {
         const std::string path = spritesDir_ + "/" + sprite.name + ".png";
         Loaded loaded;
-        if (const SurfacePtr file(IMG_Load(path.c_str())); file) {
-            // PNG files load in ABGR order, which the software renderer converts pixel by pixel
-            // at every blit. An opaque picture is kept in the window's own format, which it
-            // copies and scales straight; one with transparency in ARGB8888, which it blends
-            // into the window fastest.
-            SurfacePtr native(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            if (native) loaded.opaque = Opaque(*native);
-            if (native && loaded.opaque && windowFormat_ != SDL_PIXELFORMAT_ARGB8888)
-                native.reset(SDL_ConvertSurfaceFormat(native.get(), windowFormat_, 0));
-            if (native && keepPixels_) {
-                software_blit::Picture picture = software_blit::MakePicture(renderer_, *native);
-                loaded.texture = std::move(picture.texture);
-                loaded.pixels = std::move(picture.pixels);
-            } else if (native) {
-                loaded.texture.reset(SDL_CreateTextureFromSurface(renderer_, native.get()));
+        if (SurfacePtr file(IMG_Load(path.c_str())); file) {
+            // PNG files load in RGB or ABGR order, which the software renderer would convert
+            // pixel by pixel at every blit. An opaque picture is kept in the window's own
+            // format, which it copies and scales straight; one with transparency in
+            // ARGB8888, which it blends into the window fastest.
+            if (const SurfacePtr source = Plain(std::move(file)); source) {
+                loaded.opaque = Opaque(*source);
+                const Uint32 format = loaded.opaque ? windowFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888};
+                if (keepPixels_) {
+                    software_blit::Picture picture = software_blit::MakePicture(renderer_, *source, format);
+                    loaded.texture = std::move(picture.texture);
+                    loaded.pixels = std::move(picture.pixels);
+                } else if (const SurfacePtr native(SDL_ConvertSurfaceFormat(source.get(), format, 0));
+                           native) {
+                    loaded.texture.reset(SDL_CreateTextureFromSurface(renderer_, native.get()));
+                }
             }
         }
         if (!loaded.texture)

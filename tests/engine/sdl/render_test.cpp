@@ -145,6 +145,30 @@ TEST(OffscreenRendering, AnUnchangedFrameIsNotDrawnAgainAndAChangedTextOrSpriteI
                      {0, 0, 255, 255}));
 }
 
+// A frame starts at the last opaque picture over the whole canvas: what lies under it is hidden,
+// what comes after it shows, and the bars around a letterboxed canvas are still drawn.
+TEST(OffscreenRendering, APictureOverTheWholeCanvasHidesOnlyWhatLiesUnderIt) {
+    OffscreenGame game(900, 960);
+    WriteSquarePng(game.dir / "assets/sprites/white_square.png", 255, 255, 255);
+    engine::Node& canvas = game.Node("Canvas");
+    engine::Node& cover = game.world->Instantiate(game.Node("Canvas/Red"), canvas);
+    cover.rect().anchorMin = {0, 0};
+    cover.rect().anchorMax = {1, 1};
+    cover.rect().sizeDelta = {0, 0};
+    cover.rect().anchoredPosition = {0, 0};
+    cover.GetComponent<Image>()->sprite = {"white_square"};
+    cover.GetComponent<Image>()->color = {0, 0, 1, 1};
+    engine::Node& above = game.world->Instantiate(game.Node("Canvas/Red"), canvas);
+    above.rect().anchoredPosition = {350, -620};
+    game.Frames(1);
+    EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(game.PixelAt({350, -620}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(game.renderer->Capture().At(10, 480), {0, 0, 0, 255}));
+    // Seen through, it hides nothing.
+    cover.GetComponent<Image>()->color = {0, 0, 1, 0.5f};
+    EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {127, 0, 128, 255}, 4));
+}
+
 // A sprite kept tinted at its drawn size is made again when its tint changes.
 TEST(OffscreenRendering, ATintedSpriteShowsItsNewTint) {
     OffscreenGame game;
