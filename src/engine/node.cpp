@@ -58,8 +58,7 @@ Placements& KeptPlacements() {
 
 }  // namespace
 
-Node::Node(World& world, std::string_view name)
-    : world_(world), name_(&world.Intern(name)) {}
+Node::Node(World& world, std::string_view name) : world_(world), name_(&world.Intern(name)) {}
 
 Node::~Node() {
     if (placementSlot_) KeptPlacements().unused.push_back(placementSlot_);

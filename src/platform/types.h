@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <numbers>
 #include <ostream>
@@ -104,8 +104,12 @@ public:
         return a.name_ == b.name_;
     }
     friend bool operator==(const SharedName& a, std::string_view b) { return *a.name_ == b; }
-    friend std::string operator+(const SharedName& a, std::string_view b) { return *a.name_ + std::string(b); }
-    friend std::string operator+(std::string_view a, const SharedName& b) { return std::string(a) + *b.name_; }
+    friend std::string operator+(const SharedName& a, std::string_view b) {
+        return *a.name_ + std::string(b);
+    }
+    friend std::string operator+(std::string_view a, const SharedName& b) {
+        return std::string(a) + *b.name_;
+    }
     friend std::ostream& operator<<(std::ostream& out, const SharedName& name) { return out << *name.name_; }
 
 private:
