@@ -76,19 +76,9 @@ World::~World() = default;
 
 Node* World::Find(std::string_view path) { return FindIn(roots_, path); }
 
-const std::string& World::Intern(std::string_view text) {
-    auto it = interned_.find(text);
-    if (it == interned_.end()) it = interned_.emplace(text).first;
-    return *it;
-}
+const std::string& World::Intern(std::string_view text) { return interned_.Intern(text); }
 
-std::uint32_t World::TagNumber(std::string_view tag) {
-    const std::string* kept = &Intern(tag);
-    const auto it = std::find(tags_.begin(), tags_.end(), kept);
-    if (it != tags_.end()) return static_cast<std::uint32_t>(it - tags_.begin());
-    tags_.push_back(kept);
-    return static_cast<std::uint32_t>(tags_.size() - 1);
-}
+std::uint32_t World::TagNumber(std::string_view tag) { return NumberIn(tags_, &Intern(tag)); }
 
 Node* World::FindPrefab(std::string_view path) const { return FindIn(prefabs_, path); }
 

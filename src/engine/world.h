@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/node.h"
@@ -12,6 +11,7 @@
 #include "engine/services.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "platform/types.h"
 
 namespace lootline::engine {
 
@@ -84,11 +84,7 @@ private:
     const Registry& registry_;
     Services services_;
     Platform platform_;
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_set<std::string, TextHash, std::equal_to<>> interned_;  // outlives the tree
+    InternedStrings interned_;  // outlives the tree
     std::vector<const std::string*> tags_{&Intern({})};
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<std::unique_ptr<Node>> prefabs_;

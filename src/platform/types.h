@@ -44,6 +44,34 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// Strings kept once each for as long as the set lives, for names that many objects share: a
+// kept string never moves, so holders keep a pointer to it.
+class InternedStrings {
+public:
+    const std::string& Intern(std::string_view text) {
+        auto it = kept_.find(text);
+        if (it == kept_.end()) it = kept_.emplace(text).first;
+        return *it;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_set<std::string, Hash, std::equal_to<>> kept_;
+};
+
+// The number of `value` in `values`, added at the end when it is new: for the few distinct
+// values (tags, tints) that thousands of objects hold by number.
+template <class T>
+std::uint32_t NumberIn(std::vector<T>& values, const T& value) {
+    const auto it = std::find(values.begin(), values.end(), value);
+    if (it != values.end()) return static_cast<std::uint32_t>(it - values.begin());
+    values.push_back(value);
+    return static_cast<std::uint32_t>(values.size() - 1);
+}
+
 // A colour kept once for the whole program, for fields that thousands of objects hold at one
 // of a few values (the tints of the item buttons): four bytes where a colour takes sixteen. It
 // reads as the colour it holds.
@@ -61,13 +89,7 @@ private:
         static auto& colors = *new std::vector<Color>;
         return colors;
     }
-    static std::uint32_t Intern(const Color& color) {
-        auto& colors = Colors();
-        const auto it = std::find(colors.begin(), colors.end(), color);
-        if (it != colors.end()) return static_cast<std::uint32_t>(it - colors.begin());
-        colors.push_back(color);
-        return static_cast<std::uint32_t>(colors.size() - 1);
-    }
+    static std::uint32_t Intern(const Color& color) { return NumberIn(Colors(), color); }
 
     std::uint32_t index_;
 };
@@ -117,18 +139,12 @@ private:
         static const std::string& empty = *new std::string;
         return empty;
     }
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     // Never destroyed, like the names it hands out: an object freed while the program exits
     // may still hold one.
     static const std::string& Intern(std::string_view name) {
         if (name.empty()) return Empty();
-        static auto& names = *new std::unordered_set<std::string, Hash, std::equal_to<>>;
-        auto it = names.find(name);
-        if (it == names.end()) it = names.emplace(name).first;
-        return *it;
+        static auto& names = *new InternedStrings;
+        return names.Intern(name);
     }
 
     const std::string* name_;
