@@ -40,7 +40,10 @@ struct XmlElement {
     // The attribute's value, or none when the element has no such attribute.
     std::optional<std::string_view> Attribute(std::string_view key) const {
         for (const XmlAttribute& a : attributes) {
-            if (a.name == key) return a.value;
+            // NOTE: spelled out, so that a key known where this is called is compared as a few
+            // loads, not a library call for each attribute.
+            if (a.name.size() == key.size() && std::memcmp(a.name.data(), key.data(), key.size()) == 0)
+                return a.value;
         }
         return std::nullopt;
     }

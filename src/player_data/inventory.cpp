@@ -16,6 +16,7 @@
 #include "player_data/coins.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_backups.h"
+#include "player_data/inventory_entry.h"
 #include "player_data/inventory_list.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
@@ -25,16 +26,9 @@
 namespace lootline {
 namespace {
 
-constexpr std::string_view kEntry = "InventoryDrop";
-
 std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, const std::string& path) {
+    if (const std::optional<std::int32_t> value = EntryNumberOf(entry, attribute)) return *value;
     const std::optional<std::string_view> text = entry.Attribute(attribute);
-    if (text) {
-        std::int32_t value = 0;
-        const char* end = text->data() + text->size();
-        const auto [stop, error] = std::from_chars(text->data(), end, value);
-        if (error == std::errc{} && stop == end) return value;
-    }
     throw InventoryError(path + ": an entry's " + std::string(attribute) + " is " +
                          (text ? "\"" + std::string(*text) + "\"" : std::string("missing")) +
                          ", not a 32-bit integer");
@@ -42,7 +36,7 @@ std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, co
 
 XmlElement Entry(XmlDocument& document, const LedgerItem& item) {
     return document.Element(
-        kEntry, {{"id", std::to_string(item.idSaveItems)}, {"idItems", std::to_string(item.idItems)}});
+        kInventoryEntry, {{"id", std::to_string(item.idSaveItems)}, {"idItems", std::to_string(item.idItems)}});
 }
 
 // Sets a flag for as long as it lives, then puts it back as it was.
@@ -60,14 +54,8 @@ private:
 
 // The entry's save id, or none when it has no readable one.
 std::optional<std::int32_t> SaveIdOf(const XmlElement& entry) {
-    if (entry.name != kEntry) return std::nullopt;
-    const std::optional<std::string_view> text = entry.Attribute("id");
-    if (!text) return std::nullopt;
-    std::int32_t value = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
+    if (!IsInventoryEntry(entry)) return std::nullopt;
+    return EntryNumberOf(entry, "id");
 }
 
 // The entry's item index, or 0 when it has no readable one (a ledger row names it only).
@@ -157,7 +145,7 @@ void Inventory::Append(bool afterKept, const std::vector<LedgerItem>& entries) {
     if (kept) {
         root.children.reserve(kept->root.children.size() + entries.size());
         for (const XmlElement& entry : kept->root.children) {
-            if (entry.name == kEntry) root.children.push_back(entry);
+            if (IsInventoryEntry(entry)) root.children.push_back(entry);
         }
     }
     for (const LedgerItem& entry : entries) root.children.push_back(Entry(appended, entry));
@@ -249,7 +237,7 @@ void Inventory::Apply(const std::vector<LedgerItem>& spend, const std::vector<Le
 bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
     auto& entries = Kept().root.children;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (entry->name == kEntry && EntryNumber(*entry, "id", path) == idSaveItems) {
+        if (IsInventoryEntry(*entry) && EntryNumber(*entry, "id", path) == idSaveItems) {
             takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
             entries.erase(entry);
             return true;
@@ -282,7 +270,7 @@ void Inventory::ScanEntries(
     Load();
     if (!globalRoot) return;
     for (const XmlElement& entry : globalRoot->root.children) {
-        if (entry.name == kEntry) visit(EntryNumber(entry, "id", path), EntryNumber(entry, "idItems", path));
+        if (IsInventoryEntry(entry)) visit(EntryNumber(entry, "id", path), EntryNumber(entry, "idItems", path));
     }
 }
 

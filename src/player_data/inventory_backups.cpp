@@ -6,26 +6,15 @@
 #include <map>
 #include <string_view>
 
+#include "player_data/inventory_entry.h"
+
 namespace lootline {
-namespace {
-
-bool Holds32Bits(const XmlElement& entry, std::string_view attribute) {
-    const std::optional<std::string_view> text = entry.Attribute(attribute);
-    if (!text) return false;
-    std::int32_t value = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, value);
-    return error == std::errc{} && stop == end;
-}
-
-}  // namespace
-
 std::optional<std::size_t> EntriesIfWhole(const XmlElement& document) {
     if (document.name != "root") return std::nullopt;
     std::size_t entries = 0;
     for (const XmlElement& child : document.children) {
-        if (child.name != "InventoryDrop") continue;
-        if (!Holds32Bits(child, "id") || !Holds32Bits(child, "idItems")) return std::nullopt;
+        if (!IsInventoryEntry(child)) continue;
+        if (!EntryNumberOf(child, "id") || !EntryNumberOf(child, "idItems")) return std::nullopt;
         ++entries;
     }
     return entries;
@@ -64,7 +53,7 @@ void InventoryBackups::BringUpToDate(XmlDocument& version, const std::vector<Led
     }
     std::map<std::int32_t, bool> present;
     std::erase_if(version.root.children, [&](const XmlElement& entry) {
-        if (entry.name != "InventoryDrop") return false;
+        if (!IsInventoryEntry(entry)) return false;
         std::int32_t id = 0;
         const std::string_view text = *entry.Attribute("id");
         std::from_chars(text.data(), text.data() + text.size(), id);
@@ -75,7 +64,7 @@ void InventoryBackups::BringUpToDate(XmlDocument& version, const std::vector<Led
     for (const std::int32_t id : order) {
         if (present.contains(id) || !known[id]) continue;
         version.root.children.push_back(version.Element(
-            "InventoryDrop", {{"id", std::to_string(id)}, {"idItems", std::to_string(*known[id])}}));
+            kInventoryEntry, {{"id", std::to_string(id)}, {"idItems", std::to_string(*known[id])}}));
     }
 }
 

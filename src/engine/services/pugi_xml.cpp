@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <pugixml.hpp>
 #include <span>
 #include <string>
@@ -111,73 +112,107 @@ constexpr auto kEscaped = [] {
     return escaped;
 }();
 
-void AppendEscaped(std::string_view s, Context context, std::string& out) {
-    const std::array<bool, 256>& escaped = kEscaped[static_cast<int>(context)];
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (!escaped[c]) continue;  // the usual case, decided by one look-up
-        const char* entity = nullptr;
-        if (c == '&') {
-            entity = "&amp;";
-        } else if (c == '<') {
-            entity = "&lt;";
-        } else if (c == '>' && context == Context::Text) {
-            entity = "&gt;";
-        } else if (c == '"' && context == Context::Attribute) {
-            entity = "&quot;";
-        } else if (c >= 32 || (context == Context::Text && (c == '\t' || c == '\n' || c == '\r'))) {
-            continue;
-        }
-        out.append(s, run, i - run);
-        run = i + 1;
-        if (entity) {
-            out += entity;
-        } else {
-            const char reference[] = {'&', '#', static_cast<char>('0' + c / 10),
-                                      static_cast<char>('0' + c % 10), ';'};
-            out.append(reference, sizeof reference);
-        }
+// The most bytes one byte of a name or value becomes: "&quot;".
+constexpr std::size_t kMostEscaped = 6;
+
+// The text as it is written, into room made ahead of it: each step below takes the place to
+// write at and gives back where it stopped, so that a byte costs one store, not an append.
+// NOTE: the place stays a local of each step. Kept in a member, every store through a char
+// pointer could change the member itself, and it would be read back after each byte.
+class Writer {
+public:
+    explicit Writer(std::size_t estimate) : out_(estimate, '\0') {}
+
+    // Where to write the next `bytes`, room for them made.
+    char* Room(std::size_t bytes) {
+        if (out_.size() - used_ < bytes) out_.resize(std::max(2 * out_.size(), used_ + bytes));
+        return out_.data() + used_;
     }
-    out.append(s, run, s.size() - run);
+    // What was written up to `at`.
+    void Wrote(char* at) { used_ = static_cast<std::size_t>(at - out_.data()); }
+
+    std::string Done() && {
+        out_.resize(used_);
+        return std::move(out_);
+    }
+
+private:
+    std::string out_;
+    std::size_t used_ = 0;
+};
+
+char* Put(char* at, std::string_view s) {
+    std::memcpy(at, s.data(), s.size());
+    return at + s.size();
 }
 
-void Indent(std::size_t depth, std::string& out) { out.append(2 * depth, ' '); }
+char* Line(char* at, std::size_t depth) {
+    *at++ = '\n';
+    std::memset(at, ' ', 2 * depth);
+    return at + 2 * depth;
+}
+
+char* Escaped(char* at, std::string_view s, Context context) {
+    const std::array<bool, 256>& escaped = kEscaped[static_cast<int>(context)];
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!escaped[c]) {  // the usual case, decided by one look-up
+            *at++ = ch;
+            continue;
+        }
+        switch (c) {
+            case '&': at = Put(at, "&amp;"); break;
+            case '<': at = Put(at, "&lt;"); break;
+            case '>': at = Put(at, "&gt;"); break;    // escaped in text only
+            case '"': at = Put(at, "&quot;"); break;  // escaped in attributes only
+            default:
+                const char reference[] = {'&', '#', static_cast<char>('0' + c / 10),
+                                          static_cast<char>('0' + c % 10), ';'};
+                at = Put(at, {reference, sizeof reference});
+        }
+    }
+    return at;
+}
+
+// The room an element's start tag and text take at most, with the line and indent before it.
+std::size_t StartTagBound(const XmlElement& e, std::size_t depth) {
+    std::size_t bytes = 1 + 2 * depth + 1 + e.name.size() + 3 + kMostEscaped * e.text.size();
+    for (const auto& [key, value] : e.attributes) bytes += 1 + key.size() + 3 + kMostEscaped * value.size();
+    return bytes;
+}
 
 // Text goes right after the start tag and puts the first child on the same line, as in
 // pugixml's output of mixed content.
-void Write(const XmlElement& e, std::size_t depth, std::string& out) {
-    out += '<';
-    out += e.name;
+void Write(const XmlElement& e, std::size_t depth, bool lineStarted, Writer& out) {
+    char* at = out.Room(StartTagBound(e, depth));
+    if (!lineStarted) at = Line(at, depth);
+    *at++ = '<';
+    at = Put(at, e.name);
     for (const auto& [key, value] : e.attributes) {
-        out += ' ';
-        out += key;
-        out += "=\"";
-        AppendEscaped(value, Context::Attribute, out);
-        out += '"';
+        *at++ = ' ';
+        at = Put(at, key);
+        *at++ = '=';
+        *at++ = '"';
+        at = Escaped(at, value, Context::Attribute);
+        *at++ = '"';
     }
     if (e.children.empty() && e.text.empty()) {
-        out += " />";
+        out.Wrote(Put(at, " />"));
         return;
     }
-    out += '>';
-    AppendEscaped(e.text, Context::Text, out);
-    bool lineStarted = !e.text.empty();
+    *at++ = '>';
+    out.Wrote(Escaped(at, e.text, Context::Text));
+    bool childLineStarted = !e.text.empty();
     for (const XmlElement& child : e.children) {
-        if (!lineStarted) {
-            out += '\n';
-            Indent(depth + 1, out);
-        }
-        lineStarted = false;
-        Write(child, depth + 1, out);
+        Write(child, depth + 1, childLineStarted, out);
+        childLineStarted = false;
     }
-    if (!e.children.empty()) {
-        out += '\n';
-        Indent(depth, out);
-    }
-    out += "</";
-    out += e.name;
-    out += '>';
+    at = out.Room(1 + 2 * depth + 2 + e.name.size() + 1);
+    if (!e.children.empty()) at = Line(at, depth);
+    at = Put(at, "</");
+    at = Put(at, e.name);
+    *at++ = '>';
+    out.Wrote(at);
 }
 
 }  // namespace
@@ -219,12 +254,13 @@ XmlDocument PugiXml::ParseWithPugixml(std::string text) {
 }
 
 std::string PugiXml::Serialize(const XmlElement& root) const {
-    std::string out;
-    // An inventory entry takes about 50 bytes; one reservation saves the regrowth copies.
-    out.reserve(64 * (root.children.size() + 1));
-    Write(root, 0, out);
-    out += '\n';
-    return out;
+    // An inventory entry takes about 50 bytes; room made once saves the regrowth copies.
+    Writer out(64 * (root.children.size() + 1));
+    Write(root, 0, true, out);
+    char* at = out.Room(1);
+    *at++ = '\n';
+    out.Wrote(at);
+    return std::move(out).Done();
 }
 
 }  // namespace lootline::engine
