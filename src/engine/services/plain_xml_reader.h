@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "platform/xml.h"
 
@@ -12,6 +12,6 @@ namespace lootline::engine {
 // text, comments, declarations, references, nesting beyond kXmlMaxDepth and every fault. What
 // it reads it reads as pugixml does, so that the full reader is needed only for the rest.
 // `text` must be the document's own, and is not changed.
-bool ReadPlainXml(std::string_view text, XmlDocument& document);
+bool ReadPlainXml(const std::string& text, XmlDocument& document);
 
 }  // namespace lootline::engine
