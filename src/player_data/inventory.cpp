@@ -89,12 +89,22 @@ void Inventory::Load() {
     // Whatever the parse gives, the kept root is replaced, and with it what was taken out of it.
     takenOut_.clear();
     XmlDocument document;
+    std::string text;
     try {
-        document = platform().xml.Parse(files.ReadAllText(path));
+        text = files.ReadAllText(path);
+        // The same text reads as the same root, which is kept already: a sale looks at the file
+        // three times over, and only the first look needs to read it.
+        if (readFrom_ && *readFrom_ == text) {
+            readWhole = true;
+            return;
+        }
+        readFrom_.reset();
+        document = platform().xml.Parse(text);
     } catch (const std::runtime_error& e) {
         // Forgetting the earlier root means no later write-back can put it over a file that
         // the player may still get repaired.
         globalRoot.reset();
+        readFrom_.reset();
         platform().log.Error("inventory file '" + path +
                              "' cannot be read; it is left as it is: " + e.what());
         SayUnreadable(e.what());
@@ -107,6 +117,9 @@ void Inventory::Load() {
     } else {
         globalRoot.reset();
     }
+    // Only a file read whole is taken again unread, so that a damaged one is offered for repair
+    // at every look, as before.
+    if (readWhole) readFrom_ = std::move(text);
 }
 
 void Inventory::SayUnreadable(const std::string& reason) {
@@ -124,6 +137,7 @@ void Inventory::SayUnreadable(const std::string& reason) {
 }
 
 void Inventory::Replace(const std::string& text) {
+    readFrom_.reset();
     Files& files = platform().files;
     files.WriteAllTextKeepingVersions(path, text, readWhole ? InventoryBackups::kVersions : 0);
 }
@@ -230,6 +244,7 @@ void Inventory::Apply(const std::vector<LedgerItem>& spend, const std::vector<Le
         if (s.idSaveItems != 0) RemoveEntry(s.idSaveItems);
     }
     XmlDocument& kept = Kept();
+    if (!missing.empty()) readFrom_.reset();
     for (const LedgerItem& g : missing) kept.root.children.push_back(Entry(kept, g));
     WriteBack();
 }
@@ -240,6 +255,7 @@ bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
         if (IsInventoryEntry(*entry) && EntryNumber(*entry, "id", path) == idSaveItems) {
             takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
             entries.erase(entry);
+            readFrom_.reset();
             return true;
         }
     }

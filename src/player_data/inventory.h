@@ -43,7 +43,8 @@ public:
 
     std::string path;
     // The document of the last parse, its element the kept root; none before the file was
-    // first read, after a read failed, and when the document element is not `root`.
+    // first read, after a read failed, and when the document element is not `root`. Changed
+    // only through RemoveEntry and Apply: a Load that finds the file as it was read keeps it.
     std::optional<XmlDocument> globalRoot;
 
     ObjectRef bttnInv;
@@ -114,6 +115,9 @@ private:
 
     // Whether the last Load read the file whole (InventoryBackups).
     bool readWhole = false;
+    // The text the kept root was read from, while the root is still all that text says and the
+    // file has not been written since; none after any change. Read whole, always.
+    std::optional<std::string> readFrom_;
 
     ObjectRef sillingBttnDrop;
     // Taken out of the kept root since it was loaded, not yet written.

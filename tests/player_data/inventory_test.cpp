@@ -226,6 +226,30 @@ TEST_F(InventoryFile, ARootLoadedEarlierIsNotWrittenOverAFileBrokenSince) {
     EXPECT_EQ(ReadText(path()), "  ");
 }
 
+// A look at a file that is as it was read keeps the root read then; any change of either side
+// must make the next look read the file again.
+TEST_F(InventoryFile, ALoadReadsTheFileAgainOnceTheFileOrTheKeptRootChanged) {
+    Keep(5);
+    Keep(6);
+    EXPECT_EQ(Scan(), (Entries{{"2", "5"}, {"3", "6"}}));
+
+    // Taken out of the kept root and not written: the file still holds it.
+    ASSERT_TRUE(inventory().RemoveEntry(2));
+    EXPECT_TRUE(inventory().Holds(2));
+
+    // Changed on the disk by another hand, to a text of the same length.
+    std::string text = ReadText(path());
+    text.replace(text.find("idItems=\"5\""), 11, "idItems=\"7\"");
+    WriteText(path(), text);
+    EXPECT_EQ(Scan(), (Entries{{"2", "7"}, {"3", "6"}}));
+
+    // Damaged in between: the text read before is no longer what the kept root says.
+    WriteText(path(), R"(<root><InventoryDrop id="x" idItems="1"/></root>)");
+    EXPECT_THROW(Scan(), InventoryError);
+    WriteText(path(), text);
+    EXPECT_EQ(Scan(), (Entries{{"2", "7"}, {"3", "6"}}));
+}
+
 TEST_F(InventoryFile, AnotherDocumentElementIsNoInventory) {
     const std::string other = R"(<inventory><InventoryDrop id="2" idItems="1" /></inventory>)";
     WriteText(path(), other);
