@@ -120,6 +120,7 @@ void BM_ApplyGrant(benchmark::State& state) {
 }
 
 // The reads: the inventory page's list, the check that an item is still owned, the next save id.
+// Each looks at a file that has not changed since the look before, as most looks in play do.
 
 void BM_Scan(benchmark::State& state) {
     Bench bench(state.range(0));
@@ -133,6 +134,19 @@ void BM_Scan(benchmark::State& state) {
 void BM_Holds(benchmark::State& state) {
     Bench bench(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(bench.inventory->Holds(bench.Middle(state).idSaveItems));
+}
+
+// The same look at a file changed since the last one, which cannot be taken as it was read.
+void BM_HoldsChanged(benchmark::State& state) {
+    Bench bench(state.range(0));
+    const std::string texts[] = {bench.text, bench.text + "\n"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        WritePlain(bench.inventory->path, texts[next++ % 2]);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bench.inventory->Holds(bench.Middle(state).idSaveItems));
+    }
 }
 
 void BM_NextSaveId(benchmark::State& state) {
@@ -200,6 +214,7 @@ BENCHMARK(BM_ApplyGrant)->Apply(Sizes);
 BENCHMARK(BM_BaselineRead)->Apply(Sizes);
 BENCHMARK(BM_Scan)->Apply(Sizes);
 BENCHMARK(BM_Holds)->Apply(Sizes);
+BENCHMARK(BM_HoldsChanged)->Apply(Sizes);
 BENCHMARK(BM_NextSaveId)->Apply(Sizes);
 
 }  // namespace

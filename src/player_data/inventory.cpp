@@ -35,8 +35,8 @@ std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, co
 }
 
 XmlElement Entry(XmlDocument& document, const LedgerItem& item) {
-    return document.Element(
-        kInventoryEntry, {{"id", std::to_string(item.idSaveItems)}, {"idItems", std::to_string(item.idItems)}});
+    return document.Element(kInventoryEntry, {{"id", std::to_string(item.idSaveItems)},
+                                              {"idItems", std::to_string(item.idItems)}});
 }
 
 // Sets a flag for as long as it lives, then puts it back as it was.
@@ -286,7 +286,8 @@ void Inventory::ScanEntries(
     Load();
     if (!globalRoot) return;
     for (const XmlElement& entry : globalRoot->root.children) {
-        if (IsInventoryEntry(entry)) visit(EntryNumber(entry, "id", path), EntryNumber(entry, "idItems", path));
+        if (IsInventoryEntry(entry))
+            visit(EntryNumber(entry, "id", path), EntryNumber(entry, "idItems", path));
     }
 }
 
