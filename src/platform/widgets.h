@@ -12,7 +12,7 @@ namespace lootline {
 
 // The UI widgets are components holding what the renderer draws; the game sets their fields.
 
-enum class TextAlign {
+enum class TextAlign : std::uint8_t {
     UpperLeft,
     UpperCenter,
     UpperRight,
@@ -41,28 +41,37 @@ public:
             .Field("raycastTarget", &Text::raycastTarget)
             .Field("background", &Text::background)
             .Field("backgroundColor", &Text::backgroundColor)
-            .Field("backgroundPadding", &Text::backgroundPadding);
+            .Field("backgroundPadding", &Text::backgroundPadding)
+            .Field("boxAnchor", &Text::boxAnchor)
+            .Field("boxSize", &Text::boxSize);
     }
 
-    // The numbers before the flags, so that a label of an item button packs into 88 bytes.
-    std::string text;
-    Color color{0, 0, 0, 1};
-    int fontSize = 40;
-    TextAlign alignment = TextAlign::MiddleCenter;
-    int minFontSize = 10;
+    // The flags first, where they fill out the bytes the component base leaves, so that the
+    // label of an item button, with its strip and its box, takes 120 bytes.
     bool wrap = true;
     // Shrinks the size, from fontSize down to minFontSize, until the text fits its rectangle.
     bool bestFit = false;
     bool bold = false;
+    std::string text;
+    Color color{0, 0, 0, 1};
+    int fontSize = 40;
+    int minFontSize = 10;
+    TextAlign alignment = TextAlign::MiddleCenter;
     // Whether the label takes taps (for the button it belongs to) and so covers what lies behind.
     bool raycastTarget = true;
     // A strip under the label, drawn as an image is (a plain rectangle without a sprite), that
-    // reaches backgroundPadding UI units past the label's rectangle on each side; none while its
+    // reaches backgroundPadding UI units past the label's box on each side; none while its
     // colour is clear. One object instead of a picture and a label on each of thousands of
     // item buttons.
+    SharedColor backgroundColor{{0, 0, 0, 0}};
     Sprite background;
-    Color backgroundColor{0, 0, 0, 0};
     Vec2 backgroundPadding{};
+    // The label's box inside its object's rectangle: with a boxSize, a box of that many UI units
+    // whose boxAnchor point (0 to 1 across, 0 to 1 up) lies on the same point of the object's
+    // rectangle; with none, the whole rectangle. A caption so shares the object of the picture it
+    // captions, which takes taps for both: an item button is one object, not two.
+    Vec2 boxAnchor{0.5f, 0.5f};
+    Vec2 boxSize{};
 };
 
 // A sprite, tinted by `color`; with no sprite, a plain rectangle of that colour.
