@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -92,16 +93,50 @@ public:
     bool raycastTarget = true;
 };
 
-// What a button press passes to its bound operation.
-// A text argument is a designer's name, kept once: a binding stays 56 bytes.
+// What a button press passes to its bound operation. A text argument is a designer's name,
+// kept once.
 using BindingArgument = std::variant<std::monostate, std::int32_t, float, bool, SharedName, ObjectRef>;
 
-// A press calls `operation` of the first component named `component` on `target`.
+// A press calls `operation` of the first component named `component` on `target`. A binding to
+// the object that carries it (the button's own, or its own as the argument) says so instead of
+// holding a reference, so that it reads the same on every copy of a prefab.
 struct ButtonBinding {
     ObjectRef target;
     SharedName component;
     SharedName operation;
     BindingArgument argument;
+    bool targetsOwner = false;  // `target` is unset: the carrying object is the target
+    bool passesOwner = false;   // `argument` is an unset reference: the carrying object is passed
+};
+
+// The bindings of a button or a slider, in the order they are called. It is a value, but copies
+// share one array until one of them is changed: the thousands of item buttons cloned from one
+// prefab, whose bindings point at the button itself or outside it, keep one list between them.
+class BindingList {
+public:
+    BindingList() = default;
+    explicit BindingList(std::vector<ButtonBinding> bindings)
+        : bindings_(bindings.empty()
+                        ? nullptr
+                        : std::make_shared<const std::vector<ButtonBinding>>(std::move(bindings))) {}
+
+    std::size_t size() const { return bindings_ ? bindings_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const ButtonBinding* begin() const { return bindings_ ? bindings_->data() : nullptr; }
+    const ButtonBinding* end() const { return begin() + size(); }
+    const ButtonBinding& operator[](std::size_t index) const { return (*bindings_)[index]; }
+
+    // Copies the array first, so that the other holders of it keep theirs as it was.
+    void push_back(ButtonBinding binding) {
+        std::vector<ButtonBinding> grown(begin(), end());
+        grown.push_back(std::move(binding));
+        *this = BindingList(std::move(grown));
+    }
+    // Whether the two share one array: a copy that no one has changed.
+    bool SharesWith(const BindingList& other) const { return bindings_ == other.bindings_; }
+
+private:
+    std::shared_ptr<const std::vector<ButtonBinding>> bindings_;
 };
 
 // Tapped when a press starts and ends inside it. The tints multiply the colour of the image on
@@ -120,7 +155,7 @@ public:
     }
 
     bool interactable = true;
-    std::vector<ButtonBinding> onClick;
+    BindingList onClick;
     SharedColor normalColor{{1, 1, 1, 1}};
     SharedColor highlightedColor{{0.96f, 0.96f, 0.96f, 1}};
     SharedColor pressedColor{{0.78f, 0.78f, 0.78f, 1}};
@@ -151,8 +186,8 @@ public:
     bool interactable = true;
     ObjectRef fillRect;
     ObjectRef handleRect;
-    std::vector<ButtonBinding> onValueChanged;
-    std::vector<ButtonBinding> onRelease;
+    BindingList onValueChanged;
+    BindingList onRelease;
 };
 
 // A one-line text entry, drawn inside its own rectangle; a tap focuses it for typing.
