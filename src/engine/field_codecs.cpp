@@ -199,7 +199,9 @@ void FieldCodec<ButtonBinding>::Load(const SceneValue& scene, ButtonBinding& out
     out.component = RequireString(v, "component");
     out.operation = RequireString(v, "operation");
     Object& target = context.ResolveObject(RequireString(v, "target"));
-    out.target = target.ref();
+    Object& owner = context.ResolveObject(".");
+    out.targetsOwner = &target == &owner;
+    out.target = out.targetsOwner ? ObjectRef{} : target.ref();
     const auto arg = v.find("argument");
     const std::optional<SceneValue> argument =
         arg == v.end() ? std::nullopt : std::optional<SceneValue>(std::in_place, *arg);
@@ -209,6 +211,9 @@ void FieldCodec<ButtonBinding>::Load(const SceneValue& scene, ButtonBinding& out
         } catch (const FieldError& e) {
             throw FieldError("argument: " + std::string(e.what()));
         }
+        const auto* passed = std::get_if<ObjectRef>(&out.argument);
+        out.passesOwner = passed && passed->get() == &owner;
+        if (out.passesOwner) out.argument = ObjectRef{};
     };
     if (out.component == kObjectBinding) {
         if (out.operation != kSetActive)
@@ -234,6 +239,28 @@ void FieldCodec<ButtonBinding>::Copy(const ButtonBinding& original, ButtonBindin
     copy = original;
     copy.target = map.Remap(original.target);
     if (const auto* ref = std::get_if<ObjectRef>(&original.argument)) copy.argument = map.Remap(*ref);
+}
+
+void FieldCodec<BindingList>::Load(const SceneValue& v, BindingList& out, LoadContext& context) {
+    std::vector<ButtonBinding> bindings;
+    FieldCodec<std::vector<ButtonBinding>>::Load(v, bindings, context);
+    out = BindingList(std::move(bindings));
+}
+
+void FieldCodec<BindingList>::Copy(const BindingList& original, BindingList& copy, const CloneMap& map) {
+    const auto kept = [&](const ObjectRef& ref) { return map.Remap(ref) == ref; };
+    const bool outside = std::all_of(original.begin(), original.end(), [&](const ButtonBinding& b) {
+        const auto* argument = std::get_if<ObjectRef>(&b.argument);
+        return kept(b.target) && (!argument || kept(*argument));
+    });
+    if (outside) {
+        copy = original;
+        return;
+    }
+    std::vector<ButtonBinding> bindings(original.size());
+    for (std::size_t i = 0; i < original.size(); ++i)
+        FieldCodec<ButtonBinding>::Copy(original[i], bindings[i], map);
+    copy = BindingList(std::move(bindings));
 }
 
 }  // namespace lootline::engine

@@ -173,4 +173,11 @@ struct FieldCodec<ButtonBinding> {
     static void Copy(const ButtonBinding& original, ButtonBinding& copy, const CloneMap& map);
 };
 
+// A copy shares the original's list unless a binding points inside what is being cloned.
+template <>
+struct FieldCodec<BindingList> {
+    static void Load(const SceneValue& v, BindingList& out, LoadContext& context);
+    static void Copy(const BindingList& original, BindingList& copy, const CloneMap& map);
+};
+
 }  // namespace lootline::engine

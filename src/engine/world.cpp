@@ -185,26 +185,29 @@ void World::Frame() {
     EndStartupBatch();
 }
 
-void World::Press(Button& button) { Invoke(button.onClick); }
+void World::Press(Button& button) { Invoke(button.onClick, button.gameObject()); }
 
-void World::Invoke(const std::vector<ButtonBinding>& bound) {
+void World::Invoke(const BindingList& bound, Object& owner) {
     EndStartupBatch();
-    // A copy: the operation may rebuild the very list this button belongs to.
-    const std::vector<ButtonBinding> bindings = bound;
+    // A copy, which keeps the array: the operation may rebuild the very list this button
+    // belongs to.
+    const BindingList bindings = bound;
     for (const ButtonBinding& binding : bindings) {
-        Object* target = binding.target.get();
+        Object* target = binding.targetsOwner ? &owner : binding.target.get();
         if (!target) continue;
         if (binding.component == kObjectBinding) {
             target->SetActive(std::get<bool>(binding.argument));
             continue;
         }
+        const BindingArgument argument =
+            binding.passesOwner ? BindingArgument(owner.ref()) : binding.argument;
         for (std::size_t i = 0; i < target->componentCount(); ++i) {
             Component& c = target->component(i);
             const ComponentInfo* info = registry_.Find(c);
             if (!info || info->name != binding.component) continue;
             if (const OperationInfo* op = info->FindOperation(binding.operation.str())) {
                 try {
-                    op->call(c, binding.argument);
+                    op->call(c, argument);
                 } catch (const std::exception& e) {
                     platform_.log.Error(binding.component + "." + binding.operation + " on '" +
                                         target->name() + "': " + e.what());

@@ -59,8 +59,9 @@ public:
     void Frame();
     // Presses a button as a player's tap would: calls each bound operation in turn.
     void Press(Button& button);
-    // Calls each bound operation in turn, as a press or a slider's change does.
-    void Invoke(const std::vector<ButtonBinding>& bindings);
+    // Calls each bound operation in turn, as a press or a slider's change does; `owner` is the
+    // object that carries the bindings.
+    void Invoke(const BindingList& bindings, Object& owner);
 
     bool awake() const { return awake_; }
     bool quitRequested() const { return quitRequested_; }

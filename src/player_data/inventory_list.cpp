@@ -10,6 +10,17 @@
 #include "player_data/items.h"
 
 namespace lootline {
+namespace {
+
+// A template may show what the item sells for, so that a player can tell dear from cheap: on
+// the button's own object, or in a child "Price" where the label lies over other children.
+Text* PriceLabel(Object& button) {
+    if (Text* own = button.GetComponent<Text>()) return own;
+    Object* price = button.Find("Price");
+    return price ? &ComponentOn<Text>(*price) : nullptr;
+}
+
+}  // namespace
 
 void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& templ, Object& container,
                         const std::function<void(std::int32_t count)>& grown) {
@@ -27,9 +38,7 @@ void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& 
         const ItemsParanetrs& item = catalogue.At(idItems);
         Object& button = platform.scene.Instantiate(templ, container);
         ComponentOn<Image>(button).sprite = item.items;
-        // A template may show what the item sells for, so that a player can tell dear from cheap.
-        if (Object* price = button.Find("Price"))
-            ComponentOn<Text>(*price).text = PriceText(item.itemsPricent);
+        if (Text* price = PriceLabel(button)) price->text = PriceText(item.itemsPricent);
         Drop& drop = ComponentOn<Drop>(button);
         drop.idItems = idItems;
         drop.idSaveItems = idSaveItems;

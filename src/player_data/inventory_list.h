@@ -14,8 +14,8 @@ constexpr float kInventoryRowHeight = 230;
 constexpr float kClearedListHeight = 240;
 
 // Clones `templ` into `container` once per inventory entry, in file order, with the entry's
-// picture and its Drop filled in (and its price, in a child "Price" label where the template
-// has one), growing the container a row at every third button. The
+// picture and its Drop filled in (and its price, where the template has a label on the button
+// itself or in a child "Price"), growing the container a row at every third button. The
 // build only adds: clearing is the closing panel's job. `grown`, when given, hears the count
 // of buttons each time the container grows. An entry that cannot be read ends the build there
 // with the buttons before it in place; one whose item is not in the catalogue is left out with

@@ -159,8 +159,7 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
         EXPECT_EQ(tile.idSaveItems, 2);
         EXPECT_EQ(tile.idItems, kept.idItems);
         EXPECT_EQ(content.child(0).GetComponent<Image>()->sprite, player.Catalogue(kept.idItems).items);
-        EXPECT_EQ(player.TextAt(kInventoryList + "/Content/InvItem/Price"),
-                  std::to_string(kept.price) + " p");
+        EXPECT_EQ(player.TextAt(kInventoryList + "/Content/InvItem"), std::to_string(kept.price) + " p");
         player.Tap(kInventoryList + "/Content/InvItem");
         EXPECT_EQ(player.TextAt(kInventoryList + "/ToSellDrop/Image/Sell/Text"),
                   language.sellFor + std::to_string(kept.price) + " p");

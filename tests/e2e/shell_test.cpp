@@ -90,9 +90,10 @@ TEST(ShellRoad, SettingsChosenInTheMenuAreBackAfterARestart) {
     EXPECT_EQ(player.On<Text>("Canvas/Title").text, "НАСТРОЙКИ");
     EXPECT_EQ(player.On<Text>(kSettings + "LanguageCaption").text, "ЯЗЫК");
     // A slider let go stores both volumes and applies them to the sources.
-    player.On<Slider>(kSettings + "MusicSlider").value = 0.25f;
+    Slider& music = player.On<Slider>(kSettings + "MusicSlider");
+    music.value = 0.25f;
     player.On<Slider>(kSettings + "SoundSlider").value = 0.5f;
-    player.game.world->Invoke(player.On<Slider>(kSettings + "MusicSlider").onRelease);
+    player.game.world->Invoke(music.onRelease, music.gameObject());
     EXPECT_FLOAT_EQ(player.On<AudioSource>("Settings").volume, 0.25f);
     EXPECT_FLOAT_EQ(player.On<AudioSource>("CategoriesSystems").volume, 0.5f);
     player.Tap(kSettings + "FpsSwitch");

@@ -17,7 +17,8 @@ public:
         d.Field("label", &Probe::label)
             .Field("link", &Probe::link)
             .Field("peer", &Probe::peer)
-            .Operation("Receive", &Probe::Receive);
+            .Operation("Receive", &Probe::Receive)
+            .Operation("Point", &Probe::Point);
     }
 
     std::string label;
@@ -26,6 +27,7 @@ public:
     std::vector<std::string>* journal = nullptr;
     bool throwInAwake = false;
     std::int32_t received = 0;
+    Object* pointed = nullptr;
 
     void Awake() override {
         Note("Awake");
@@ -37,6 +39,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void Receive(std::int32_t value) { received = value; }
+    void Point(Object* at) { pointed = at; }
 
 private:
     void Note(const char* hook) {

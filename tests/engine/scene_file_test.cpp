@@ -59,6 +59,50 @@ TEST_F(SceneFileTest, CloneIsADeepCopyWithInnerReferencesRemappedAndOuterKept) {
     EXPECT_FALSE(item.activeInHierarchy());
 }
 
+// Copies of a prefab whose bindings point at the button itself or outside it keep one list,
+// yet each press reaches the pressed copy; a binding into the prefab gives each copy its own.
+TEST_F(SceneFileTest, ClonesShareTheirBindingsUnlessOnePointsInsideThem) {
+    const auto file = game.dir / "scene.json";
+    std::ofstream(file) << R"({"prefabs": [
+        {"name": "Own", "components": [{"type": "Probe"}, {"type": "Button", "onClick": [
+            {"target": ".", "component": "Probe", "operation": "Receive", "argument": 7},
+            {"target": ".", "component": "Probe", "operation": "Point", "argument": "."},
+            {"target": "Keeper", "component": "Probe", "operation": "Receive", "argument": 9}]}]},
+        {"name": "Inner", "components": [{"type": "Button", "onClick": [
+            {"target": "./Mark", "component": "Probe", "operation": "Receive", "argument": 5}]}],
+         "children": [{"name": "Mark", "components": [{"type": "Probe"}]}]}],
+       "objects": [{"name": "Keeper", "components": [{"type": "Probe"}]}, {"name": "List"}]})";
+    game.Start(file.string());
+    game.Awaken();
+    engine::World& world = *game.world;
+    engine::Node& list = *world.Find("List");
+    const Object& own = *world.FindPrefab("Own");
+    Object* copies[] = {&world.Instantiate(own, list), &world.Instantiate(own, list),
+                        &world.Instantiate(own, list)};
+    const BindingList& bindings = own.GetComponent<Button>()->onClick;
+    for (Object* copy : copies) EXPECT_TRUE(copy->GetComponent<Button>()->onClick.SharesWith(bindings));
+
+    world.Press(*copies[1]->GetComponent<Button>());
+    EXPECT_EQ(copies[0]->GetComponent<Probe>()->received, 0);
+    EXPECT_EQ(copies[1]->GetComponent<Probe>()->received, 7);
+    EXPECT_EQ(copies[1]->GetComponent<Probe>()->pointed, copies[1]);
+    EXPECT_EQ(copies[2]->GetComponent<Probe>()->pointed, nullptr);
+    EXPECT_EQ(world.Find("Keeper")->GetComponent<Probe>()->received, 9);
+    // A change to one copy's list leaves the others' as they were.
+    copies[0]->GetComponent<Button>()->onClick.push_back(bindings[0]);
+    EXPECT_EQ(copies[0]->GetComponent<Button>()->onClick.size(), 4u);
+    EXPECT_EQ(copies[2]->GetComponent<Button>()->onClick.size(), 3u);
+
+    const Object& inner = *world.FindPrefab("Inner");
+    Object& first = world.Instantiate(inner, list);
+    Object& second = world.Instantiate(inner, list);
+    EXPECT_FALSE(first.GetComponent<Button>()->onClick.SharesWith(second.GetComponent<Button>()->onClick));
+    world.Press(*second.GetComponent<Button>());
+    EXPECT_EQ(second.Find("Mark")->GetComponent<Probe>()->received, 5);
+    EXPECT_EQ(first.Find("Mark")->GetComponent<Probe>()->received, 0);
+    EXPECT_EQ(inner.Find("Mark")->GetComponent<Probe>()->received, 0);
+}
+
 TEST_F(SceneFileTest, IncludedFilesMountUnderTheirObject) {
     game.Start(kFixtures + "main_with_include.json");
     game.Awaken();

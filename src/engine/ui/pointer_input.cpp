@@ -109,7 +109,7 @@ void PointerInput::Up(World& world, const DrawList& frame, Vec2 point) {
     slider_ = {};
     scroll_ = {};
     scrolling_ = false;
-    if (Usable(slider)) world.Invoke(slider->onRelease);
+    if (Usable(slider)) world.Invoke(slider->onRelease, slider->gameObject());
     if (releasedOnIt && Usable(button) && button->interactable) world.Press(*button);
 }
 
@@ -168,7 +168,7 @@ void PointerInput::SetSlider(World& world, Slider& slider, Vec2 point) {
     const float value = SliderValueAt(slider, point);
     if (value == slider.value) return;
     slider.value = value;
-    world.Invoke(slider.onValueChanged);
+    world.Invoke(slider.onValueChanged, slider.gameObject());
 }
 
 }  // namespace lootline::engine

@@ -154,9 +154,29 @@ void ScenePainter::AddImage(const Image& image, const Quad& quad, const Rect& cl
     if (command.color.a > 0) out_->commands.push_back(std::move(command));
 }
 
-void ScenePainter::AddText(const Text& text, const Placement& placement, const Rect& clip) {
+// The label's box placed as a child object of that rectangle at the box's anchor would be, so
+// that a caption drawn by its picture's own object lies exactly where a label object of its own
+// did. A side of 0 stretches across the object's rectangle.
+ScenePainter::Placement ScenePainter::BoxOf(const Text& text, const Placement& placement) {
+    if (text.boxSize == Vec2{}) return placement;
+    RectTransform box;
+    box.pivot = text.boxAnchor;
+    const auto side = [&](float size, float anchor, float& min, float& max, float& delta) {
+        min = size > 0 ? anchor : 0;
+        max = size > 0 ? anchor : 1;
+        delta = std::max(size, 0.0f);
+    };
+    side(text.boxSize.x, text.boxAnchor.x, box.anchorMin.x, box.anchorMax.x, box.sizeDelta.x);
+    side(text.boxSize.y, text.boxAnchor.y, box.anchorMin.y, box.anchorMax.y, box.sizeDelta.y);
+    return placement.Child(box);
+}
+
+void ScenePainter::AddText(const Text& text, const Placement& object, const Rect& clip) {
+    const Placement placement = BoxOf(text, object);
     const Quad quad = placement.quad();
-    if (text.backgroundColor.a > 0) {
+    // A box wholly outside the clip is left out, as a label object of its own would be.
+    if (IsEmpty(Intersect(quad.Bounds(), clip))) return;
+    if (Color(text.backgroundColor).a > 0) {
         // Placed as an object of the padded rectangle would be, so the strip lies exactly where a
         // picture of that size behind the label would.
         const Vec2 pad = text.backgroundPadding;

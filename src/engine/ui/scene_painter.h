@@ -36,7 +36,8 @@ public:
 private:
     void Visit(Node& node, const Placement& parent, Rect clip, const Node* mask);
     void AddImage(const Image& image, const Quad& quad, const Rect& clip, const Button* button);
-    void AddText(const Text& text, const Placement& placement, const Rect& clip);
+    static Placement BoxOf(const Text& text, const Placement& placement);
+    void AddText(const Text& text, const Placement& object, const Rect& clip);
     void AddField(const InputField& field, const Quad& quad, Vec2 scale, const Rect& clip);
 
     const PointerInput* input_ = nullptr;
