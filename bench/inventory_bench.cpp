@@ -61,7 +61,10 @@ public:
         return {Id(state.range(0) / 2), Item(state.range(0) / 2)};
     }
 
-    void Restore() { WritePlain(inventory->path, text); }
+    // As the game leaves the file: synced and renamed into place. Rewritten in place instead,
+    // the disk would still be flushing it when the next change is timed, which no change in
+    // play meets and no floor pays.
+    void Restore() { game.platform().files.WriteAllText(inventory->path, text); }
 
     // Runs `change` once an iteration, on the same file each time.
     template <class F>
