@@ -24,6 +24,27 @@ constexpr std::size_t kMaxFileDepth = 32;
 constexpr int kMaxObjectDepth = 100;
 constexpr std::string_view kAssetsPrefix = "assets:";
 
+std::string OneLine(const std::string& message) {
+    std::string out;
+    out.reserve(message.size());
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return out;
+}
+
 // One object read from a file, waiting for its components and their fields.
 struct Pending {
     Node* node;
@@ -31,6 +52,12 @@ struct Pending {
     std::string file;
     std::string path;
 };
+
+}  // namespace
+
+SceneFileError::SceneFileError(const std::string& message) : std::runtime_error(OneLine(message)) {}
+
+namespace {
 
 class Loader final : public LoadContext {
 public:

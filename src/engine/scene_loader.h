@@ -10,8 +10,10 @@ class World;
 
 // A scene file that cannot be loaded. The message names the file, the object path and the
 // field: "assets/scenes/main.json: Canvas/Balance: Coins.startCoins: expected an integer, found a string".
+// Always one line: a control character from a key, a name or a file name is written as an
+// escape ("\n", "\x1b"), so that a log or a terminal shows the message as it was meant.
 struct SceneFileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit SceneFileError(const std::string& message);
 };
 
 // Builds the scene in `file` (and its base and the files it includes) into an empty world.

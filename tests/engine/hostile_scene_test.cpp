@@ -60,6 +60,17 @@ std::vector<Hostile> HostileCases() {
         {"a NUL byte that would end the file early",
          {{"scene.json", std::string(R"({"objects": []})") + '\0' + R"(, "include": ["/dev/zero"]})"}},
          "scene.json: not valid JSON: a NUL byte at offset 15"},
+        // A line break or other control character in a name must not break the one line.
+        {"a key with a line break",
+         {{"scene.json", R"({"objects": [], "a\nb\u001b": 1})"}},
+         R"(scene.json: unknown scene key 'a\nb\x1b')"},
+        {"an object named with a line break",
+         {{"scene.json",
+           R"({"objects": [{"name": "A\r\nB", "components": [{"type": "Text", "fontSize": "x"}]}]})"}},
+         R"(scene.json: A\r\nB: Text.fontSize: expected an integer, found a string)"},
+        {"an include named with a line break",
+         {{"scene.json", R"({"include": ["x\ny.json"]})"}},
+         R"(x\ny.json: cannot open the file (included by )"},
     };
 }
 
