@@ -1,14 +1,13 @@
 #include "player_data/inventory_backups.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <map>
-#include <string_view>
 
 #include "player_data/inventory_entry.h"
 
 namespace lootline {
+
 std::optional<std::size_t> EntriesIfWhole(const XmlElement& document) {
     if (document.name != "root") return std::nullopt;
     std::size_t entries = 0;
@@ -54,9 +53,7 @@ void InventoryBackups::BringUpToDate(XmlDocument& version, const std::vector<Led
     std::map<std::int32_t, bool> present;
     std::erase_if(version.root.children, [&](const XmlElement& entry) {
         if (!IsInventoryEntry(entry)) return false;
-        std::int32_t id = 0;
-        const std::string_view text = *entry.Attribute("id");
-        std::from_chars(text.data(), text.data() + text.size(), id);
+        const std::int32_t id = EntryNumberOf(entry, "id").value_or(0);
         present[id] = true;
         const auto k = known.find(id);
         return k != known.end() && !k->second;

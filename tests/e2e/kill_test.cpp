@@ -53,19 +53,13 @@ int Kills() {
 
 // The player starts with items enough for the mini-games, which the ledger opens with.
 void OwnItemsAtFirst(const std::string& dataDir) {
-    const std::int32_t items[] = {35, 36, 30, 20, 22, 25, 28, 20, 33, 35};
-    std::string text = "<root>\n";
+    const InventoryEntries entries = OwnedItems({35, 36, 30, 20, 22, 25, 28, 20, 33, 35});
+    WriteText(dataDir + "/Date.xml", InventoryText(entries));
     LedgerRow opening{0, "opening balance", 0, 0, {}, {}};
-    std::int32_t id = 1;
-    for (const std::int32_t idItems : items) {
-        text += "  <InventoryDrop id=\"" + std::to_string(++id) + "\" idItems=\"" + std::to_string(idItems) +
-                "\" />\n";
-        opening.granted.push_back({id, idItems});
-    }
-    WriteText(dataDir + "/Date.xml", text + "</root>\n");
+    for (const auto& [id, idItems] : entries) opening.granted.push_back({id, idItems});
     engine::Services services =
         engine::MakeHeadlessServices({dataDir, 1}, std::make_unique<engine::CapturingLog>());
-    services.ledger->Write({{{"id", id}}, {opening}, {}, 0});
+    services.ledger->Write({{{"id", entries.back().first}}, {opening}, {}, 0});
 }
 
 // One run of the game, in a child process, on `dataDir`: a start (which finishes what the last

@@ -34,7 +34,7 @@ const std::string kCraft = "Canvas/Center/MiniGamesCraft";
 const std::string kRoulette = "Canvas/Center/MiniGamesRoulette";
 const std::string kNotice = "Canvas/Notice";
 
-using Entries = std::vector<std::pair<std::int32_t, std::int32_t>>;  // (id, idItems)
+using Entries = InventoryEntries;
 
 // A ledger whose writes that close an action fail while armed: the state a stop just before
 // an action's last row leaves.
@@ -58,19 +58,14 @@ private:
 // A player who owns `owned` (save ids from 2), on files whose writes can land and then be
 // reported as failed (the state a stop right after the write leaves) and a ledger that can
 // refuse to close actions.
-class Player {
+class Player : public ShippedPlayer {
 public:
     explicit Player(const std::vector<std::int32_t>& owned, std::uint32_t seed = 1) : seed_(seed) {
-        std::string text = "<root>\n";
+        const InventoryEntries entries = OwnedItems(owned);
+        WriteText(game.dataDir() + "/Date.xml", InventoryText(entries));
         // The ledger opens with them, as it would for a player who owned them before it.
         LedgerRow opening{0, "opening balance", 0, 0, {}, {}};
-        for (std::size_t i = 0; i < owned.size(); ++i) {
-            const auto id = static_cast<std::int32_t>(i + 2);
-            text += "  <InventoryDrop id=\"" + std::to_string(id) + "\" idItems=\"" +
-                    std::to_string(owned[i]) + "\" />\n";
-            opening.granted.push_back({id, owned[i]});
-        }
-        WriteText(game.dataDir() + "/Date.xml", text + "</root>\n");
+        for (const auto& [id, idItems] : entries) opening.granted.push_back({id, idItems});
         game.services.ledger->Write({{}, {opening}, {}, 0});
         game.services.prefs->SetInt("id", static_cast<std::int32_t>(owned.size()) + 1);
         Launch("EN");
@@ -96,29 +91,16 @@ public:
 
     // A tap as the runner makes it, refused unless shown and interactable, and a frame.
     void Tap(const std::string& path) {
-        host.Tap(*game.world, path);
+        ShippedPlayer::Tap(path);
         game.Frames(1);
     }
     void TapItem(const std::string& list, std::size_t index) {
         game.world->Press(*At(list).child(index).GetComponent<Button>());
         game.Frames(1);
     }
-    Object& At(const std::string& path) {
-        Object* object = game.world->Find(path);
-        if (!object) throw std::runtime_error("no object at " + path);
-        return *object;
-    }
-    bool Shown(const std::string& path) {
-        Object* object = game.world->Find(path);
-        return object && object->activeInHierarchy();
-    }
-    std::string Notice() {
-        return Shown(kNotice) ? At(kNotice + "/Panel/Text").GetComponent<Text>()->text : "";
-    }
+    std::string Notice() { return Shown(kNotice) ? TextAt(kNotice + "/Panel/Text") : ""; }
     Entries File() { return InventoryFileEntries(game.dataDir()); }
-    std::int32_t PriceOf(std::int32_t idItems) {
-        return FindCatalogue(game.platform()).At(idItems).itemsPricent;
-    }
+    std::int32_t PriceOf(std::int32_t idItems) { return Catalogue(idItems).itemsPricent; }
     std::int32_t Balance() { return At("Camera").GetComponent<Coins>()->CoinsLoad(); }
     std::string LastAction() { return game.platform().ledger.Rows().back().action; }
 
@@ -128,8 +110,6 @@ public:
         EXPECT_EQ(Audit(ReadAuditInput(game.dataDir())).differences, std::vector<std::string>{});
     }
 
-    TestGame game;
-    engine::HeadlessHost host;
     LandingFiles* files = nullptr;
     StoppingLedger* ledger = nullptr;
 

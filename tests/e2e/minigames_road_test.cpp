@@ -33,7 +33,7 @@ namespace {
 const std::string kContracts = "Canvas/Center/MiniGamesContracts";
 const std::string kCraft = "Canvas/Center/MiniGamesCraft";
 
-using Entries = std::vector<std::pair<std::int32_t, std::int32_t>>;  // (id, idItems)
+using Entries = InventoryEntries;
 
 struct Language {
     SystemLanguageKind device;
@@ -52,12 +52,7 @@ const Language kLanguages[] = {
 class Player : public ShippedPlayer {
 public:
     Player(SystemLanguageKind device, std::uint32_t seed, const std::vector<std::int32_t>& owned) {
-        std::string text = "<root>\n";
-        for (std::size_t i = 0; i < owned.size(); ++i) {
-            text += "  <InventoryDrop id=\"" + std::to_string(i + 2) + "\" idItems=\"" +
-                    std::to_string(owned[i]) + "\" />\n";
-        }
-        WriteText(game.dataDir() + "/Date.xml", text + "</root>\n");
+        WriteText(game.dataDir() + "/Date.xml", InventoryText(OwnedItems(owned)));
         game.services.prefs->SetInt("id", static_cast<std::int32_t>(owned.size()) + 1);
         Launch(device, seed);
     }

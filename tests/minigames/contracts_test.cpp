@@ -34,7 +34,7 @@ public:
 
     // Owns the items, opens the page and marks every button.
     void MarkAll(const std::vector<std::int32_t>& items, const std::string& language = "EN") {
-        Launch(Owned(items), language);
+        Launch(OwnedItems(items), language);
         Open();
         for (std::size_t i = 0; i < content().childCount(); ++i) Mark(i);
     }
@@ -61,7 +61,7 @@ public:
 
 TEST(Contracts, MarkingAndUnmarkingFollowTheAmountInThePlayersLanguage) {
     ContractPage page;
-    page.Launch(Owned({k400, k501, k1000}));
+    page.Launch(OwnedItems({k400, k501, k1000}));
     page.Open();
     EXPECT_EQ(page.TextAt(kAmount), "contract amount: 0 р.");
     page.Mark(0);
@@ -82,7 +82,7 @@ TEST(Contracts, MarkingAndUnmarkingFollowTheAmountInThePlayersLanguage) {
     EXPECT_EQ(page.audio->played()[0].object, "CategoriesSystems");
 
     ContractPage russian;
-    russian.Launch(Owned({k400}), "RU");
+    russian.Launch(OwnedItems({k400}), "RU");
     russian.Open();
     EXPECT_EQ(russian.TextAt(kAmount), "сумма контракта: 0 р.");
     russian.Mark(0);
@@ -155,7 +155,7 @@ TEST(Contracts, EachSideCollectsItsHalfAmountWindowInCatalogueOrder) {
 TEST(Contracts, AContractSpendsTheMarkedItemsAndShowsTheWonOne) {
     ContractPage page;
     page.random->PushInt(kCheaper).PushInt(3);
-    page.Launch(Owned({k1, k400, k2, k997, k1500}));
+    page.Launch(OwnedItems({k1, k400, k2, k997, k1500}));
     page.Open();
     page.Mark(0);
     page.Mark(2);
@@ -194,7 +194,7 @@ TEST(Contracts, AContractSpendsTheMarkedItemsAndShowsTheWonOne) {
 
 TEST(Contracts, TheResetHidesTheErrorPanelAndEveryMessage) {
     ContractPage page;
-    page.Launch(Owned({k1, k2, k400}));
+    page.Launch(OwnedItems({k1, k2, k400}));
     page.Open();
     page.Mark(0);
     page.Mark(1);
@@ -274,7 +274,7 @@ TEST(Contracts, ItemsNoLongerOwnedAreNotSpentAgain) {
     // count, then leave the page.
     ContractPage stale;
     stale.random->PushInt(kCheaper).PushInt(0);
-    stale.Launch(Owned({k1, k2, k997}));
+    stale.Launch(OwnedItems({k1, k2, k997}));
     stale.Open();
     stale.Find(kPage).SetActive(false);
     stale.Open();
@@ -282,7 +282,7 @@ TEST(Contracts, ItemsNoLongerOwnedAreNotSpentAgain) {
     stale.game.Frames(1);
     ASSERT_EQ(stale.contracts().trueDrop, 3);
     stale.Go();
-    EXPECT_EQ(stale.File(), Owned({k1, k2, k997}));
+    EXPECT_EQ(stale.File(), OwnedItems({k1, k2, k997}));
     EXPECT_EQ(stale.Messages(), (std::vector<std::string>{"TextEror4"}));
     EXPECT_TRUE(stale.game.log().Contains(
         engine::LogLevel::Warning, "the page counts 3 items worth 1000, but the list has 0 marked worth 0"));

@@ -77,7 +77,7 @@ public:
     // Owns the items, chooses the recipe and puts every item into a slot.
     void Fill(const std::vector<std::int32_t>& items, const std::string& recipe = kRecipe3000,
               const std::string& language = "EN") {
-        Launch(Owned(items), language);
+        Launch(OwnedItems(items), language);
         Choose(recipe);
         for (std::size_t i = 0; i < content().childCount(); ++i) Tap(i);
     }
@@ -101,7 +101,7 @@ public:
 
 TEST(Crafting, TheChanceLabelFromTheOpeningTextOnInBothLanguages) {
     CraftPage page;
-    page.Launch(Owned(kFive));
+    page.Launch(OwnedItems(kFive));
     page.Open();
     EXPECT_EQ(page.TextAt(kPercent), "chance to get the item: 0 %");
     EXPECT_EQ(page.TextAt(kRecipe3000 + "/Price"), "pricent item: 3000 р.");
@@ -124,7 +124,7 @@ TEST(Crafting, TheChanceLabelFromTheOpeningTextOnInBothLanguages) {
     EXPECT_EQ(page.TextAt(kPercent), "chance to get the item: 0%");
 
     CraftPage russian;
-    russian.Launch(Owned(kFive), "RU");
+    russian.Launch(OwnedItems(kFive), "RU");
     russian.Open();
     EXPECT_EQ(russian.TextAt(kPercent), "шанс получить придмет: 0%");
     EXPECT_EQ(russian.TextAt(kRecipe1000 + "/Price"), "цена предмета: 1000 р.");
@@ -255,7 +255,7 @@ TEST(Crafting, ItemsNoLongerOwnedAreNotSpentAgain) {
     rebuilt.game.Frames(1);
     rebuilt.Find(kPanel).SetActive(true);
     rebuilt.Craft();
-    EXPECT_EQ(rebuilt.File(), Owned(kFive));
+    EXPECT_EQ(rebuilt.File(), OwnedItems(kFive));
     EXPECT_EQ(rebuilt.Errors(), (std::vector<std::string>{"TextEror2"}));
     EXPECT_TRUE(
         rebuilt.game.log().Contains(engine::LogLevel::Warning, "craft refused: slot 0 lost its item button"));
@@ -267,7 +267,7 @@ TEST(Crafting, ItemsNoLongerOwnedAreNotSpentAgain) {
 
 TEST(Crafting, SlotTotalsBeyond32BitsStillGiveTheCappedChance) {
     CraftPage page;
-    page.Launch(Owned({kMostPrice, kMostPrice, kMostPrice, kMostPrice, k1}));
+    page.Launch(OwnedItems({kMostPrice, kMostPrice, kMostPrice, kMostPrice, k1}));
     page.Open();
     page.Find(kPanel).SetActive(true);
     page.systems().idItemsCraft = kTarget150;

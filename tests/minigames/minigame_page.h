@@ -18,24 +18,7 @@
 namespace lootline::testing {
 
 // An inventory entry: (save id, item index).
-using Entries = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-inline std::string InventoryText(const Entries& entries) {
-    std::string text = "<root>\n";
-    for (const auto& [id, idItems] : entries) {
-        text += "  <InventoryDrop id=\"" + std::to_string(id) + "\" idItems=\"" + std::to_string(idItems) +
-                "\" />\n";
-    }
-    return text + "</root>\n";
-}
-
-// Owned items of the given item indices, with save ids from 2 in that order.
-inline Entries Owned(const std::vector<std::int32_t>& items) {
-    Entries entries;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        entries.emplace_back(static_cast<std::int32_t>(i) + 2, items[i]);
-    return entries;
-}
+using Entries = InventoryEntries;
 
 // A page fixture scene with an inventory file written before the game starts, and draws the
 // test chooses. The page is opened and closed as the navigation would.

@@ -40,7 +40,7 @@ public:
 
     // Owns the items afresh and opens the page.
     void Begin(const std::vector<std::int32_t>& items) {
-        files_->WriteAllText(kInventoryFile, InventoryText(Owned(items)));
+        files_->WriteAllText(kInventoryFile, InventoryText(OwnedItems(items)));
         Find(page_).SetActive(true);
     }
     // Closes the page; its list leaves at the end of the frame.

@@ -18,22 +18,13 @@
 namespace lootline::testing {
 namespace {
 
-using Entries = std::vector<std::pair<std::int32_t, std::int32_t>>;  // (id, idItems)
+using Entries = InventoryEntries;
 
 const std::string kScene = std::string(LOOTLINE_SOURCE_DIR) + "/tests/fixtures/inventory_panel/panel.json";
 // The pictures of the fixture's catalogue, by item index.
 const std::vector<std::string> kPictures = {"items/axe", "items/bow", "items/crown"};
 // The container's height in the scene, before the first closing of the panel.
 constexpr float kSceneHeight = 300;
-
-std::string InventoryText(const Entries& entries) {
-    std::string text = "<root>\n";
-    for (const auto& [id, idItems] : entries) {
-        text += "  <InventoryDrop id=\"" + std::to_string(id) + "\" idItems=\"" + std::to_string(idItems) +
-                "\" />\n";
-    }
-    return text + "</root>\n";
-}
 
 // `n` entries with save ids from 2 and the fixture's three items in turn.
 Entries Owned(int n) {
