@@ -10,6 +10,7 @@
 #include "game_common/content_height.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -46,7 +47,7 @@ void OpenCase::OnDisable() {
 }
 
 void OpenCase::simulateCases() {
-    Coins& coins = WellKnown<Coins>(platform(), "Camera");
+    Coins& coins = OnCamera<Coins>(platform());
     if (coins.CoinsLoad() < pricentCase) {
         Required(noBalans, "OpenCase.noBalans").SetActive(true);
         return;
@@ -106,7 +107,7 @@ void OpenCase::SellEndSaveDrop(bool sellLeave) {
             LedgerWrite sale;
             sale.rows.push_back(Coins::Row("sold", {{0, draw->grant.front().idItems}}));
             sale.finish = drawAction;
-            WellKnown<Coins>(platform(), "Camera").Commit(SalePrice(Won()), std::move(sale));
+            OnCamera<Coins>(platform()).Commit(SalePrice(Won()), std::move(sale));
         } else {
             actions.Finish(drawAction);
         }
@@ -161,7 +162,7 @@ std::string OpenCase::EmptyPools() {
 
 bool OpenCase::KeepReachedTheFile(const PendingAction& draw) {
     const bool tried = !draw.grant.empty() && draw.grant.front().idSaveItems != 0;
-    return tried && WellKnown<Inventory>(platform(), "Camera").Holds(draw.grant.front().idSaveItems);
+    return tried && OnCamera<Inventory>(platform()).Holds(draw.grant.front().idSaveItems);
 }
 
 Object& OpenCase::Won() { return Required(winObject, "OpenCase.winObject"); }

@@ -6,6 +6,7 @@
 #include "game_common/owned_items.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
+#include "game_common/well_known.h"
 #include "minigames/contract_odds.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -55,7 +56,7 @@ void Contracts::ContractsGo() {
         return;
     }
     // Looked up before anything is spent, so that a broken scene costs the player nothing.
-    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    Inventory& inventory = OnCamera<Inventory>(platform());
     const Items& catalogue = FindCatalogue(platform());
     Image& wonPicture = ComponentOn<Image>(
         ChildAt(Required(win.winDropPanel.at(0), "win.winDropPanel"), "Viewport/Content/Drop/Drop"));

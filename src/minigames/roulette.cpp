@@ -3,6 +3,7 @@
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
+#include "game_common/well_known.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "player_data/drop.h"
@@ -12,7 +13,7 @@
 namespace lootline {
 
 void Roulette::LoadInventory() {
-    BuildInventoryList(platform(), WellKnown<Inventory>(platform(), "Camera"),
+    BuildInventoryList(platform(), OnCamera<Inventory>(platform()),
                        Required(bttnRoulette, "Roulette.bttnRoulette"),
                        Required(conteinerDrop, "Roulette.conteinerDrop"));
 }

@@ -4,8 +4,10 @@
 
 #include "game_common/language_rule.h"
 #include "game_common/owned_items.h"
+#include "game_common/palette.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
+#include "game_common/well_known.h"
 #include "minigames/craft_chance.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -17,9 +19,6 @@
 
 namespace lootline {
 namespace {
-
-constexpr Color kFailureColor{1, 0, 0, 1};
-constexpr Color kSuccessColor{0, 1, 0, 1};
 
 // The error panel's messages: fewer than five items, and an item in a slot no longer owned.
 constexpr std::string_view kTooFewMessage = "TextEror1";
@@ -77,7 +76,7 @@ void SystemsCraft::Crafting() {
     Object& result = ChildAt(page, "PanelCraftingResult");
     Image& picture = ComponentOn<Image>(ChildAt(result, "WinDrop/Viewport/Content/Drop/Drop"));
     Text& message = ComponentOn<Text>(ChildAt(result, "Items/PricentText"));
-    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    Inventory& inventory = OnCamera<Inventory>(platform());
     const Items& catalogue = FindCatalogue(platform());
     std::array<const Drop*, kSlots> slots{};
     std::array<std::int32_t, kSlots> spent{};

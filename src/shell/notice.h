@@ -19,8 +19,6 @@ public:
         d.Field("text", &Notice::text).Operation("Close", &Notice::Close);
     }
 
-    static constexpr std::string_view kPath = "Canvas/Notice";
-
     // The label that shows the messages.
     ComponentRef<Text> text;
 

@@ -5,6 +5,7 @@
 
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/ledger.h"
 #include "platform/log.h"
 #include "player_data/inventory.h"
@@ -31,7 +32,7 @@ std::string FileName(const std::string& path) { return path.substr(path.find_las
 }  // namespace
 
 bool RestorePrompt::Offer(Platform& platform, const std::optional<InventoryBackups::Version>& version) {
-    Object* object = platform.scene.Find(kPath);
+    Object* object = platform.scene.Find(well_known::kRestorePrompt);
     RestorePrompt* prompt = object ? object->GetComponent<RestorePrompt>() : nullptr;
     if (!version || !prompt) return false;
     Required(prompt->text, "RestorePrompt.text").text = ByLanguage(
@@ -49,7 +50,7 @@ bool RestorePrompt::Offer(Platform& platform, const std::optional<InventoryBacku
 void RestorePrompt::Close() { gameObject().SetActive(false); }
 
 void RestorePrompt::Restore() {
-    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    Inventory& inventory = OnCamera<Inventory>(platform());
     Close();
     try {
         const InventoryBackups::Restored restored =

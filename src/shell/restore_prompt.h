@@ -23,8 +23,6 @@ public:
             .Operation("Close", &RestorePrompt::Close);
     }
 
-    static constexpr std::string_view kPath = "Canvas/RestorePrompt";
-
     // The label that says what is wrong and what going on from the version means.
     ComponentRef<Text> text;
 

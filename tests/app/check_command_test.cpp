@@ -67,7 +67,7 @@ CaseBttn& DockCrate(engine::World& w) {
 }
 Items& Catalogue(engine::World& w) { return *w.Find("ItemsList")->GetComponent<Items>(); }
 engine::Node& Wheel(engine::World& w) { return *w.Find("Canvas/Center/MiniGamesRoulette/Roulette/Wheel"); }
-const std::string kColours = "Canvas/Center/MiniGamesRoulette/Choice/Colors/";
+const std::string kColors = "Canvas/Center/MiniGamesRoulette/Choice/Colors/";
 
 // The first T in the tree, depth first.
 template <class T>
@@ -119,11 +119,11 @@ const Breakage kBreakages[] = {
          for (std::size_t i = 0; i < Wheel(w).childCount(); ++i) {
              if (Wheel(w).child(i).name() == "ColorGreen") Wheel(w).child(i).SetName("ColorGold");
          }
-         w.Destroy(*w.Find(kColours + "ColorGreen"));
+         w.Destroy(*w.Find(kColors + "ColorGreen"));
          w.Frame();
      },
      "has no \"ColorGreen\" sector"},
-    {"ColourWithoutSectors", [](engine::World& w) { w.Find(kColours + "ColorBlack")->SetName("ColorBlue"); },
+    {"ColourWithoutSectors", [](engine::World& w) { w.Find(kColors + "ColorBlack")->SetName("ColorBlue"); },
      "Colors/ColorBlue: : names a colour that no sector of the wheel has"},
     {"CaseLabelMissing",
      [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },

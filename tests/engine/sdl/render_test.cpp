@@ -31,7 +31,7 @@ int InkIn(const engine::Pixels& shot, const engine::CanvasView& view, Rect canva
     return ink;
 }
 
-TEST(OffscreenRendering, ColouredImageFillsItsLaidOutRectangle) {
+TEST(OffscreenRendering, ColoredImageFillsItsLaidOutRectangle) {
     OffscreenGame game;
     // Red is 200 units square, centred at (-350, 620).
     EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {255, 0, 0, 255}));
