@@ -87,7 +87,7 @@ void SystemsCraft::Crafting() {
     // A failure gives one slot's item back by leaving it where it is, with its save id.
     const std::size_t kept =
         success ? kSlots : static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices));
-    PendingAction plan{0, success ? "crafted" : "craft failed", 0, {}, {}};
+    PendingAction plan{.action = StoredName(success ? LedgerAction::Crafted : LedgerAction::CraftFailed)};
     for (std::size_t i = 0; i < kSlots; ++i) {
         if (i != kept) plan.spend.push_back({spent[i], slots[i]->idItems});
     }

@@ -70,7 +70,7 @@ void Twich::Pay(bool won, std::int32_t amount) {
         return;
     }
     // From here a stop finishes the spin as it settled.
-    stake->action = won ? "spin won" : "spin lost";
+    stake->action = StoredName(won ? LedgerAction::SpinWon : LedgerAction::SpinLost);
     stake->coins = amount;
     stake->grant.clear();
     actions.Change(*stake);

@@ -98,10 +98,10 @@ TEST(Statistics, TheWheelsWinsAreWonAndTradedItemsAreDropsButNoOpenings) {
     EXPECT_EQ(s.drawn, (std::array<std::int32_t, kRarityCount>{1, 0, 0, 0, 0})) << "the case's draw alone";
     ASSERT_EQ(s.lastDrops.size(), 3u);
     EXPECT_EQ(s.lastDrops[0].idItems, 42);
-    EXPECT_EQ(s.lastDrops[0].minigame, "crafted");
+    EXPECT_EQ(s.lastDrops[0].minigame, LedgerAction::Crafted);
     EXPECT_EQ(s.lastDrops[1].idItems, 35);
-    EXPECT_EQ(s.lastDrops[1].minigame, "contract");
-    EXPECT_EQ(s.lastDrops[2].minigame, "");
+    EXPECT_EQ(s.lastDrops[1].minigame, LedgerAction::Contract);
+    EXPECT_EQ(s.lastDrops[2].minigame, std::nullopt);
 }
 
 class StatisticsPageTest : public ::testing::Test {
