@@ -15,12 +15,13 @@
 #include "shell/notice.h"
 #include "shell/promokod.h"
 #include "support/run_game.h"
+#include "support/shipped_paths.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::filesystem::path kSprites = std::filesystem::path(LOOTLINE_SOURCE_DIR) / "assets/sprites";
-const std::string kShipped = std::string(LOOTLINE_SOURCE_DIR) + "/assets/scenes/main.json";
+const std::filesystem::path kSprites = kShippedSprites;
+const std::string kShipped = kShippedScene;
 
 std::string Lines(const std::vector<Problem>& problems) {
     std::string all;

@@ -12,12 +12,13 @@
 #include "platform/widgets.h"
 #include "player_data/items.h"
 #include "shell/swich_categories.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kScene = kShippedScene;
 const std::string kPage = "Canvas/Center/Statistics";
 
 // The shipped catalogue's item 0 is a Blue of 3 p, item 35 a Purple of 500 p.

@@ -3,6 +3,7 @@
 #include "app/game_components.h"
 #include "engine/services/log_level.h"
 #include "offscreen_game.h"
+#include "support/shipped_paths.h"
 
 namespace lootline::testing {
 namespace {
@@ -211,9 +212,9 @@ TEST(OffscreenRendering, OwnBlitsDrawTheShippedCaseListAsSdlDoes) {
     RegisterAllComponents(registry);
     engine::SdlServices sdl = engine::MakeSdlServices(
         engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<engine::CapturingLog>()),
-        {{.offscreen = true}, LOOTLINE_SOURCE_DIR "/assets", false, false});
+        {{.offscreen = true}, kShippedAssets, false, false});
     engine::World world(registry, std::move(sdl.services));
-    engine::LoadScene(world, LOOTLINE_SOURCE_DIR "/assets/scenes/main.json");
+    engine::LoadScene(world, kShippedScene);
     world.Awaken();
     world.Frame();
     world.Find("Loading")->SetActive(false);
