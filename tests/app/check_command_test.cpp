@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -16,6 +17,7 @@
 #include "shell/promokod.h"
 #include "support/run_game.h"
 #include "support/shipped_paths.h"
+#include "support/temp_dir.h"
 
 namespace lootline::testing {
 namespace {
@@ -49,6 +51,27 @@ TEST(Check, TheShippedContractsWarnOfTheAmountsPastTheCatalogue) {
         "to "
         "1000000; an item priced above half the amount and at most the amount, or the game refuses these "
         "contracts whenever it draws that side\n");
+}
+
+// The last line counts the errors (the shipped scene's two warnings are not among them).
+TEST(Check, TheLastLineCountsTheProblemsInEnglish) {
+    const struct {
+        const char* override;
+        const char* last;
+    } cases[] = {
+        {R"("Camera": {"Coins.startCoins": -5})", ": 1 problem\n"},
+        {R"("Camera": {"Coins.startCoins": -5}, "ItemsList": {"Items.item[0].itemsPricent": -1})",
+         ": 2 problems\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.override);
+        TempDir dir;
+        std::ofstream(dir / "scene.json")
+            << R"({"base": "assets:scenes/main.json", "override": {)" << c.override << "}}";
+        const Finished run = RunGame("check --scene '" + (dir / "scene.json").string() + "'");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_TRUE(run.output.ends_with(c.last)) << run.output;
+    }
 }
 
 TEST(Check, ASceneThatDoesNotLoadExitsWithTwo) {
