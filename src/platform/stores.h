@@ -15,14 +15,17 @@ class Stores {
 public:
     template <class T>
     T& Get(Platform& platform) {
-        std::shared_ptr<void>& kept = kept_[std::type_index(typeid(T))];
-        if (!kept) kept = std::make_shared<T>(platform);
-        return *static_cast<T*>(kept.get());
+        auto found = kept_.find(typeid(T));
+        if (found == kept_.end())
+            found =
+                kept_.emplace(typeid(T), Kept(new T(platform), [](void* p) { delete static_cast<T*>(p); }))
+                    .first;
+        return *static_cast<T*>(found->second.get());
     }
 
 private:
-    // Shared only for its type-erased deleter: each store has this one owner.
-    std::unordered_map<std::type_index, std::shared_ptr<void>> kept_;
+    using Kept = std::unique_ptr<void, void (*)(void*)>;
+    std::unordered_map<std::type_index, Kept> kept_;
 };
 
 }  // namespace lootline
