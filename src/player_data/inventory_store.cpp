@@ -67,7 +67,7 @@ InventoryStore& InventoryStore::Of(Platform& platform) {
 }
 
 InventoryStore::InventoryStore(Platform& platform)
-    : platform_(platform), path_(platform.files.PersistentDataPath() + "/" + std::string(kFileName)) {
+    : platform_(platform), path_(PathIn(platform.files.PersistentDataPath())) {
     if (!platform.prefs.HasKey("id")) platform.prefs.SetInt("id", 1);
 }
 
