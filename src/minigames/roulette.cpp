@@ -3,18 +3,15 @@
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
-#include "game_common/well_known.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "player_data/drop.h"
-#include "player_data/inventory.h"
 #include "player_data/inventory_list.h"
 
 namespace lootline {
 
 void Roulette::LoadInventory() {
-    BuildInventoryList(platform(), OnCamera<Inventory>(platform()),
-                       Required(bttnRoulette, "Roulette.bttnRoulette"),
+    BuildInventoryList(platform(), Required(bttnRoulette, "Roulette.bttnRoulette"),
                        Required(conteinerDrop, "Roulette.conteinerDrop"));
 }
 

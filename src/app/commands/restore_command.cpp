@@ -13,6 +13,7 @@
 #include "engine/services/stderr_log.h"
 #include "game_common/counted_text.h"
 #include "player_data/inventory_backups.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
@@ -33,7 +34,7 @@ int RunRestore(const std::optional<std::string>& dataDirOption, std::ostream& ou
         engine::StderrLog log;
         engine::DiskFiles files(dataDir, log);
         const engine::PugiXml xml;
-        const std::string path = dataDir + "/Date.xml";
+        const std::string path = InventoryStore::PathIn(dataDir);
         InventoryBackups backups(files, xml, path);
         if (const auto items = backups.Whole(path)) {
             out << "lootline restore: " << path << " is read whole (" << Items(*items)
