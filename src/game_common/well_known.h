@@ -23,10 +23,11 @@ inline constexpr std::string_view kSettings = "Settings";
 // Messages to the player over every page, and the offer to go back to a kept inventory.
 inline constexpr std::string_view kNotice = "Canvas/Notice";
 inline constexpr std::string_view kRestorePrompt = "Canvas/RestorePrompt";
-// The mini-game pages.
+// The mini-game pages, and the list of items to bet at the roulette.
 inline constexpr std::string_view kContractPage = "Canvas/Center/MiniGamesContracts";
 inline constexpr std::string_view kCraftPage = "Canvas/Center/MiniGamesCraft";
 inline constexpr std::string_view kRoulettePage = "Canvas/Center/MiniGamesRoulette";
+inline constexpr std::string_view kRouletteItemChoice = "Canvas/Center/MiniGamesRoulette/Choice/ChoiceDrop";
 
 }  // namespace well_known
 
@@ -48,6 +49,11 @@ T& OnCategoriesSystems(Platform& platform) {
 }
 
 template <class T>
+T& OnContractPage(Platform& platform) {
+    return WellKnown<T>(platform, well_known::kContractPage);
+}
+
+template <class T>
 T& OnCraftPage(Platform& platform) {
     return WellKnown<T>(platform, well_known::kCraftPage);
 }
@@ -55,6 +61,11 @@ T& OnCraftPage(Platform& platform) {
 template <class T>
 T& OnRoulettePage(Platform& platform) {
     return WellKnown<T>(platform, well_known::kRoulettePage);
+}
+
+template <class T>
+T& OnRouletteItemChoice(Platform& platform) {
+    return WellKnown<T>(platform, well_known::kRouletteItemChoice);
 }
 
 }  // namespace lootline

@@ -3,13 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game_common/well_known.h"
 #include "platform/scene.h"
 
 namespace lootline {
-
-// The item button still names the page unqualified.
-using well_known::kRoulettePage;
 
 // The roulette page: the bet of one owned item on one colour. The bet page "Choice" picks
 // both, the wheel page "Roulette" spins them, the panel "Error" tells what is missing.
