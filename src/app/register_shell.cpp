@@ -4,6 +4,7 @@
 #include "shell/advertising.h"
 #include "shell/drop_button.h"
 #include "shell/fps.h"
+#include "shell/inventory_filter.h"
 #include "shell/load_app.h"
 #include "shell/menu.h"
 #include "shell/name_categories.h"
@@ -37,6 +38,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<VoteMerket>();
     r.Add<Promokod>();
 
+    r.Add<InventoryFilter>();
     r.Add<Notice>();
     r.Add<RestorePrompt>();
     r.Add<StatisticsPage>();

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "player_data/coins.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_locks.h"
 
 namespace lootline {
 namespace {
@@ -61,6 +62,15 @@ constexpr FinishedText kFinishedOther = {std::nullopt, "Ваше последн�
 
 std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow,
                                    std::optional<LedgerRow> rowNow) {
+    // Every sale and every stake of an owned item begins here, so a locked item is refused here
+    // whatever page asked, before anything is written.
+    std::vector<std::int32_t> spent;
+    for (const LedgerItem& item : plan.spend) spent.push_back(item.idSaveItems);
+    if (const std::optional<std::int32_t> locked = ItemLocks::Of(platform_).FirstLocked(spent)) {
+        ItemLocks::SayLocked(platform_);
+        throw LockedItemError("save id " + std::to_string(*locked) + " is locked; \"" + plan.action +
+                              "\" was refused and nothing was spent");
+    }
     plan.id = 0;
     LedgerWrite write = Writing(std::move(rowNow));
     write.begin = std::move(plan);
