@@ -85,8 +85,9 @@ void CheckVolumesReachEverySound(SceneChecks& checks) {
     }
     for (const AudioSource* source : checks.scene().All<AudioSource>()) {
         if (!reached.contains(&source->gameObject()))
-            checks.Report(source->gameObject(), "AudioSource", "is reached by neither volume",
-                          "a source listed in SettingsGames.soundAudioSource, so that the sounds volume sets it");
+            checks.Report(
+                source->gameObject(), "AudioSource", "is reached by neither volume",
+                "a source listed in SettingsGames.soundAudioSource, so that the sounds volume sets it");
     }
 }
 
