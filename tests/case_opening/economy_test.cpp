@@ -7,12 +7,13 @@
 #include "case_opening/rarity_odds.h"
 #include "player_data/items.h"
 #include "support/designed_odds.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kMainScene = std::string(LOOTLINE_SOURCE_DIR) + "/assets/scenes/main.json";
+const std::string kMainScene = kShippedScene;
 
 // Every roll of 0 to 999 picks the rarity the design gives it, and each rarity's chance is its
 // share of the thousand rolls.
