@@ -31,10 +31,12 @@ enum class LedgerAction : std::uint8_t {
     BetReturned,  // a roulette stake given back before its spin
     SpinWon,
     SpinLost,
+    // Many owned items sold at once, one "sold" row each when it is finished.
+    QuickSale,
 };
 
 // The stored names, in the order of LedgerAction.
-inline constexpr std::array<std::string_view, 16> kLedgerActionNames{
+inline constexpr std::array<std::string_view, 17> kLedgerActionNames{
     "starting coins",
     "negative balance replaced",
     "opening balance",
@@ -51,8 +53,9 @@ inline constexpr std::array<std::string_view, 16> kLedgerActionNames{
     "bet returned",
     "spin won",
     "spin lost",
+    "quick sale",
 };
-static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::SpinLost) + 1);
+static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::QuickSale) + 1);
 
 // The name the ledger stores for the action.
 inline std::string StoredName(LedgerAction action) {

@@ -15,6 +15,7 @@
 #include "player_data/coins.h"
 #include "player_data/inventory_store.h"
 #include "player_data/item_locks.h"
+#include "player_data/items.h"
 
 namespace lootline {
 namespace {
@@ -53,6 +54,8 @@ constexpr FinishedText kFinished[] = {
      "Your last bet was returned: the item is back in your inventory", false},
     {LedgerAction::SpinWon, "Ваша последняя ставка выиграла", "Your last bet won", true},
     {LedgerAction::SpinLost, "Ваша последняя ставка проиграла", "Your last bet lost", false},
+    {LedgerAction::QuickSale, "Ваша быстрая продажа завершена, проданы все её предметы",
+     "Your quick sale was finished, every item of it sold", true},
 };
 // Any other action, with its coins when it paid any.
 constexpr FinishedText kFinishedOther = {std::nullopt, "Ваше последнее действие завершено",
@@ -112,9 +115,31 @@ void PendingActions::Finish(std::int64_t id) {
         platform_.ledger.Write(ids);
     }
     inventory.Apply(action->spend, action->grant);
+    if (ActionNamed(action->action) == LedgerAction::QuickSale) {
+        FinishQuickSale(*action);
+        return;
+    }
     LedgerWrite finish = Writing(Coins::Row(action->action, action->spend, action->grant));
     finish.finish = id;
     OnCamera<Coins>(platform_).Commit(action->coins, std::move(finish));
+}
+
+// Each item of a quick sale is a sale of its own in the ledger, at its catalogue price, so the
+// statistics and the audit count it as any other; the last row takes what the prices do not
+// make up of the sum the player agreed to, should the catalogue have changed since.
+void PendingActions::FinishQuickSale(const PendingAction& action) {
+    const Items& catalogue = FindCatalogue(platform_);
+    LedgerWrite finish;
+    finish.finish = action.id;
+    std::vector<std::int64_t> amounts;
+    std::int64_t left = action.coins;
+    for (const LedgerItem& item : action.spend) {
+        finish.rows.push_back(Coins::Row(StoredName(LedgerAction::Sold), {item}));
+        amounts.push_back(catalogue.Holds(item.idItems) ? catalogue.At(item.idItems).itemsPricent : 0);
+        left -= amounts.back();
+    }
+    if (!amounts.empty()) amounts.back() += left;
+    OnCamera<Coins>(platform_).CommitEach(amounts, std::move(finish));
 }
 
 void PendingActions::TakeOut(std::int64_t id) {

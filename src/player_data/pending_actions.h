@@ -52,6 +52,9 @@ public:
     static std::pair<std::string, std::string> FinishedNotice(const PendingAction& action);
 
 private:
+    // The coins and the rows that close a quick sale, one "sold" row an item.
+    void FinishQuickSale(const PendingAction& action);
+
     Platform& platform_;
 };
 
