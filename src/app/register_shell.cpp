@@ -12,6 +12,7 @@
 #include "shell/obj_deactive.h"
 #include "shell/profil_end_gps.h"
 #include "shell/promokod.h"
+#include "shell/quick_open_switch.h"
 #include "shell/restore_prompt.h"
 #include "shell/settings_games.h"
 #include "shell/statistics_page.h"
@@ -32,6 +33,7 @@ void RegisterShell(engine::Registry& r) {
 
     r.Add<SettingsGames>();
     r.Add<FPS>();
+    r.Add<QuickOpenSwitch>();
     r.Add<Achievements>();
 
     r.Add<Advertising>();

@@ -24,7 +24,8 @@ public:
     static void Describe(D& d) {
         d.Field("ac", &ScrollScript::ac)
             .Field("panelOpenCase", &ScrollScript::panelOpenCase)
-            .Field("arrow", &ScrollScript::arrow);
+            .Field("arrow", &ScrollScript::arrow)
+            .Operation("Skip", &ScrollScript::Skip);
     }
 
     // The tick, the ordinary stop sound, and the stop sound of an item tagged "Red" or "Yellow".
@@ -47,12 +48,27 @@ public:
     void Update() override;
     void OnDisable() override;
 
+    // A tap on the turning strip: the rest of its motion runs at once, the very steps each
+    // frame would have run, unheard, so it stops on the item and at the place it would have
+    // stopped anyway. With the setting "open quickly" every draw is skipped so.
+    void Skip();
+
 private:
     void DrawSpeed();
     void Stop(OpenCase& draw, Object& item);
     void Tick(const Object& item);
     // One of `ac` once, on the strip's own source.
     void Play(std::size_t clip);
+
+    // Runs the frames' steps until the strip has stopped and won.
+    void RunToRest(OpenCase& draw);
+
+    // Set while the motion runs to rest: the ticks of the items passing are not heard.
+    bool skipping_ = false;
+    // A skip asked for before the strip's first frame waits for it.
+    bool skipAsked_ = false;
+    // The frames this draw has turned, its own steps only.
+    int turnedFrames_ = 0;
 };
 
 }  // namespace lootline

@@ -33,6 +33,7 @@ inline constexpr StoredKey kStoredKeys[] = {
     {"InventorySort", StoredType::Integer},
     {"InventoryRarity", StoredType::Integer},
     {"InventoryCase", StoredType::String},
+    {"OpenQuickly", StoredType::Integer},
 };
 
 // The key's entry, or none when the game stores nothing under it by name.
