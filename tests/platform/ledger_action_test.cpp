@@ -30,6 +30,7 @@ TEST(LedgerAction, EveryActionKeepsItsStoredNameBothWays) {
         {BetReturned, "bet returned"},
         {SpinWon, "spin won"},
         {SpinLost, "spin lost"},
+        {QuickSale, "quick sale"},
     };
     ASSERT_EQ(std::size(kStored), kLedgerActionNames.size()) << "an action without its stored name here";
     for (const auto& c : kStored) {
