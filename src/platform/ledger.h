@@ -51,6 +51,8 @@ struct LedgerWrite {
     // Written as a new pending action when its id is 0, else over the pending one with that id.
     std::optional<PendingAction> begin;
     std::int64_t finish = 0;  // the pending action that this write closes; 0 for none
+    // String preferences written with it (a promo code's mark), as PreferenceStore::SetString would.
+    std::vector<std::pair<std::string, std::string>> strings = {};
 };
 
 // The player's ledger of every change of coins and items, and the journal of actions begun
