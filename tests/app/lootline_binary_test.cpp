@@ -63,6 +63,10 @@ TEST_F(LootlineBinaryTest, WithoutAScriptRunsTheSceneForABoundedTimeAndShowsItsL
 
 TEST_F(LootlineBinaryTest, RejectsBadInputWithExitCode2) {
     const std::string broken = (dir / "broken.json").string();
+    // A file with a hole: larger than a script may be, without taking the disk.
+    const std::string huge = (dir / "huge.txt").string();
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, (std::uintmax_t{16} << 20) + 1);
     std::ofstream(broken) << R"({"objects": [{"name": "Canvas", "components": [{"type": "Wheel"}]}]})";
     const std::pair<std::string, std::string> cases[] = {
         {"--bogus", "lootline: unknown option '--bogus'\nTry 'lootline --help'.\n"},
@@ -73,6 +77,13 @@ TEST_F(LootlineBinaryTest, RejectsBadInputWithExitCode2) {
          "lootline: " + (dir / "none.txt").string() + ": cannot open the script\n"},
         {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" + dir.str() + "'",
          "lootline: " + dir.str() + ": is a folder, not a script\n"},
+        // A device is read until memory runs out: neither a script nor a save is read from one.
+        {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script /dev/zero",
+         "lootline: /dev/zero: not a regular file\n"},
+        {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" + huge + "'",
+         "lootline: " + huge + ": larger than 16 MiB\n"},
+        {"import /dev/zero --data-dir '" + dir.str() + "'",
+         "lootline import: /dev/zero: not a regular file; nothing was changed\n"},
     };
     for (const auto& [arguments, output] : cases) {
         SCOPED_TRACE(arguments);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/bounded_file.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/stderr_log.h"
 
@@ -32,6 +33,10 @@ std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc = 0) {
     for (const unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
+
+// A save holds a player's database and inventory; one past this is no save of ours, and a
+// device would be read until memory runs out.
+constexpr std::uintmax_t kMaxSaveBytes = std::uintmax_t{1} << 30;
 
 std::string ReadWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -137,7 +142,13 @@ void ExportSave(const std::filesystem::path& dataDir, const std::filesystem::pat
 }
 
 std::filesystem::path ImportSave(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
-    const std::vector<Part> parts = Unpack(file.string(), ReadWhole(file));
+    std::string bytes;
+    try {
+        bytes = ReadBoundedFile(file.string(), kMaxSaveBytes);
+    } catch (const BoundedFileError& e) {
+        throw SaveArchiveError(file.string() + ": " + e.what());
+    }
+    const std::vector<Part> parts = Unpack(file.string(), bytes);
     std::filesystem::create_directories(dataDir);
     std::filesystem::path before;
     if (std::filesystem::exists(dataDir / kDatabase) || std::filesystem::exists(dataDir / kInventory)) {
