@@ -9,6 +9,7 @@
 #include "engine/services/fixed_system_language.h"
 #include "engine/services/game_log.h"
 #include "engine/services/pugi_xml.h"
+#include "engine/services/save_archive.h"
 #include "engine/services/seeded_random.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
@@ -21,6 +22,18 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
     s.log = log ? std::move(log) : std::make_unique<GameLog>(options.dataDir, options.verbose);
     auto files = std::make_unique<DiskFiles>(options.dataDir, *s.log);
     files->RemoveStaleTemporaryFiles();
+    // Before the store opens: an import that a stop cut short ends one way or the other, and
+    // the player is told which.
+    switch (FinishImport(options.dataDir, *files)) {
+        case ImportEnd::Finished:
+            s.log->Warning("an import was stopped after it took effect and is now finished: the imported player is in place");
+            break;
+        case ImportEnd::Abandoned:
+            s.log->Warning("an import was stopped before it took effect: the player is as before it");
+            break;
+        case ImportEnd::None:
+            break;
+    }
     s.files = std::move(files);
     auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir, SqliteLedger::kTables);
     s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
