@@ -1,6 +1,7 @@
 #include "shell/advertising.h"
 
 #include "game_common/scene_lookup.h"
+#include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/url_opener.h"
@@ -10,6 +11,14 @@ namespace lootline {
 namespace {
 
 constexpr std::int32_t kRewardedCoins = 5000;
+
+// The reward's row names what paid it.
+LedgerWrite RewardWrite() {
+    LedgerWrite write;
+    write.rows.push_back(Coins::Row("advert reward"));
+    return write;
+}
+
 // The advert count at which a house advert comes instead of the service's.
 constexpr std::int32_t kHouseAdvertAt = 10;
 
@@ -74,7 +83,7 @@ void Advertising::HandleShowResult(ShowResult result) {
             break;
         case ShowResult::Finished:
             platform().log.Info("The ad was successfully shown.");
-            WellKnown<Coins>(platform(), "Camera").AddCoins(kRewardedCoins);
+            WellKnown<Coins>(platform(), "Camera").Commit(kRewardedCoins, RewardWrite());
             break;
     }
 }
