@@ -7,8 +7,8 @@
 #include <map>
 
 #include "engine/field_codecs.h"
-#include "engine/services/bounded_file.h"
 #include "engine/scene_json.h"
+#include "engine/services/bounded_file.h"
 #include "engine/world.h"
 
 namespace lootline::engine {

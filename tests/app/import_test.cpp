@@ -1,8 +1,6 @@
 // What `lootline import` takes: a save checked the way the game reads it, refused whole with the
 // reason otherwise, and explained in the ledger so that the audit passes after it.
 
-#include "app/commands/import_check.h"
-
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "app/commands/audit_command.h"
+#include "app/commands/import_check.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
 #include "support/temp_dir.h"
@@ -53,26 +52,35 @@ TEST(Import, WhatCannotBeReadAsTheGameReadsItIsRefusedWholeSayingWhy) {
         const char* reason;
     } cases[] = {
         {"no database", {{"Date.xml", Inventory({{"2", "1"}, {"2", "4"}})}}, "holds no player database"},
-        {"colliding ids", {{"prefs.sqlite3", sound}, {"Date.xml", Inventory({{"2", "1"}, {"2", "4"}})}},
+        {"colliding ids",
+         {{"prefs.sqlite3", sound}, {"Date.xml", Inventory({{"2", "1"}, {"2", "4"}})}},
          "does not rise"},
         {"not a store", {{"prefs.sqlite3", std::string(4096, 'x')}}, "not a sound SQLite store"},
-        {"a store of another program", {{"prefs.sqlite3", Database({}).substr(0, 100) + std::string(4000, '\0')}},
+        {"a store of another program",
+         {{"prefs.sqlite3", Database({}).substr(0, 100) + std::string(4000, '\0')}},
          "not a sound SQLite store"},
         {"no room for another item",
          {{"prefs.sqlite3", Database({{"Coins", kStoredZero - 1}, {"id", 2147483647}})},
           {"Date.xml", Inventory({{"2147483647", "1"}})}},
          "leaves no room"},
         {"a counter past the limit", {{"prefs.sqlite3", Database({{"id", 2147483647}})}}, "out of range"},
-        {"a counter below the file", {{"prefs.sqlite3", sound}, {"Date.xml", Inventory({{"9", "1"}})}},
+        {"a counter below the file",
+         {{"prefs.sqlite3", sound}, {"Date.xml", Inventory({{"9", "1"}})}},
          "is below save id 9"},
-        {"a signed number", {{"prefs.sqlite3", sound}, {"Date.xml", Inventory({{"2", "+37"}})}}, "plain 32-bit"},
-        {"a blank before a number", {{"prefs.sqlite3", sound}, {"Date.xml", Inventory({{"2", " 37"}})}},
+        {"a signed number",
+         {{"prefs.sqlite3", sound}, {"Date.xml", Inventory({{"2", "+37"}})}},
+         "plain 32-bit"},
+        {"a blank before a number",
+         {{"prefs.sqlite3", sound}, {"Date.xml", Inventory({{"2", " 37"}})}},
          "plain 32-bit"},
         {"hexadecimal", {{"prefs.sqlite3", sound}, {"Date.xml", Inventory({{"0x2", "1"}})}}, "plain 32-bit"},
-        {"another element", {{"prefs.sqlite3", sound}, {"Date.xml", "<root><Drop id=\"2\" idItems=\"1\" /></root>"}},
+        {"another element",
+         {{"prefs.sqlite3", sound}, {"Date.xml", "<root><Drop id=\"2\" idItems=\"1\" /></root>"}},
          "is not an InventoryDrop"},
         {"not XML", {{"prefs.sqlite3", sound}, {"Date.xml", "<root>"}}, "not readable XML"},
-        {"a negative balance", {{"prefs.sqlite3", Database({{"Coins", kStoredZero - 5}})}}, "balance is below 0"},
+        {"a negative balance",
+         {{"prefs.sqlite3", Database({{"Coins", kStoredZero - 5}})}},
+         "balance is below 0"},
         {"a negative counter", {{"prefs.sqlite3", Database({{"xp", -1}})}}, "xp is below 0"},
     };
     for (const auto& c : cases) {

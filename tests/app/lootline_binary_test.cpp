@@ -116,6 +116,45 @@ TEST_F(LootlineBinaryTest, AStoreThatCannotBeWrittenStopsTheStartWithExitCode2) 
                   "keep none of its coins, items or settings; make the file and its folder writable\n");
 }
 
+// The audit and the export only read, so a folder the player may not write is no bar to them.
+TEST_F(LootlineBinaryTest, TheAuditAndTheExportReadAFolderThatCannotBeWritten) {
+    const bool root = ::geteuid() == 0;
+    if (root && !std::filesystem::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "needs setpriv to run as nobody";
+    ASSERT_EQ(Play("set pref Name string Mira\n").exitCode, 0);
+    const std::string data = (dir / "data").string();
+    const std::string out = (dir / "out").string();
+    std::filesystem::create_directory(data);
+    std::filesystem::create_directory(out);
+    std::filesystem::permissions(out, std::filesystem::perms::all);
+    for (const char* file : {"prefs.sqlite3", "prefs.sqlite3-wal"}) {
+        if (std::filesystem::exists(dir / file)) std::filesystem::copy_file(dir / file, data + "/" + file);
+    }
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        std::filesystem::permissions(entry.path(), readOnly);
+    std::filesystem::permissions(data, readOnly | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::group_exec |
+                                           std::filesystem::perms::others_exec);
+    const std::string nobody = root ? "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const Finished audit = RunGame("audit --data-dir '" + data + "'", nobody);
+    EXPECT_EQ(audit.exitCode, 0) << audit.output;
+    const Finished exported = RunGame("export '" + out + "/save' --data-dir '" + data + "'", nobody);
+    EXPECT_EQ(exported.exitCode, 0) << exported.output;
+    EXPECT_TRUE(std::filesystem::exists(out + "/save"));
+    std::filesystem::permissions(data, std::filesystem::perms::all);
+}
+
+// An inventory file that is no file is named, with what is wrong with it.
+TEST_F(LootlineBinaryTest, TheAuditNamesAnInventoryFileItCannotRead) {
+    ASSERT_EQ(Play("set pref Name string Mira\n").exitCode, 0);
+    std::filesystem::create_directory(dir / "Date.xml");
+    const Finished audit = RunGame("audit --data-dir '" + dir.str() + "'");
+    EXPECT_EQ(audit.exitCode, 2);
+    EXPECT_EQ(audit.output, "lootline audit: " + dir.str() + "/Date.xml: not a regular file\n");
+}
+
 TEST_F(LootlineBinaryTest, InfoLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {
     const std::string demo = LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt";
     for (const bool verbose : {false, true}) {

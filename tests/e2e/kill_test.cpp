@@ -1,8 +1,8 @@
 // The game plays openings, keeps and sales, contracts, crafts and spins of the wheel, promo codes,
-// rewarded adverts and settings, and imports a save, and is killed with SIGKILL, at random moments and just before and just after its durable writes. After every kill
-// the data must be whole: the inventory file in its exact format with unique rising save ids, the preference
-// database sound, and every coin and item explained by the ledger. The next start finishes what the kill
-// left, and the player plays on from there.
+// rewarded adverts and settings, and imports a save, and is killed with SIGKILL, at random moments and just
+// before and just after its durable writes. After every kill the data must be whole: the inventory file in
+// its exact format with unique rising save ids, the preference database sound, and every coin and item
+// explained by the ledger. The next start finishes what the kill left, and the player plays on from there.
 //
 // LOOTLINE_KILLS sets the number of kills (`make soak` runs thousands); the default suits
 // every test run.
@@ -105,13 +105,15 @@ void OwnItemsAtFirst(const std::string& dataDir) {
         if (kind == 0) {
             const char* const codes[] = {"LOOTLINE", "CRATEDAY", "LUCKY7"};
             host.Tap(*game.world, "Canvas/Center/Menu/Card/Promo");
-            game.world->Find("Canvas/Center/Promo/Card/Code")->GetComponent<InputField>()->text = codes[seed % 3];
+            game.world->Find("Canvas/Center/Promo/Card/Code")->GetComponent<InputField>()->text =
+                codes[seed % 3];
             host.Tap(*game.world, "Canvas/Center/Promo/Card/Activate");
             tapIfShown("Canvas/Center/Promo/Success/Panel/Close");
             tapIfShown("Canvas/Center/Promo/Failure/Panel/Close");
         } else if (kind == 1) {
             host.Tap(*game.world, "Canvas/Center/Menu/Card/Reward");
-            static_cast<engine::RecordingAdService&>(*game.world->services().ads).Answer(ShowResult::Finished);
+            static_cast<engine::RecordingAdService&>(*game.world->services().ads)
+                .Answer(ShowResult::Finished);
         } else {
             host.Tap(*game.world, "Canvas/Center/Menu/Card/Settings");
             const std::string card = "Canvas/Center/SettingsPage/Card/";
@@ -373,9 +375,9 @@ TEST(KillTest, AnImportKilledAnywhereLeavesOnePlayerWholeAndSaysWhich) {
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
 
-        const std::string when = "after import " + std::to_string(kill) +
-                                 (killed ? " killed" + (byWrite ? " at write " + std::to_string(at.target) : "")
-                                         : " finished");
+        const std::string when =
+            "after import " + std::to_string(kill) +
+            (killed ? " killed" + (byWrite ? " at write " + std::to_string(at.target) : "") : " finished");
         // What every start does first.
         engine::DiskFiles files(data, log);
         const engine::ImportEnd end = engine::FinishImport(data, files);

@@ -187,6 +187,18 @@ TEST(RoulettePointer, TheFirstContactIsSilentAndEveryLaterOneTicks) {
     EXPECT_EQ(scene.Ticks(), 2 + scene.arrow().i - 1);
 }
 
+// Headless, the ticks of thousands of spins are not all remembered: the latest are.
+TEST(RoulettePointer, AHeadlessRunRemembersTheLatestTicksOnly) {
+    RouletteScene scene(kThree);
+    scene.Show();
+    scene.audio().Clear();
+    AudioSource& tick = *scene.At(S::kWheelPage + "/Pointer").GetComponent<AudioSource>();
+    for (int i = 0; i < 50'000; ++i) scene.audio().Play(tick);
+    EXPECT_GE(scene.audio().played().size(), engine::RecordingAudio::kKept);
+    EXPECT_LE(scene.audio().played().size(), 2 * engine::RecordingAudio::kKept);
+    EXPECT_EQ(scene.audio().played().back().object, "Pointer");
+}
+
 // A whole spin at 1/60 s frames takes speed / deceleration seconds, give or take a frame, and
 // settles in the frame after.
 TEST(RouletteSpin, AWholeSpinStopsAfterSpeedOverDecelerationSeconds) {

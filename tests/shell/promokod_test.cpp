@@ -110,7 +110,8 @@ TEST(PromoCodes, ACodeWhoseWriteFailsIsNeitherUsedNorPaidAndSaysSo) {
     game.game.services.ledger = std::move(ledger);
     game.Launch();
     full = true;
-    EXPECT_EQ(game.Enter("bonus"), (Outcome{false, true, "the promo code could not be saved: try again.", 100}));
+    EXPECT_EQ(game.Enter("bonus"),
+              (Outcome{false, true, "the promo code could not be saved: try again.", 100}));
     EXPECT_FALSE(game.prefs().HasKey("BONUS"));
     full = false;
     EXPECT_EQ(game.Enter("bonus"), (Outcome{true, false, "you have received 500 р", 600}));

@@ -46,8 +46,10 @@ std::vector<LedgerItem> InventoryOf(const std::string& text) {
         const auto id = EntryNumberOf(entry, "id");
         const auto idItems = EntryNumberOf(entry, "idItems");
         if (!id || !idItems) Refuse(where + ": id and idItems must be plain 32-bit numbers");
-        if (*id <= last) Refuse(where + ": save id " + std::to_string(*id) + " does not rise above the one before");
-        if (*id > kMostSaveId) Refuse(where + ": save id " + std::to_string(*id) + " leaves no room for more items");
+        if (*id <= last)
+            Refuse(where + ": save id " + std::to_string(*id) + " does not rise above the one before");
+        if (*id > kMostSaveId)
+            Refuse(where + ": save id " + std::to_string(*id) + " leaves no room for more items");
         if (*idItems < 0) Refuse(where + ": item " + std::to_string(*idItems) + " is no item");
         last = *id;
         entries.push_back({*id, *idItems});
@@ -58,7 +60,8 @@ std::vector<LedgerItem> InventoryOf(const std::string& text) {
 std::string Single(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     std::string value;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         value = text ? text : "";
     }
@@ -75,7 +78,8 @@ void CheckStore(const std::filesystem::path& file) {
     const std::string tables =
         opened ? Single(db, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')") : "";
     sqlite3_close(db);
-    if (check != "ok") Refuse("prefs.sqlite3 is not a sound SQLite store" + (check.empty() ? "" : ": " + check));
+    if (check != "ok")
+        Refuse("prefs.sqlite3 is not a sound SQLite store" + (check.empty() ? "" : ": " + check));
     if (tables != "key,type,value") Refuse("prefs.sqlite3 does not hold the game's preferences");
 }
 
@@ -146,7 +150,8 @@ void CheckAndExplainImport(std::vector<SavePart>& parts) {
             inventory = &part;
     }
     if (!database || database->bytes.empty()) Refuse("the save holds no player database");
-    const std::vector<LedgerItem> entries = inventory ? InventoryOf(inventory->bytes) : std::vector<LedgerItem>{};
+    const std::vector<LedgerItem> entries =
+        inventory ? InventoryOf(inventory->bytes) : std::vector<LedgerItem>{};
 
     Folder folder;
     const std::filesystem::path file = folder.path / engine::kSaveDatabase;
@@ -157,7 +162,8 @@ void CheckAndExplainImport(std::vector<SavePart>& parts) {
         engine::SqlitePreferenceStore prefs(folder.path.string(), engine::SqliteLedger::kTables);
         engine::SqliteLedger ledger(prefs.connection(), prefs.path());
         const std::int32_t counter = prefs.GetInt("id");
-        if (counter < 0 || counter > kMostSaveId) Refuse("its save-id counter " + std::to_string(counter) + " is out of range");
+        if (counter < 0 || counter > kMostSaveId)
+            Refuse("its save-id counter " + std::to_string(counter) + " is out of range");
         if (!entries.empty() && counter < entries.back().idSaveItems)
             Refuse("its save-id counter " + std::to_string(counter) + " is below save id " +
                    std::to_string(entries.back().idSaveItems) + " of Date.xml");
@@ -175,7 +181,8 @@ void CheckAndExplainImport(std::vector<SavePart>& parts) {
             input.rows.push_back(std::move(row));
         }
         const AuditResult audit = Audit(input);
-        if (!audit.differences.empty()) Refuse("its ledger does not explain it: " + audit.differences.front());
+        if (!audit.differences.empty())
+            Refuse("its ledger does not explain it: " + audit.differences.front());
     }
     // The store closed, its log folded in: the file is the whole database.
     std::ifstream in(file, std::ios::binary);

@@ -184,7 +184,8 @@ int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
         if (wanted("contracts")) games.contract = OddsOfContract(scene, request);
         if (wanted("wheel")) {
             games.wheel = OddsOfWheel(scene);
-            if (request.simulate > 0 && !games.wheel.empty()) games.spins = SimulateSpins(request, games.wheel);
+            if (request.simulate > 0 && !games.wheel.empty())
+                games.spins = SimulateSpins(request, games.wheel);
         }
         if (request.format == "json") {
             nlohmann::json all = ToJson(games);

@@ -26,13 +26,14 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
     // the player is told which.
     switch (FinishImport(options.dataDir, *files)) {
         case ImportEnd::Finished:
-            s.log->Warning("an import was stopped after it took effect and is now finished: the imported player is in place");
+            s.log->Warning(
+                "an import was stopped after it took effect and is now finished: the imported player is in "
+                "place");
             break;
         case ImportEnd::Abandoned:
             s.log->Warning("an import was stopped before it took effect: the player is as before it");
             break;
-        case ImportEnd::None:
-            break;
+        case ImportEnd::None: break;
     }
     s.files = std::move(files);
     auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir, SqliteLedger::kTables);

@@ -1,8 +1,8 @@
 #include "engine/services/save_archive.h"
 
 #include <array>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "engine/services/bounded_file.h"
 #include "engine/services/disk_files.h"
+#include "engine/services/readable_data_dir.h"
 #include "engine/services/stderr_log.h"
 
 namespace lootline::engine {
@@ -51,8 +52,10 @@ std::string ReadWhole(const std::filesystem::path& file) {
 
 // A consistent copy of the database as it is now, even while another connection has changes
 // in its write-ahead log.
-std::string SnapshotDatabase(const std::filesystem::path& database) {
-    if (!std::filesystem::exists(database)) return {};
+std::string SnapshotDatabase(const std::filesystem::path& dataDir) {
+    if (!std::filesystem::exists(dataDir / kDatabase)) return {};
+    const ReadableDataDir readable(dataDir.string());
+    const auto database = std::filesystem::path(readable.path()) / kDatabase;
     const auto copy = std::filesystem::path(database.string() + ".export-tmp");
     std::filesystem::remove(copy);
     sqlite3* db = nullptr;
@@ -121,7 +124,7 @@ std::vector<Part> Unpack(const std::string& file, const std::string& bytes) {
 
 std::string PackProgress(const std::filesystem::path& dataDir) {
     std::vector<Part> parts;
-    parts.push_back({kDatabase, SnapshotDatabase(dataDir / kDatabase)});
+    parts.push_back({kDatabase, SnapshotDatabase(dataDir)});
     if (std::filesystem::exists(dataDir / kInventory))
         parts.push_back({kInventory, ReadWhole(dataDir / kInventory)});
     return Pack(parts);

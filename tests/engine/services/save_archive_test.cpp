@@ -111,7 +111,8 @@ TEST(SaveArchive, AnImportKeepsTheProgressItReplacesInAnExportBesideIt) {
 // Stops the import at one of its writes, as a power cut would: the write does not happen.
 class StoppingFiles : public DiskFiles {
 public:
-    StoppingFiles(const fs::path& dir, Log& log, int stopAt) : DiskFiles(dir.string(), log), stopAt_(stopAt) {}
+    StoppingFiles(const fs::path& dir, Log& log, int stopAt)
+        : DiskFiles(dir.string(), log), stopAt_(stopAt) {}
     void WriteAllText(const std::string& path, std::string_view text) override {
         if (++writes_ == stopAt_) throw std::runtime_error("stopped");
         DiskFiles::WriteAllText(path, text);
@@ -144,8 +145,7 @@ TEST(SaveArchive, AnImportStoppedAtAnyWriteLeavesOnePlayerWholeAndSaysWhich) {
         try {
             ImportSave(parts, to.path(), files);
             finished = true;
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
         DiskFiles next(to.str(), log);
         const ImportEnd end = FinishImport(to.path(), next);
         const bool imported = SqlitePreferenceStore(to.str()).GetInt("Coins") == 1234;
