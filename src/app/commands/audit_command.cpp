@@ -13,6 +13,7 @@
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
 #include "player_data/coins.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
@@ -144,7 +145,7 @@ AuditInput ReadAuditInput(const std::string& dataDir) {
         if (prefs.HasKey("Coins")) input.balance = Coins::BalanceOf(prefs.GetInt("Coins"));
     }
 
-    const std::string file = dataDir + "/Date.xml";
+    const std::string file = InventoryStore::PathIn(dataDir);
     if (std::filesystem::exists(file)) {
         std::string text;
         try {
