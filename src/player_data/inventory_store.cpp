@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -197,6 +198,48 @@ void InventoryStore::OpenTheLedger() {
         // What can be read is counted; the rest stays in the file for the player to get back.
     }
     ledger.Write({{}, {opening}, {}, 0});
+}
+
+std::pair<std::size_t, std::size_t> InventoryStore::KeepInLineWithTheLedger() {
+    const bool exists = platform_.files.Exists(path_);
+    if (exists) {
+        try {
+            Load();
+        } catch (const InventoryError&) {
+            return {};
+        }
+        if (!readWhole_ || !globalRoot_) return {};
+    }
+    const auto ids = [](const XmlElement& root) {
+        std::vector<std::int32_t> found;
+        for (const XmlElement& entry : root.children) {
+            if (const auto id = SaveIdOf(entry)) found.push_back(*id);
+        }
+        return found;
+    };
+    XmlDocument fresh;
+    XmlDocument& document = exists ? Kept() : fresh;
+    if (!exists) document.root = document.Element("root");
+    std::vector<std::int32_t> before = ids(document.root);
+    const bool rising = std::is_sorted(before.begin(), before.end());
+    InventoryBackups::BringUpToDate(document, platform_.ledger.Rows());
+    // What comes back takes its place by save id in a file whose ids rise, as the game writes it.
+    if (rising)
+        std::stable_sort(document.root.children.begin(), document.root.children.end(),
+                         [](const XmlElement& a, const XmlElement& b) {
+                             return SaveIdOf(a).value_or(0) < SaveIdOf(b).value_or(0);
+                         });
+    std::vector<std::int32_t> after = ids(document.root);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    std::vector<std::int32_t> came, left;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(came));
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(left));
+    if (came.empty() && left.empty()) return {};
+    const SetForTheScope journalled(journalled_);
+    readFrom_.reset();
+    Replace(platform_.xml.Serialize(document.root));
+    return {came.size(), left.size()};
 }
 
 bool InventoryStore::Holds(std::int32_t idSaveItems) {
