@@ -21,14 +21,6 @@
 namespace lootline {
 namespace {
 
-std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, const std::string& path) {
-    if (const std::optional<std::int32_t> value = EntryNumberOf(entry, attribute)) return *value;
-    const std::optional<std::string_view> text = entry.Attribute(attribute);
-    throw InventoryError(path + ": an entry's " + std::string(attribute) + " is " +
-                         (text ? "\"" + std::string(*text) + "\"" : std::string("missing")) +
-                         ", not a 32-bit integer");
-}
-
 XmlElement Entry(XmlDocument& document, const LedgerItem& item) {
     return document.Element(kInventoryEntry, {{"id", std::to_string(item.idSaveItems)},
                                               {"idItems", std::to_string(item.idItems)}});
@@ -101,7 +93,7 @@ void InventoryStore::Load() {
         throw InventoryError(path_ + ": " + e.what());
     }
     readWhole_ = EntriesIfWhole(document.root).has_value();
-    if (!readWhole_) SayUnreadable("");
+    if (!readWhole_) SayUnreadable(document.root.name == "root" ? "" : "the document element is not root");
     if (document.root.name == "root") {
         globalRoot_ = std::move(document);
     } else {
@@ -115,8 +107,21 @@ void InventoryStore::Load() {
 void InventoryStore::SayUnreadable(const std::string& reason) {
     const InventoryBackups backups(platform_.files, platform_.xml, path_);
     if (RestoreOffer::Make(platform_, backups.NewestGood())) return;
-    // A file that parses and holds a damaged entry still shows the entries before it.
-    if (reason.empty()) return;
+    // A file that parses and holds a damaged entry shows every other entry, and keeps that one.
+    if (reason.empty()) {
+        platform_.log.Error("inventory file '" + path_ +
+                            "' holds an entry without a readable id or idItems; " +
+                            "it is not shown and stays in the file as it is");
+        NoticeBoard::Post(
+            platform_,
+            "В файле инвентаря есть запись, которую не удаётся прочитать: она не показана и "
+            "сохранена в файле без изменений: " +
+                path_ + ". Остальные предметы на месте.",
+            "Your inventory file holds an entry that cannot be read: it is not shown and is kept "
+            "unchanged in the file at " +
+                path_ + ". Your other items are all there.");
+        return;
+    }
     NoticeBoard::Post(platform_,
                       "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
                       "сохранён без изменений: " +
@@ -284,7 +289,7 @@ void InventoryStore::Apply(const std::vector<LedgerItem>& spend, const std::vect
 bool InventoryStore::RemoveEntry(std::int32_t idSaveItems) {
     auto& entries = Kept().root.children;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (IsInventoryEntry(*entry) && EntryNumber(*entry, "id", path_) == idSaveItems) {
+        if (SaveIdOf(*entry) == idSaveItems) {
             takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
             entries.erase(entry);
             readFrom_.reset();
@@ -319,8 +324,11 @@ void InventoryStore::ScanEntries(
     Load();
     if (!globalRoot_) return;
     for (const XmlElement& entry : globalRoot_->root.children) {
-        if (IsInventoryEntry(entry))
-            visit(EntryNumber(entry, "id", path_), EntryNumber(entry, "idItems", path_));
+        if (!IsInventoryEntry(entry)) continue;
+        const std::optional<std::int32_t> id = EntryNumberOf(entry, "id");
+        const std::optional<std::int32_t> idItems = EntryNumberOf(entry, "idItems");
+        // One entry that cannot be read must not hide the others; Load has told the player.
+        if (id && idItems) visit(*id, *idItems);
     }
 }
 

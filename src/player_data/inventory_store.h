@@ -75,9 +75,9 @@ public:
     // taken out".
     void WriteBack();
 
-    // Loads, then calls `visit` for each entry in file order; an entry without both numbers
-    // ends the scan with an InventoryError after the earlier ones were visited. `visit` must
-    // leave the inventory alone.
+    // Loads, then calls `visit` for each entry in file order that carries both numbers; one
+    // that does not is passed over (Load has told the player). `visit` must leave the inventory
+    // alone.
     void ScanEntries(const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit);
 
     // Brings a file read whole in line with the ledger, which is ahead of it when an older file
