@@ -1,5 +1,9 @@
 #include "shell/advertising.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "game_common/notice_board.h"
 #include "game_common/scene_lookup.h"
 #include "platform/ledger.h"
 #include "platform/log.h"
@@ -83,7 +87,14 @@ void Advertising::HandleShowResult(ShowResult result) {
             break;
         case ShowResult::Finished:
             platform().log.Info("The ad was successfully shown.");
-            WellKnown<Coins>(platform(), "Camera").Commit(kRewardedCoins, RewardWrite());
+            // The answer comes from the advert service, outside any call of the game's: a reward
+            // that could not be kept is told here.
+            try {
+                WellKnown<Coins>(platform(), "Camera").Commit(kRewardedCoins, RewardWrite());
+            } catch (const std::runtime_error& e) {
+                platform().log.Error(std::string("the advert's reward was not kept: ") + e.what());
+                NoticeBoard::PostWriteFailure(platform());
+            }
             break;
     }
 }
