@@ -87,7 +87,8 @@ private:
         void WriteAllText(const std::string& path, std::string_view text) override {
             Watched(failed_, [&] { inner_.WriteAllText(path, text); });
         }
-        void WriteAllTextKeepingVersions(const std::string& path, std::string_view text, int versions) override {
+        void WriteAllTextKeepingVersions(const std::string& path, std::string_view text,
+                                         int versions) override {
             Watched(failed_, [&] { inner_.WriteAllTextKeepingVersions(path, text, versions); });
         }
         void KeepAs(const std::string& path, const std::string& newPath) override {

@@ -5,6 +5,7 @@
 
 #include "game_common/notice_board.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -19,7 +20,7 @@ constexpr std::int32_t kRewardedCoins = 5000;
 // The reward's row names what paid it.
 LedgerWrite RewardWrite() {
     LedgerWrite write;
-    write.rows.push_back(Coins::Row("advert reward"));
+    write.rows.push_back(Coins::Row(StoredName(LedgerAction::AdvertReward)));
     return write;
 }
 
@@ -90,7 +91,7 @@ void Advertising::HandleShowResult(ShowResult result) {
             // The answer comes from the advert service, outside any call of the game's: a reward
             // that could not be kept is told here.
             try {
-                WellKnown<Coins>(platform(), "Camera").Commit(kRewardedCoins, RewardWrite());
+                OnCamera<Coins>(platform()).Commit(kRewardedCoins, RewardWrite());
             } catch (const std::runtime_error& e) {
                 platform().log.Error(std::string("the advert's reward was not kept: ") + e.what());
                 NoticeBoard::PostWriteFailure(platform());

@@ -5,6 +5,7 @@
 
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -36,10 +37,10 @@ void Promokod::ActivationCodes() {
             // code unused and unpaid, and success shows only once it is kept.
             LedgerWrite write;
             write.strings = {{entered, "true"}};
-            write.rows.push_back(Coins::Row("promo code"));
+            write.rows.push_back(Coins::Row(StoredName(LedgerAction::PromoCode)));
             write.rows.back().subject = entered;
             try {
-                WellKnown<Coins>(platform(), "Camera").Commit(code.nagrada, std::move(write));
+                OnCamera<Coins>(platform()).Commit(code.nagrada, std::move(write));
             } catch (const std::runtime_error& e) {
                 platform().log.Error("the promo code " + entered + " was not kept: " + e.what());
                 return Show(kFailure, ByLanguage(prefs, "промокод не удалось сохранить: попробуйте ещё раз.",

@@ -110,7 +110,7 @@ LedgerRow Explaining(const AuditInput& input) {
         return false;
     };
     LedgerRow row;
-    row.action = "imported";
+    row.action = StoredName(LedgerAction::Imported);
     row.coinsBefore = input.rows.empty() ? 0 : input.rows.back().coinsAfter;
     row.coinsAfter = input.balance.value_or(row.coinsBefore);
     std::map<std::int32_t, LedgerItem> owned;
