@@ -160,7 +160,7 @@ void InventoryStore::Append(bool afterKept, const std::vector<LedgerItem>& entri
     }
     for (const LedgerItem& entry : entries) root.children.push_back(Entry(appended, entry));
     const std::string text = platform_.xml.Serialize(root);
-    platform_.log.Info(text);
+    platform_.log.Detail(text);
     Replace(text);
 }
 
