@@ -2,6 +2,8 @@
 // a write that fails is told on the notice in their language, nothing is charged or spent for
 // what was not kept, and the game goes on (the same action works once there is room).
 
+#include "support/full_disk.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,7 +18,6 @@
 #include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/player_data_fixture.h"
-#include "support/full_disk.h"
 #include "support/shipped_player.h"
 
 namespace lootline::testing {
@@ -82,30 +83,35 @@ const struct {
     const char* action;
     std::function<void(Player&)> play;
 } kActions[] = {
-    {"a case", [](Player& p) {
+    {"a case",
+     [](Player& p) {
          p.Tap("Canvas/NavBar/Cases");
          p.Tap("Canvas/Center/Cases/List/Case1");
          p.Tap(kPanel + "/CaseOpner/Open");
      }},
-    {"a sale", [](Player& p) {
+    {"a sale",
+     [](Player& p) {
          p.Tap("Canvas/NavBar/Inventory");
          p.Tap(kInventory + "/Content/InvItem");
          p.Tap(kInventory + "/ToSellDrop/Image/Sell");
      }},
-    {"a contract", [](Player& p) {
+    {"a contract",
+     [](Player& p) {
          p.Tap("Canvas/NavBar/Games");
          p.Tap("Canvas/Center/Games/Contracts");
          for (std::size_t i = 0; i < 3; ++i) p.TapItem(kContracts + "/List/Content", i);
          p.Tap(kContracts + "/Controls/Go");
      }},
-    {"a craft", [](Player& p) {
+    {"a craft",
+     [](Player& p) {
          p.Tap("Canvas/NavBar/Games");
          p.Tap("Canvas/Center/Games/Craft");
          p.Tap(kCraft + "/ItemsCraft/Recipes/Recipe42");
          for (std::size_t i = 0; i < 5; ++i) p.TapItem(kCraft + "/PanelCrafting/List/Content", i);
          p.Tap(kCraft + "/PanelCrafting/Go");
      }},
-    {"a spin", [](Player& p) {
+    {"a spin",
+     [](Player& p) {
          p.Tap("Canvas/NavBar/Games");
          p.Tap("Canvas/Center/Games/Roulette");
          p.Tap(kRoulette + "/Choice/Colors/ColorRed");
@@ -113,17 +119,20 @@ const struct {
          p.Tap(kRoulette + "/Choice/Bet");
          p.Tap(kRoulette + "/Roulette/Spin");
      }},
-    {"an advert's reward", [](Player& p) {
+    {"an advert's reward",
+     [](Player& p) {
          p.Tap("Canvas/NavBar/Menu");
          p.Tap("Canvas/Center/Menu/Card/Reward");
          static_cast<engine::RecordingAdService&>(*p.game.world->services().ads).Answer(ShowResult::Finished);
      }},
-    {"an avatar", [](Player& p) {
+    {"an avatar",
+     [](Player& p) {
          p.Tap("Canvas/NavBar/Menu");
          p.Tap("Canvas/Center/Menu/Card/Settings");
          p.Tap("Canvas/Center/SettingsPage/Card/Avatars/Avatar3");
      }},
-    {"a background", [](Player& p) {
+    {"a background",
+     [](Player& p) {
          p.Tap("Canvas/NavBar/Menu");
          p.Tap("Canvas/Center/Menu/Card/Settings");
          p.Tap("Canvas/Center/SettingsPage/Card/Backgrounds/Bg4");

@@ -115,6 +115,31 @@ TEST_F(Restore, AnEntryThatCannotBeReadIsLeftOutAndTheRestShown) {
     EXPECT_EQ(told.exitCode, 0) << told.output;
 }
 
+// A folder where the inventory file should be is moved aside like an unreadable file, by the
+// command and by the game alike, and the audit names what it cannot read.
+TEST_F(Restore, AFolderInPlaceOfTheFileIsKeptAsideAndTheCopyTakesItsPlace) {
+    for (const bool byTheGame : {false, true}) {
+        SCOPED_TRACE(byTheGame ? "the game" : "the command");
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(path + ".unreadable-1");
+        std::filesystem::create_directory(path);
+        const Finished audit = RunGame("audit --data-dir '" + dir.str() + "'");
+        EXPECT_EQ(audit.exitCode, 2);
+        EXPECT_NE(audit.output.find(path + ": not a regular file"), std::string::npos) << audit.output;
+        const Finished run = byTheGame ? Play(
+                                             "set pref Language string EN\n"
+                                             "expect active Canvas/RestorePrompt true\n"
+                                             "tap Canvas/RestorePrompt/Panel/Restore\n"
+                                             "frames 1\n"
+                                             "expect active Canvas/RestorePrompt false\n")
+                                       : RunGame("restore --data-dir '" + dir.str() + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(std::filesystem::is_directory(path + ".unreadable-1"));
+        EXPECT_EQ(ReadText(path), whole);
+        EXPECT_EQ(RunGame("audit --data-dir '" + dir.str() + "'").exitCode, 0);
+    }
+}
+
 TEST_F(Restore, TheCommandRestoresLikeTheGameAndSaysWhenThereIsNothingToDo) {
     const Finished restored = RunGame("restore --data-dir '" + dir.str() + "'");
     EXPECT_EQ(restored.exitCode, 0) << restored.output;

@@ -29,7 +29,8 @@ struct FullDisk {
 
 class FullDiskFiles : public Files {
 public:
-    FullDiskFiles(std::unique_ptr<Files> inner, const FullDisk& disk) : inner_(std::move(inner)), disk_(disk) {}
+    FullDiskFiles(std::unique_ptr<Files> inner, const FullDisk& disk)
+        : inner_(std::move(inner)), disk_(disk) {}
     std::string PersistentDataPath() const override { return inner_->PersistentDataPath(); }
     bool Exists(const std::string& path) const override { return inner_->Exists(path); }
     std::string ReadAllText(const std::string& path) const override { return inner_->ReadAllText(path); }
@@ -55,7 +56,9 @@ private:
 class FullDiskPrefs : public engine::PreferenceBackend {
 public:
     FullDiskPrefs(std::unique_ptr<PreferenceStore> inner, const FullDisk& disk)
-        : inner_(std::move(inner)), backend_(dynamic_cast<engine::PreferenceBackend*>(inner_.get())), disk_(disk) {}
+        : inner_(std::move(inner)),
+          backend_(dynamic_cast<engine::PreferenceBackend*>(inner_.get())),
+          disk_(disk) {}
     std::int32_t GetInt(std::string_view key) override { return inner_->GetInt(key); }
     float GetFloat(std::string_view key) override { return inner_->GetFloat(key); }
     std::string GetString(std::string_view key) override { return inner_->GetString(key); }
@@ -87,7 +90,8 @@ private:
 
 class FullDiskLedger : public Ledger {
 public:
-    FullDiskLedger(std::unique_ptr<Ledger> inner, const FullDisk& disk) : inner_(std::move(inner)), disk_(disk) {}
+    FullDiskLedger(std::unique_ptr<Ledger> inner, const FullDisk& disk)
+        : inner_(std::move(inner)), disk_(disk) {}
     std::int64_t Write(const LedgerWrite& write) override {
         disk_.Write();
         return inner_->Write(write);
