@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,8 @@ public:
     // One frame of the spin's motion, `dt` seconds long: what Update does while the wheel turns.
     void Turn(float dt);
     // The sector the pointer names: the one it touched last, or, when it recorded none, the
-    // one under its tip.
-    std::string LandedOn();
+    // one under its tip; none when no sector is there either.
+    std::optional<std::string> LandedOn();
 
 private:
     void Settle();

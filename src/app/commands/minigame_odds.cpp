@@ -256,7 +256,7 @@ Observed SimulateSpins(const OddsRequest& request, const std::vector<ColorOdds>&
                 sinceLook = 0;
             }
         }
-        const std::string landed = wheel.LandedOn();
+        const std::string landed = wheel.LandedOn().value_or("");
         std::size_t k = 0;
         while (k + 1 < seen.outcomes.size() && seen.outcomes[k] != landed) ++k;
         ++seen.counts[k];
