@@ -31,13 +31,15 @@ enum class LedgerAction : std::uint8_t {
     BetReturned,  // a roulette stake given back before its spin
     SpinWon,
     SpinLost,
-    PromoCode,     // a promo code's reward, its mark written with it
-    AdvertReward,  // a rewarded advert watched to the end
-    Imported,      // what an imported save brought beyond what its own rows explain
+    PromoCode,       // a promo code's reward, its mark written with it
+    AdvertReward,    // a rewarded advert watched to the end
+    Imported,        // what an imported save brought beyond what its own rows explain
+    ImportFinished,  // an import that a stop cut short after it took effect, finished at start
+    ImportGivenUp,   // an import that a stop cut short before it took effect, given up at start
 };
 
 // The stored names, in the order of LedgerAction.
-inline constexpr std::array<std::string_view, 19> kLedgerActionNames{
+inline constexpr std::array<std::string_view, 21> kLedgerActionNames{
     "starting coins",
     "negative balance replaced",
     "opening balance",
@@ -57,8 +59,10 @@ inline constexpr std::array<std::string_view, 19> kLedgerActionNames{
     "promo code",
     "advert reward",
     "imported",
+    "import finished",
+    "import given up",
 };
-static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::Imported) + 1);
+static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::ImportGivenUp) + 1);
 
 // The name the ledger stores for the action.
 inline std::string StoredName(LedgerAction action) {

@@ -12,6 +12,8 @@
 #include "app/commands/import_check.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
+#include "support/run_game.h"
+#include "support/shipped_paths.h"
 #include "support/temp_dir.h"
 
 namespace lootline::testing {
@@ -100,7 +102,7 @@ TEST(Import, WhatCannotBeReadAsTheGameReadsItIsRefusedWholeSayingWhy) {
 // that brings them, and the audit of the imported player finds nothing unexplained.
 TEST(Import, TheImportExplainsWhatItBringsSoThatTheAuditPasses) {
     TempDir data;
-    std::vector<SavePart> parts = engine::ReadSave(LOOTLINE_SOURCE_DIR "/assets/scripts/demo-minigames.save");
+    std::vector<SavePart> parts = engine::ReadSave(kMinigamesDemoSave);
     CheckAndExplainImport(parts);
     for (const SavePart& part : parts) std::ofstream(data.path() / part.name, std::ios::binary) << part.bytes;
     const AuditInput input = ReadAuditInput(data.str());
@@ -114,6 +116,34 @@ TEST(Import, TheImportExplainsWhatItBringsSoThatTheAuditPasses) {
     CheckAndExplainImport(parts);
     for (const SavePart& part : parts) std::ofstream(data.path() / part.name, std::ios::binary) << part.bytes;
     EXPECT_EQ(ReadAuditInput(data.str()).rows.size(), 1u);
+}
+
+// An import that a stop cut short is finished, or given up, by the next start, which tells the
+// player which on the notice; the audit then finds nothing unexplained.
+TEST(Import, AnImportCutShortEndsAtTheNextStartWhichSaysWhich) {
+    for (const bool tookEffect : {true, false}) {
+        SCOPED_TRACE(tookEffect ? "the mark written" : "before the mark");
+        TempDir data, scripts;
+        std::vector<SavePart> parts = engine::ReadSave(kMinigamesDemoSave);
+        CheckAndExplainImport(parts);
+        for (const SavePart& part : parts)
+            std::ofstream(data.path() / (part.name + ".importing"), std::ios::binary) << part.bytes;
+        if (tookEffect) std::ofstream(data.path() / "import.pending") << "prefs.sqlite3\nDate.xml\n";
+        const std::string script = (scripts.path() / "told.txt").string();
+        std::ofstream(script) << "expect text Canvas/Notice/Panel/Text \""
+                              << (tookEffect
+                                      ? "The import stopped last time was finished: the imported player is "
+                                        "yours now."
+                                      : "The import stopped last time did not take effect: your player is "
+                                        "as it was.")
+                              << "\"\n";
+        const Finished run =
+            RunGame("--headless --locale en --data-dir '" + data.str() + "' --script '" + script + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(std::filesystem::exists(data.path() / "Date.xml"), tookEffect);
+        const Finished audit = RunGame("audit --data-dir '" + data.str() + "'");
+        EXPECT_EQ(audit.exitCode, 0) << audit.output;
+    }
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ TEST(LedgerAction, EveryActionKeepsItsStoredNameBothWays) {
         {PromoCode, "promo code"},
         {AdvertReward, "advert reward"},
         {Imported, "imported"},
+        {ImportFinished, "import finished"},
+        {ImportGivenUp, "import given up"},
     };
     ASSERT_EQ(std::size(kStored), kLedgerActionNames.size()) << "an action without its stored name here";
     for (const auto& c : kStored) {

@@ -22,22 +22,28 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
     s.log = log ? std::move(log) : std::make_unique<GameLog>(options.dataDir, options.verbose);
     auto files = std::make_unique<DiskFiles>(options.dataDir, *s.log);
     files->RemoveStaleTemporaryFiles();
-    // Before the store opens: an import that a stop cut short ends one way or the other, and
-    // the player is told which.
-    switch (FinishImport(options.dataDir, *files)) {
-        case ImportEnd::Finished:
-            s.log->Warning(
-                "an import was stopped after it took effect and is now finished: the imported player is in "
-                "place");
-            break;
-        case ImportEnd::Abandoned:
-            s.log->Warning("an import was stopped before it took effect: the player is as before it");
-            break;
-        case ImportEnd::None: break;
-    }
+    // Before the store opens: an import that a stop cut short ends one way or the other.
+    const ImportEnd imported = FinishImport(options.dataDir, *files);
+    if (imported == ImportEnd::Finished)
+        s.log->Warning(
+            "an import was stopped after it took effect and is now finished: the imported player is in "
+            "place");
+    if (imported == ImportEnd::Abandoned)
+        s.log->Warning("an import was stopped before it took effect: the player is as before it");
     s.files = std::move(files);
     auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir, SqliteLedger::kTables);
     s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
+    // The game tells the player which, in their language, as it tells any action a stop left.
+    if (imported != ImportEnd::None) {
+        LedgerWrite told;
+        told.begin = PendingAction{0,
+                                   StoredName(imported == ImportEnd::Finished ? LedgerAction::ImportFinished
+                                                                              : LedgerAction::ImportGivenUp),
+                                   0,
+                                   {},
+                                   {}};
+        s.ledger->Write(told);
+    }
     s.prefs = std::move(prefs);
     s.xml = std::make_unique<PugiXml>();
     s.random = std::make_unique<SeededRandom>(options.seed);
