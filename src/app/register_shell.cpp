@@ -4,6 +4,7 @@
 #include "shell/advertising.h"
 #include "shell/chosen_mark.h"
 #include "shell/drop_button.h"
+#include "shell/empty_list_note.h"
 #include "shell/fps.h"
 #include "shell/fps_status.h"
 #include "shell/inventory_filter.h"
@@ -37,6 +38,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<FPS>();
     r.Add<FpsStatus>();
     r.Add<ChosenMark>();
+    r.Add<EmptyListNote>();
     r.Add<QuickOpenSwitch>();
     r.Add<Achievements>();
 

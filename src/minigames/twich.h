@@ -51,6 +51,12 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    // One frame of the spin's motion, `dt` seconds long: what Update does while the wheel turns.
+    void Turn(float dt);
+    // The sector the pointer names: the one it touched last, or, when it recorded none, the
+    // one under its tip; none when no sector is there either.
+    std::optional<std::string> LandedOn();
+
     // The wheel's skip button: the rest of the spin runs at once, the very steps of its frames,
     // each followed by the pointer's contacts that the frame's physics would have reported, so
     // it settles on the sector it would have settled on, at the same angle.
@@ -61,9 +67,6 @@ private:
     // Puts the outcome in place of the stake's return and finishes it: `amount` coins won,
     // none for a loss.
     void Pay(bool won, std::int32_t amount);
-    // The sector the pointer names: the one it touched last, or, when it recorded none, the
-    // one under its tip; none when no sector is there either.
-    std::optional<std::string> LandedOn();
     void ShowLoss();
     void ShowWin(std::int32_t amount);
 

@@ -54,6 +54,11 @@ constexpr FinishedText kFinished[] = {
      "Your last bet was returned: the item is back in your inventory", false},
     {LedgerAction::SpinWon, "Ваша последняя ставка выиграла", "Your last bet won", true},
     {LedgerAction::SpinLost, "Ваша последняя ставка проиграла", "Your last bet lost", false},
+    {LedgerAction::ImportFinished,
+     "Импорт, прерванный в прошлый раз, завершён: теперь ваш игрок — импортированный",
+     "The import stopped last time was finished: the imported player is yours now", false},
+    {LedgerAction::ImportGivenUp, "Импорт, прерванный в прошлый раз, не состоялся: ваш игрок остался прежним",
+     "The import stopped last time did not take effect: your player is as it was", false},
     {LedgerAction::QuickSale, "Ваша быстрая продажа завершена, проданы все её предметы",
      "Your quick sale was finished, every item of it sold", true},
 };
