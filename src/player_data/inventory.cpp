@@ -8,6 +8,7 @@
 #include "game_common/notice_board.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -21,6 +22,12 @@
 #include "player_data/pending_actions.h"
 
 namespace lootline {
+
+const Object* Inventory::PadlockOf(Platform& platform) {
+    const Object* camera = platform.scene.Find(well_known::kCamera);
+    const Inventory* inventory = camera ? camera->GetComponent<Inventory>() : nullptr;
+    return inventory ? inventory->padlock.get() : nullptr;
+}
 
 void Inventory::Awake() { InventoryStore::Of(platform()); }
 

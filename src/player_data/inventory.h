@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/platform.h"
 #include "platform/scene.h"
 
 namespace lootline {
@@ -32,6 +33,10 @@ public:
     ObjectRef padlock;
     // The label of what the shown items sell for together; none in a scene without one.
     ObjectRef totalValue;
+
+    // The padlock of the game's inventory, for the other lists of owned items; none in a scene
+    // without one.
+    static const Object* PadlockOf(Platform& platform);
 
     void Awake() override;
     // Finishes what a stop left half done (PendingActions), before the first frame.

@@ -103,6 +103,8 @@ TEST(InventoryManage, ALockedItemIsRefusedByEveryRoadThatSpendsItems) {
         // A contract mark, a crafting slot and the roulette's bet item.
         player.Tap("Canvas/NavBar/Games");
         player.Tap("Canvas/Center/Games/Contracts");
+        EXPECT_NE(player.At(kContracts + "/List/Content").child(0).Find("Padlock"), nullptr);
+        EXPECT_EQ(player.At(kContracts + "/List/Content").child(1).Find("Padlock"), nullptr);
         player.TapItem(kContracts + "/List/Content", 0);
         EXPECT_FALSE(player.Selected(kContracts + "/List/Content", 0));
         player.TapItem(kContracts + "/List/Content", 1);
