@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 #include "player_data/item_locks.h"
 #include "player_data/pending_actions.h"
 #include "player_data/player_data_fixture.h"
+#include "support/run_game.h"
 #include "support/shipped_player.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
@@ -145,6 +149,32 @@ TEST(InventoryManage, ALockedItemIsRefusedByEveryRoadThatSpendsItems) {
         EXPECT_EQ(player.Listed(kList).front(), 3);
         EXPECT_EQ(player.prefs().GetString("LockedItems"), "");
     }
+}
+
+// A lock is the player's data: exported with it, and back where the export is imported.
+TEST(InventoryManage, ALockGoesWithTheExportAndComesBackWithTheImport) {
+    TempDir elsewhere, saves;
+    const std::string save = saves.str() + "/progress.lootline";
+    {
+        Player player(SystemLanguageKind::Other, {20, 22});
+        player.Tap("Canvas/NavBar/Inventory");
+        player.TapItem(kList, 1);
+        player.Tap(kWindow + "/Lock");
+        player.game.world.reset();
+        const Finished exported = RunGame("export '" + save + "' --data-dir '" + player.game.dataDir() + "'");
+        ASSERT_EQ(exported.exitCode, 0) << exported.output;
+    }
+    const Finished imported = RunGame("import '" + save + "' --data-dir '" + elsewhere.str() + "'");
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    TestGame game;
+    game.services =
+        engine::MakeHeadlessServices({elsewhere.str(), 1}, std::make_unique<engine::CapturingLog>());
+    game.Start(kShippedScene);
+    game.Awaken();
+    game.Frames(2);
+    EXPECT_TRUE(ItemLocks::Of(game.platform()).IsLocked(3));
+    EXPECT_FALSE(ItemLocks::Of(game.platform()).IsLocked(2));
+    EXPECT_EQ(ReadText(elsewhere.str() + "/Date.xml"), InventoryText(OwnedItems({20, 22})));
 }
 
 // The order and the filters show a way of looking at the file: they are kept for the next start
