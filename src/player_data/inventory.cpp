@@ -68,6 +68,7 @@ void Inventory::LoadInventory() {
     if (totalValue)
         ComponentOn<Text>(*totalValue).text =
             ByLanguage(platform().prefs, "всего: ", "total: ") + PriceText(shown.value);
+    if (Object* note = nothingMatches.get()) note->SetActive(!owned.empty() && shown.items.empty());
     if (damaged) std::rethrow_exception(damaged);
 }
 

@@ -20,6 +20,7 @@ public:
             .Field("windowsSilling", &Inventory::windowsSilling)
             .Field("padlock", &Inventory::padlock)
             .Field("totalValue", &Inventory::totalValue)
+            .Field("nothingMatches", &Inventory::nothingMatches)
             .Operation("LoadInventory", &Inventory::LoadInventory)
             .Operation("WindowsSilling", &Inventory::WindowsSilling)
             .Operation("SellingDrop", &Inventory::SellingDrop)
@@ -33,6 +34,8 @@ public:
     ObjectRef padlock;
     // The label of what the shown items sell for together; none in a scene without one.
     ObjectRef totalValue;
+    // Shown while the player's choice of rarity or case hides every item they own.
+    ObjectRef nothingMatches;
 
     // The padlock of the game's inventory, for the other lists of owned items; none in a scene
     // without one.

@@ -180,7 +180,7 @@ TEST(InventoryManage, ALockGoesWithTheExportAndComesBackWithTheImport) {
 // The order and the filters show a way of looking at the file: they are kept for the next start
 // and change no byte of it.
 TEST(InventoryManage, TheListIsSortedAndFilteredAsChosenAndTheFileStaysAsItWas) {
-    // Items 20, 33 and 42 in an order that none of the sorts keeps.
+    // Items 20, 33 and 42 (none of them common) in an order that none of the sorts keeps.
     Player player(SystemLanguageKind::Other, {33, 20, 42, 20});
     const std::string file = player.File();
     player.Tap("Canvas/NavBar/Inventory");
@@ -218,6 +218,11 @@ TEST(InventoryManage, TheListIsSortedAndFilteredAsChosenAndTheFileStaysAsItWas) 
     std::vector<std::int32_t> shown = player.Listed(kList);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, common);
+    // None of them is common: the page says the choice hides them, not that the inventory is empty.
+    ASSERT_TRUE(common.empty());
+    player.game.Frames(1);
+    EXPECT_TRUE(player.Shown(kInventory + "/NothingMatches"));
+    EXPECT_FALSE(player.Shown(kInventory + "/Empty"));
     EXPECT_EQ(player.TextAt(kInventory + "/Tools/Total"), "total: " + std::to_string(commonWorth) + " p");
 
     player.Restart();
