@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
 
 namespace lootline {
@@ -11,6 +12,30 @@ std::string RarityName(ItemsParanetrs::ComponentType color) {
         if (value == color) return name;
     }
     return std::to_string(static_cast<std::int32_t>(color));
+}
+
+std::string ItemName(PreferenceStore& prefs, const ItemsParanetrs& entry) {
+    std::string name = ByLanguage(prefs, entry.nameRU, entry.nameEN);
+    if (!name.empty()) return name;
+    const std::string& picture = entry.items.name.str();
+    return picture.substr(picture.rfind('/') + 1);
+}
+
+std::string RarityTitle(PreferenceStore& prefs, ItemsParanetrs::ComponentType color) {
+    using enum ItemsParanetrs::ComponentType;
+    struct Title {
+        ItemsParanetrs::ComponentType color;
+        std::string_view russian, english;
+    };
+    static constexpr Title kTitles[] = {{Blue, "Обычный", "Common"},
+                                        {VioletBlue, "Необычный", "Uncommon"},
+                                        {Purple, "Редкий", "Rare"},
+                                        {Red, "Эпический", "Epic"},
+                                        {Amber, "Легендарный", "Legendary"}};
+    for (const Title& title : kTitles) {
+        if (title.color == color) return ByLanguage(prefs, title.russian, title.english);
+    }
+    return {};
 }
 
 const ItemsParanetrs& Items::At(std::int32_t idItems) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game_common/follows_language.h"
 #include "platform/scene.h"
 #include "platform/types.h"
 #include "platform/widgets.h"
@@ -13,7 +14,7 @@ namespace lootline {
 
 // The player's profile, on "Camera": the name, the avatar, and the level worked out from the
 // stored experience through the designer's thresholds.
-class ProfilEndGps : public Component {
+class ProfilEndGps : public Component, public FollowsLanguage {
 public:
     static constexpr std::string_view kTypeName = "ProfilEndGps";
     template <class D>
@@ -40,6 +41,7 @@ public:
     ComponentRef<Image> avatar;
 
     void Start() override;
+    void LanguageChanged() override { LoadLvl(); }
 
     // Stores the text of the input field `name` as the player's name and empties the field.
     void SaveName(Object* name);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game_common/follows_language.h"
 #include "game_common/scene_lookup.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -72,6 +73,7 @@ void SettingsGames::SaveAvatar(std::int32_t id) {
 
 void SettingsGames::SaveLanguageGames(std::string language) {
     platform().prefs.SetString("Language", language);
+    TellLanguageChanged(platform().scene);
 }
 
 void SettingsGames::SaveLanguageImage(std::int32_t idImage) {

@@ -28,6 +28,7 @@ public:
         if (answerAtOnce) done(ShowResult::Failed);
     }
     void Attach(engine::World&) override {}
+    bool IsShowing() const override { return false; }
 };
 
 class AdsGame : public ShellPanels {
