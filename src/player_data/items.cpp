@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
 
 namespace lootline {
@@ -14,14 +13,14 @@ std::string RarityName(ItemsParanetrs::ComponentType color) {
     return std::to_string(static_cast<std::int32_t>(color));
 }
 
-std::string ItemName(PreferenceStore& prefs, const ItemsParanetrs& entry) {
-    std::string name = ByLanguage(prefs, entry.nameRU, entry.nameEN);
+std::string ItemName(const ItemsParanetrs& entry, bool russian) {
+    const std::string& name = russian ? entry.nameRU : entry.nameEN;
     if (!name.empty()) return name;
     const std::string& picture = entry.items.name.str();
     return picture.substr(picture.rfind('/') + 1);
 }
 
-std::string RarityTitle(PreferenceStore& prefs, ItemsParanetrs::ComponentType color) {
+std::string RarityTitle(ItemsParanetrs::ComponentType color, bool russian) {
     using enum ItemsParanetrs::ComponentType;
     struct Title {
         ItemsParanetrs::ComponentType color;
@@ -33,7 +32,7 @@ std::string RarityTitle(PreferenceStore& prefs, ItemsParanetrs::ComponentType co
                                         {Red, "Эпический", "Epic"},
                                         {Amber, "Легендарный", "Legendary"}};
     for (const Title& title : kTitles) {
-        if (title.color == color) return ByLanguage(prefs, title.russian, title.english);
+        if (title.color == color) return std::string(russian ? title.russian : title.english);
     }
     return {};
 }

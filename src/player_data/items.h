@@ -12,8 +12,6 @@
 
 namespace lootline {
 
-class PreferenceStore;
-
 // One catalogue entry.
 struct ItemsParanetrs {
     static constexpr std::string_view kTypeName = "ItemsParanetrs";
@@ -48,10 +46,10 @@ struct ItemsParanetrs {
 // none of them, so such an item falls into no rarity pool.
 std::string RarityName(ItemsParanetrs::ComponentType color);
 
-// The item's name in the player's language.
-std::string ItemName(PreferenceStore& prefs, const ItemsParanetrs& entry);
+// The item's name in Russian or in English.
+std::string ItemName(const ItemsParanetrs& entry, bool russian);
 // The rarity as the player reads it ("Legendary"); empty for a value outside the five.
-std::string RarityTitle(PreferenceStore& prefs, ItemsParanetrs::ComponentType color);
+std::string RarityTitle(ItemsParanetrs::ComponentType color, bool russian);
 
 // The item catalogue, on "ItemsList". Inventories store positions in `item`, so entries are
 // only ever added at the end.
