@@ -20,6 +20,7 @@
 #include "player_data/coins.h"
 #include "player_data/drop.h"
 #include "player_data/inventory.h"
+#include "player_data/item_toast.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
 
@@ -142,8 +143,7 @@ void OpenCase::EndDraw(bool sellLeave) {
             PostToast(platform(), paid, paid);
         } else {
             actions.Finish(drawAction);
-            const ItemsParanetrs& entry = FindCatalogue(platform()).At(idItems);
-            PostToast(platform(), "Забрано: " + ItemName(entry, true), "Kept: " + ItemName(entry, false));
+            ToastItem(platform(), "Забрано: ", "Kept: ", FindCatalogue(platform()).At(idItems));
         }
     }
     drawAction = 0;

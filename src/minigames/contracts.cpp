@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "player_data/drop.h"
 #include "player_data/inventory.h"
+#include "player_data/item_toast.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
 
@@ -74,6 +75,7 @@ void Contracts::ContractsGo() {
     actions.Finish(actions.Begin({0, "contract", 0, std::move(spent), {{0, won}}}));
     TrueEndFalseWinPanel(true);
     wonPicture.sprite = catalogue.At(won).items;
+    ToastItem(platform(), "Контракт: ", "Contract: ", catalogue.At(won));
 }
 
 void Contracts::TrueEndFalseWinPanel(bool x) {
