@@ -11,7 +11,8 @@ namespace lootline {
 
 void WinView::Update() {
     const float dt = platform().time.DeltaTime();
-    if (Image* rays = burst.get(); rays && rays->gameObject().activeSelf()) rays->gameObject().Rotate(-burstSpeed * dt);
+    if (Image* rays = burst.get(); rays && rays->gameObject().activeSelf())
+        rays->gameObject().Rotate(-burstSpeed * dt);
     if (waiting_ <= 0) return;
     waiting_ -= dt;
     if (waiting_ <= 0) SetButtons(true);

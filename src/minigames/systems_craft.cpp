@@ -107,8 +107,8 @@ void SystemsCraft::Crafting() {
     if (success) {
         ToastItem(platform(), "Крафт удался: ", "Crafted: ", catalogue.At(idItemsCraft));
     } else {
-        ToastItem(platform(), "Крафт не удался, вернулся предмет ", "Craft failed, back: ",
-                  catalogue.At(slots[kept]->idItems));
+        ToastItem(platform(), "Крафт не удался, вернулся предмет ",
+                  "Craft failed, back: ", catalogue.At(slots[kept]->idItems));
     }
 }
 

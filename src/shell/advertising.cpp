@@ -47,7 +47,8 @@ void Advertising::Update() {
 
 float Advertising::RewardedWait() const {
     if (rewardedPerHour <= 0 || paidAt_.size() < static_cast<std::size_t>(rewardedPerHour)) return 0;
-    return std::max(0.0f, paidAt_[paidAt_.size() - static_cast<std::size_t>(rewardedPerHour)] + kHour - played_);
+    return std::max(0.0f,
+                    paidAt_[paidAt_.size() - static_cast<std::size_t>(rewardedPerHour)] + kHour - played_);
 }
 
 // The label's own text comes back from its Language once the wait is over.
@@ -116,7 +117,8 @@ void Advertising::HandleShowResult(ShowResult result) {
     switch (result) {
         case ShowResult::Failed:
             platform().log.Error("Video failed to show");
-            PostToast(platform(), "Реклама не показалась — награды нет", "No advert could be shown: no reward");
+            PostToast(platform(), "Реклама не показалась — награды нет",
+                      "No advert could be shown: no reward");
             break;
         case ShowResult::Skipped:
             platform().log.Warning("Video was skipped - Do NOT reward the player");

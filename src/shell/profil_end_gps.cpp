@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game_common/language_rule.h"
 #include "case_opening/case_bttn.h"
+#include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/toast_board.h"
 #include "platform/log.h"
