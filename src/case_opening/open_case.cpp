@@ -19,7 +19,7 @@
 #include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/drop.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data/item_toast.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
@@ -139,8 +139,7 @@ void OpenCase::EndDraw(bool sellLeave) {
             sale.finish = drawAction;
             const std::int32_t price = SalePrice(Won());
             WellKnown<Coins>(platform(), "Camera").Commit(price, std::move(sale));
-            const std::string paid = "+" + PriceText(price);
-            PostToast(platform(), paid, paid);
+            ToastBoard::PostPaid(platform(), price);
         } else {
             actions.Finish(drawAction);
             ToastItem(platform(), "Забрано: ", "Kept: ", FindCatalogue(platform()).At(idItems));
@@ -197,7 +196,7 @@ std::string OpenCase::EmptyPools() {
 
 bool OpenCase::KeepReachedTheFile(const PendingAction& draw) {
     const bool tried = !draw.grant.empty() && draw.grant.front().idSaveItems != 0;
-    return tried && WellKnown<Inventory>(platform(), "Camera").Holds(draw.grant.front().idSaveItems);
+    return tried && InventoryStore::Of(platform()).Holds(draw.grant.front().idSaveItems);
 }
 
 Object& OpenCase::Won() { return Required(winObject, "OpenCase.winObject"); }

@@ -2,19 +2,25 @@
 
 #include <string>
 
+#include "game_common/sale_text.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
 namespace lootline {
 
-void PostToast(Platform& platform, std::string_view russian, std::string_view english) {
-    Object* object = platform.scene.Find(ToastBoard::kPath);
+void ToastBoard::Post(Platform& platform, std::string_view russian, std::string_view english) {
+    Object* object = platform.scene.Find(kPath);
     ToastBoard* board = object ? object->GetComponent<ToastBoard>() : nullptr;
     if (!board) {
         platform.log.Info("toast: " + std::string(english));
         return;
     }
     board->Show(russian, english);
+}
+
+void ToastBoard::PostPaid(Platform& platform, std::int64_t coins) {
+    const std::string paid = "+" + PriceText(coins);
+    Post(platform, paid, paid);
 }
 
 }  // namespace lootline

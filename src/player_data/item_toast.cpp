@@ -10,8 +10,8 @@ namespace lootline {
 void ToastItem(Platform& platform, std::string_view russianLead, std::string_view englishLead,
                const ItemsParanetrs& item) {
     const std::string worth = ", " + PriceText(item.itemsPricent);
-    PostToast(platform, std::string(russianLead) + ItemName(item, true) + worth,
-              std::string(englishLead) + ItemName(item, false) + worth);
+    ToastBoard::Post(platform, std::string(russianLead) + ItemName(item, true) + worth,
+                     std::string(englishLead) + ItemName(item, false) + worth);
 }
 
 }  // namespace lootline

@@ -88,8 +88,8 @@ void Advertising::advertisingBox() {
 void Advertising::ShowRewardedVideo() {
     if (adsX) return;
     if (const float wait = RewardedWait(); wait > 0) {
-        return PostToast(platform(), "Следующая реклама с наградой — через " + Clock(wait),
-                         "The next rewarded advert is ready in " + Clock(wait));
+        return ToastBoard::Post(platform(), "Следующая реклама с наградой — через " + Clock(wait),
+                                "The next rewarded advert is ready in " + Clock(wait));
     }
     adsX = true;
     const std::uint64_t request = ++rewardedRequests_;
@@ -117,20 +117,20 @@ void Advertising::HandleShowResult(ShowResult result) {
     switch (result) {
         case ShowResult::Failed:
             platform().log.Error("Video failed to show");
-            PostToast(platform(), "Реклама не показалась — награды нет",
-                      "No advert could be shown: no reward");
+            ToastBoard::Post(platform(), "Реклама не показалась — награды нет",
+                             "No advert could be shown: no reward");
             break;
         case ShowResult::Skipped:
             platform().log.Warning("Video was skipped - Do NOT reward the player");
-            PostToast(platform(), "Реклама закрыта до конца — награды нет",
-                      "Advert closed before its end: no reward");
+            ToastBoard::Post(platform(), "Реклама закрыта до конца — награды нет",
+                             "Advert closed before its end: no reward");
             break;
         case ShowResult::Finished: {
             platform().log.Info("The ad was successfully shown.");
             WellKnown<Coins>(platform(), "Camera").AddCoins(kRewardedCoins);
             paidAt_.push_back(played_);
             const std::string paid = "+" + PriceText(kRewardedCoins);
-            PostToast(platform(), paid + " за просмотр рекламы", paid + " for watching the advert");
+            ToastBoard::Post(platform(), paid + " за просмотр рекламы", paid + " for watching the advert");
             break;
         }
     }

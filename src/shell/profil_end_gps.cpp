@@ -70,10 +70,10 @@ void ProfilEndGps::ExperienceAwarded() {
     const std::int32_t after = StoredLevel();
     if (after <= before) return;
     if (after == kMaxLevel) {
-        PostToast(platform(), "Высший уровень!", "Top level reached!");
+        ToastBoard::Post(platform(), "Высший уровень!", "Top level reached!");
     } else {
         const std::string level = std::to_string(after);
-        PostToast(platform(), "Новый уровень: " + level + "!", "Level " + level + " reached!");
+        ToastBoard::Post(platform(), "Новый уровень: " + level + "!", "Level " + level + " reached!");
     }
     AnnounceUnlocked(before, after);
 }
@@ -91,8 +91,8 @@ void ProfilEndGps::AnnounceUnlocked(std::int32_t above, std::int32_t upTo) {
         const CaseBttn* button = list->child(i).GetComponent<CaseBttn>();
         if (!button || button->lvlOpenCase <= above || button->lvlOpenCase > upTo) continue;
         const std::string level = std::to_string(button->lvlOpenCase);
-        PostToast(platform(), "Уровень " + level + ": открыт кейс «" + button->nameCaseRU + "»",
-                  "Level " + level + ": " + button->nameCaseEN + " unlocked");
+        ToastBoard::Post(platform(), "Уровень " + level + ": открыт кейс «" + button->nameCaseRU + "»",
+                         "Level " + level + ": " + button->nameCaseEN + " unlocked");
     }
 }
 

@@ -20,7 +20,8 @@ constexpr std::size_t kFailure = 1;
 // code typed with a space does not match.
 void Promokod::ActivationCodes() {
     const std::string entered = platform().textCase.ToUpper(Required(fieldText, "fieldText").text);
-    if (entered.empty()) return PostToast(platform(), "Сначала введите промокод", "Type a promo code first");
+    if (entered.empty())
+        return ToastBoard::Post(platform(), "Сначала введите промокод", "Type a promo code first");
     PreferenceStore& prefs = platform().prefs;
     for (std::size_t i = 0; i < promoCodes.size(); ++i) {
         const Codes& code = promoCodes[i];
