@@ -3,6 +3,7 @@
 // comes to rest with its won item in the middle of the pointer, a dear win that asks before it
 // is sold, and the toasts that confirm what was done.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "case_opening/open_case.h"
 #include "case_opening/scroll_script.h"
 #include "engine/headless/recording_ad_service.h"
+#include "engine/headless/recording_audio.h"
 #include "platform/ad_service.h"
 #include "platform/physics.h"
 #include "player_data/coins.h"
@@ -204,6 +206,41 @@ TEST(StripRest, TheWonItemIsTheOneUnderThePointerAtRestAndEndsInItsMiddle) {
         }
     }
     EXPECT_EQ(draws, 30);
+}
+
+TEST(WinView, ALegendaryWinIsNamedShownInItsColourWithRaysAndASoundAndWaitsBeforeItsButtons) {
+    struct Case {
+        SystemLanguageKind device;
+        std::string name, rarity;
+    };
+    for (const Case& language : {Case{SystemLanguageKind::Other, "Amber Relic", "Legendary"},
+                                 Case{SystemLanguageKind::Russian, "Янтарная реликвия", "Легендарный"}}) {
+        // Seed 28 draws a legendary item first from the Dock Crate, opened after the loading screen.
+        Player player(language.device, 28);
+        player.game.Frames(4 * 60);
+        player.Tap(kCase1);
+        player.Tap(kOpen);
+        ASSERT_TRUE(player.Until(kPanel + "/WinDrop", 20));
+        EXPECT_EQ(player.TextAt(kPanel + "/WinDrop/Name"), language.name);
+        EXPECT_EQ(player.TextAt(kPanel + "/WinDrop/Rarity"), language.rarity);
+        EXPECT_TRUE(player.Shown(kPanel + "/WinDrop/Burst"));
+        const Color gold = player.At(kPanel + "/WinDrop/Glow").GetComponent<Image>()->color;
+        EXPECT_EQ(player.At(kPanel + "/WinDrop/Burst").GetComponent<Image>()->color, gold);
+        EXPECT_GT(gold.r, 0.9f);
+        EXPECT_GT(gold.g, 0.8f);
+        EXPECT_LT(gold.b, 0.2f);
+        const auto& played = static_cast<engine::RecordingAudio&>(player.game.platform().audio).played();
+        EXPECT_EQ(std::count_if(played.begin(), played.end(),
+                                [](const auto& p) { return p.clip == "win_legendary"; }),
+                  1);
+
+        // The item stands alone for over a second before KEEP and SELL come.
+        EXPECT_FALSE(player.Shown(kPanel + "/Keep"));
+        player.game.Frames(60);
+        EXPECT_FALSE(player.Shown(kPanel + "/Sell"));
+        ASSERT_TRUE(player.Until(kPanel + "/Keep", 0.5f));
+        EXPECT_TRUE(player.Shown(kPanel + "/Sell"));
+    }
 }
 
 TEST(WinSale, ADearWinAsksFirstAndACheapOneSellsAtOnce) {
