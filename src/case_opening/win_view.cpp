@@ -57,7 +57,7 @@ void WinView::ShowNames() {
     Required(itemName, "WinView.itemName").text = ItemName(*won_, russian);
     Text& rarity = Required(rarityName, "WinView.rarityName");
     rarity.text = RarityTitle(won_->color, russian);
-    if (const WinTier* tier = TierOf(won_->color)) rarity.color = tier->colour;
+    if (const WinTier* tier = TierOf(won_->color)) rarity.color = tier->textColour;
 }
 
 void WinView::SetButtons(bool shown) {

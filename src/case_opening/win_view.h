@@ -13,15 +13,16 @@
 
 namespace lootline {
 
-// How a win of one rarity is shown: the colour of its rarity line and glow, how large the
-// glow is, whether rays turn behind the item, the sound it makes (none: only the strip's
-// stop) and how long the item stands alone before the buttons come.
+// How a win of one rarity is shown: the colour of its glow and rays and that of its rarity
+// line (lighter, to be read on the dark page), how large the glow is, whether rays turn behind the item, the
+// sound it makes (none: only the strip's stop) and how long the item stands alone before the buttons come.
 struct WinTier {
     static constexpr std::string_view kTypeName = "WinTier";
     template <class D>
     static void Describe(D& d) {
         d.Field("color", &WinTier::color)
             .Field("colour", &WinTier::colour)
+            .Field("textColour", &WinTier::textColour)
             .Field("glowSize", &WinTier::glowSize)
             .Field("burst", &WinTier::burst)
             .Field("clip", &WinTier::clip)
@@ -30,6 +31,7 @@ struct WinTier {
 
     ItemsParanetrs::ComponentType color{};
     Color colour{};
+    Color textColour{};
     float glowSize = 400;
     bool burst = false;
     AudioClip clip;
