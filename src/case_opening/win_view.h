@@ -68,8 +68,6 @@ public:
     void LanguageChanged() override { ShowNames(); }
 
     void Show(const ItemsParanetrs& won);
-    // Whether the buttons are still held back.
-    bool revealing() const { return waiting_ > 0; }
 
 private:
     const WinTier* TierOf(ItemsParanetrs::ComponentType color) const;

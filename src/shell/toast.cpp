@@ -36,8 +36,6 @@ void Toast::Show(std::string_view russian, std::string_view english) {
     Render();
 }
 
-const std::string& Toast::shown() const { return Required(text, "Toast.text").text; }
-
 void Toast::Render() {
     std::string joined;
     for (const Line& line : lines_) {

@@ -38,9 +38,6 @@ public:
     void Show(std::string_view russian, std::string_view english) override;
     void LanguageChanged() override { Render(); }
 
-    // The lines shown now, in the player's language, one to a line.
-    const std::string& shown() const;
-
 private:
     struct Line {
         std::string russian;

@@ -201,6 +201,18 @@ TEST(RatePrompt, ShowsEveryTimeVoteFromStartOrFromTheLastClose) {
     EXPECT_TRUE(game.Shown("Canvas/Vote"));
 }
 
+TEST(RatePrompt, ADuePromptWaitsWhileAnAdvertIsOnScreen) {
+    AdsGame game;
+    game.Launch();
+    game.clock().SetFrameLength(1.0f);
+    game.advertising().ShowRewardedVideo();
+    game.game.Frames(40);
+    EXPECT_FALSE(game.Shown("Canvas/Vote"));
+    game.ads().Answer(ShowResult::Skipped);
+    game.game.Frames(1);
+    EXPECT_TRUE(game.Shown("Canvas/Vote"));
+}
+
 TEST(RatePrompt, EitherRateControlOpensTheStoreAndEndsThePromptForGood) {
     for (const std::int32_t x : {1, 2}) {
         SCOPED_TRACE(x);
