@@ -55,7 +55,7 @@ private:
     void Settle(OpenCase& draw);
     void Stop(OpenCase& draw, Object& item);
     void Tick(const Object& item);
-    void ColourPointer(const Object& item);
+    void ColorPointer(const Object& item);
     // One of `ac` once, on the strip's own source.
     void Play(std::size_t clip);
 

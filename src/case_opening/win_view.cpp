@@ -31,22 +31,22 @@ void WinView::Show(const ItemsParanetrs& won) {
     if (Image* halo = glow.get()) {
         halo->gameObject().SetActive(tier != nullptr);
         if (tier) {
-            halo->color = tier->colour;
+            halo->color = tier->color;
             halo->gameObject().rect().sizeDelta = {tier->glowSize, tier->glowSize};
         }
     }
     if (Image* rays = burst.get()) {
         rays->gameObject().SetActive(tier && tier->burst);
-        if (tier) rays->color = tier->colour;
+        if (tier) rays->color = tier->color;
     }
     if (tier && tier->clip) ComponentOn<AudioSource>(gameObject()).PlayOneShot(tier->clip);
     waiting_ = tier ? tier->buttonsAfter : 0;
     SetButtons(waiting_ <= 0);
 }
 
-const WinTier* WinView::TierOf(ItemsParanetrs::ComponentType color) const {
+const WinTier* WinView::TierOf(ItemsParanetrs::ComponentType rarity) const {
     for (const WinTier& tier : tiers) {
-        if (tier.color == color) return &tier;
+        if (tier.rarity == rarity) return &tier;
     }
     return nullptr;
 }
@@ -57,7 +57,7 @@ void WinView::ShowNames() {
     Required(itemName, "WinView.itemName").text = ItemName(*won_, russian);
     Text& rarity = Required(rarityName, "WinView.rarityName");
     rarity.text = RarityTitle(won_->color, russian);
-    if (const WinTier* tier = TierOf(won_->color)) rarity.color = tier->textColour;
+    if (const WinTier* tier = TierOf(won_->color)) rarity.color = tier->textColor;
 }
 
 void WinView::SetButtons(bool shown) {

@@ -20,18 +20,18 @@ struct WinTier {
     static constexpr std::string_view kTypeName = "WinTier";
     template <class D>
     static void Describe(D& d) {
-        d.Field("color", &WinTier::color)
-            .Field("colour", &WinTier::colour)
-            .Field("textColour", &WinTier::textColour)
+        d.Field("rarity", &WinTier::rarity)
+            .Field("color", &WinTier::color)
+            .Field("textColor", &WinTier::textColor)
             .Field("glowSize", &WinTier::glowSize)
             .Field("burst", &WinTier::burst)
             .Field("clip", &WinTier::clip)
             .Field("buttonsAfter", &WinTier::buttonsAfter);
     }
 
-    ItemsParanetrs::ComponentType color{};
-    Color colour{};
-    Color textColour{};
+    ItemsParanetrs::ComponentType rarity{};
+    Color color{};
+    Color textColor{};
     float glowSize = 400;
     bool burst = false;
     AudioClip clip;
@@ -70,7 +70,7 @@ public:
     void Show(const ItemsParanetrs& won);
 
 private:
-    const WinTier* TierOf(ItemsParanetrs::ComponentType color) const;
+    const WinTier* TierOf(ItemsParanetrs::ComponentType rarity) const;
     void ShowNames();
     void SetButtons(bool shown);
 

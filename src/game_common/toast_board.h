@@ -12,8 +12,6 @@ namespace lootline {
 // "Canvas/Toast". The game posts here and never needs to know the page that shows it.
 class ToastBoard {
 public:
-    static constexpr std::string_view kPath = "Canvas/Toast";
-
     virtual ~ToastBoard() = default;
 
     // Shows the text of the player's language now, and the other one should the player

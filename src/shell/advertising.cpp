@@ -8,6 +8,7 @@
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/toast_board.h"
+#include "game_common/well_known.h"
 #include "platform/frame_time.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -127,7 +128,7 @@ void Advertising::HandleShowResult(ShowResult result) {
             break;
         case ShowResult::Finished: {
             platform().log.Info("The ad was successfully shown.");
-            WellKnown<Coins>(platform(), "Camera").AddCoins(kRewardedCoins);
+            OnCamera<Coins>(platform()).AddCoins(kRewardedCoins);
             paidAt_.push_back(played_);
             const std::string paid = "+" + PriceText(kRewardedCoins);
             ToastBoard::Post(platform(), paid + " за просмотр рекламы", paid + " for watching the advert");

@@ -5,6 +5,7 @@
 
 #include "game_common/follows_language.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -68,7 +69,7 @@ void SettingsGames::saveBG(std::int32_t bgId) {
 
 void SettingsGames::SaveAvatar(std::int32_t id) {
     platform().prefs.SetInt("Avatar", id);
-    WellKnown<ProfilEndGps>(platform(), "Camera").LoadAvatar();
+    OnCamera<ProfilEndGps>(platform()).LoadAvatar();
 }
 
 void SettingsGames::SaveLanguageGames(std::string language) {

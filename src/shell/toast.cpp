@@ -10,8 +10,8 @@
 namespace lootline {
 
 void Toast::Awake() {
-    textColour_ = Required(text, "Toast.text").color;
-    if (const Image* backdrop = GetComponent<Image>()) backdropColour_ = backdrop->color;
+    textColor_ = Required(text, "Toast.text").color;
+    if (const Image* backdrop = GetComponent<Image>()) backdropColor_ = backdrop->color;
 }
 
 void Toast::Update() {
@@ -46,13 +46,13 @@ void Toast::Render() {
 }
 
 void Toast::Fade(float alpha) {
-    Color colour = textColour_;
-    colour.a *= alpha;
-    Required(text, "Toast.text").color = colour;
+    Color faded = textColor_;
+    faded.a *= alpha;
+    Required(text, "Toast.text").color = faded;
     if (Image* backdrop = GetComponent<Image>()) {
-        Color faded = backdropColour_;
-        faded.a *= alpha;
-        backdrop->color = faded;
+        Color backdropFaded = backdropColor_;
+        backdropFaded.a *= alpha;
+        backdrop->color = backdropFaded;
     }
 }
 

@@ -50,8 +50,8 @@ private:
     std::vector<Line> lines_;
     float age_ = 0;
     // The colours the scene gives, at full strength.
-    Color textColour_{};
-    Color backdropColour_{};
+    Color textColor_{};
+    Color backdropColor_{};
 };
 
 }  // namespace lootline

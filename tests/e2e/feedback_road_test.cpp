@@ -159,7 +159,7 @@ TEST(LanguageSwitch, LeavesEveryTextOnScreenAsAPlayerOfTheNewLanguageSeesIt) {
 }
 
 // The pointer colours of the strip, by rarity.
-Color PointerColour(ItemsParanetrs::ComponentType rarity) {
+Color PointerColor(ItemsParanetrs::ComponentType rarity) {
     using enum ItemsParanetrs::ComponentType;
     switch (rarity) {
         case Blue: return {0, 0, 1, 1};
@@ -199,9 +199,9 @@ TEST(StripRest, TheWonItemIsTheOneUnderThePointerAtRestAndEndsInItsMiddle) {
             EXPECT_LT(std::abs(won->worldPosition().x) * kUnitsPerWorldUnit, 2.0f);
             const ItemsParanetrs& item = player.Catalogue(won->GetComponent<Drop>()->idItems);
             EXPECT_EQ(player.At(kPanel + "/Sp/ArrowTop").GetComponent<Image>()->color,
-                      PointerColour(item.color));
+                      PointerColor(item.color));
             EXPECT_EQ(player.At(kPanel + "/Sp/ArrowBottom").GetComponent<Image>()->color,
-                      PointerColour(item.color));
+                      PointerColor(item.color));
             player.Tap(kPanel + "/Keep");
         }
     }

@@ -1,10 +1,11 @@
-// The loading screen, the achievement rows and the promo codes.
+// The loading screen, the achievement rows, the promo codes and the toast.
 
 #include <set>
 #include <string>
 
 #include "app/commands/scene_checks.h"
 #include "app/commands/stored_keys.h"
+#include "game_common/well_known.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
 #include "platform/text_case.h"
@@ -12,6 +13,7 @@
 #include "shell/achievements.h"
 #include "shell/load_app.h"
 #include "shell/promokod.h"
+#include "shell/toast.h"
 
 namespace lootline {
 namespace {
@@ -24,7 +26,7 @@ void CheckLoadingScreen(SceneChecks& checks, const LoadApp& loader) {
     checks.Names(at, "LoadApp.progrexSlider", loader.progrexSlider, "the loading bar");
     checks.Names(at, "LoadApp.loadText", loader.loadText, "the loading word's label");
     // The loader plays it when loading ends.
-    checks.Carries<AudioSource>(checks.WellKnown("Settings", "the sound that ends loading"), "");
+    checks.Carries<AudioSource>(checks.WellKnown(well_known::kSettings, "the sound that ends loading"), "");
 }
 
 void CheckAchievement(SceneChecks& checks, const Achievements& row) {
@@ -77,6 +79,9 @@ void CheckShell(SceneChecks& checks) {
     for (const LoadApp* loader : checks.scene().All<LoadApp>()) CheckLoadingScreen(checks, *loader);
     for (const Achievements* row : checks.scene().All<Achievements>()) CheckAchievement(checks, *row);
     for (const Promokod* promo : checks.scene().All<Promokod>()) CheckPromoCodes(checks, *promo);
+    Object* toastObject = checks.WellKnown(well_known::kToast, "the toast that confirms what the player did");
+    if (const Toast* toast = checks.Carries<Toast>(toastObject, ""); toast && !toast->text)
+        checks.Report(*toastObject, "Toast.text", "names no label", "the label that shows the lines");
 }
 
 }  // namespace lootline
