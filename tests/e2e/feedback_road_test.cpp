@@ -22,7 +22,10 @@
 #include "player_data/drop.h"
 #include "player_data/items.h"
 #include "shell/vote_merket.h"
+#include "support/run_game.h"
+#include "support/shipped_paths.h"
 #include "support/shipped_player.h"
+#include "support/temp_dir.h"
 
 namespace lootline::testing {
 namespace {
@@ -348,6 +351,17 @@ TEST(Toasts, KeepSellLevelAdvertAndPromoAreConfirmedInThePlayersLanguageAndFade)
         player.Tap("Canvas/Center/Menu/Card/Promo");
         player.Tap("Canvas/Center/Promo/Card/Activate");
         EXPECT_EQ(player.LastToast(), language.emptyCode);
+    }
+}
+
+// The script that draws the README's pictures of a legendary win and of the toasts still
+// plays as it says, in both languages.
+TEST(FeedbackScript, PlaysHeadlessInBothLanguages) {
+    for (const std::string locale : {"en_US", "ru_RU"}) {
+        TempDir dir;
+        const Finished run = RunGame("--headless --seed 28 --locale " + locale + " --data-dir '" + dir.str() +
+                                     "' --script '" + kFeedbackScript + "'");
+        EXPECT_EQ(run.exitCode, 0) << locale << ": " << run.output;
     }
 }
 
