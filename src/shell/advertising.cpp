@@ -22,7 +22,7 @@ namespace {
 constexpr std::int32_t kRewardedCoins = 5000;
 // The advert count at which a house advert comes instead of the service's.
 constexpr std::int32_t kHouseAdvertAt = 10;
-constexpr float kHour = 3600;
+constexpr double kHour = 3600;
 
 // "4:05": minutes and seconds, rounded up so that 0:00 is never shown while still waiting.
 std::string Clock(float seconds) {
@@ -42,14 +42,14 @@ void Advertising::Start() {
 
 void Advertising::Update() {
     played_ += platform().time.DeltaTime();
-    std::erase_if(paidAt_, [&](float at) { return played_ - at >= kHour; });
+    std::erase_if(paidAt_, [&](double at) { return played_ - at >= kHour; });
     ShowWait();
 }
 
 float Advertising::RewardedWait() const {
     if (rewardedPerHour <= 0 || paidAt_.size() < static_cast<std::size_t>(rewardedPerHour)) return 0;
-    return std::max(0.0f,
-                    paidAt_[paidAt_.size() - static_cast<std::size_t>(rewardedPerHour)] + kHour - played_);
+    const double freed = paidAt_[paidAt_.size() - static_cast<std::size_t>(rewardedPerHour)] + kHour;
+    return static_cast<float>(std::max(0.0, freed - played_));
 }
 
 // The label's own text comes back from its Language once the wait is over.

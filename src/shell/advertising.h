@@ -66,9 +66,10 @@ private:
 
     // Numbers the rewarded requests, so that only the answer to the latest one counts.
     std::uint64_t rewardedRequests_ = 0;
-    // Seconds of play in this run, and when each video of the last hour paid.
-    float played_ = 0;
-    std::vector<float> paidAt_;
+    // Seconds of play in this run, and when each video of the last hour paid: a double, which
+    // keeps a frame's sixtieth of a second after days of play.
+    double played_ = 0;
+    std::vector<double> paidAt_;
     bool waitShown_ = false;
 };
 
