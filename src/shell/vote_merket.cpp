@@ -51,6 +51,9 @@ bool VoteMerket::Busy() {
     for (const ObjectRef& view : waitWhile) {
         if (const Object* shown = view.get(); shown && shown->activeInHierarchy()) return true;
     }
+    for (const ComponentRef<Button>& control : waitWhileLocked) {
+        if (const Button* locked = control.get(); locked && !locked->interactable) return true;
+    }
     return false;
 }
 

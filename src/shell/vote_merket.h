@@ -11,8 +11,9 @@ namespace lootline {
 
 // The prompt to rate the game in its store: due every `timeVote` seconds until the player
 // has rated it once, which is stored, and then never again. A due prompt waits for a quiet
-// moment: while an advert covers the game or any of `waitWhile` shows (a draw, a win, a
-// spinning wheel, a result or a window asking something), it stays hidden.
+// moment: while an advert covers the game, any of `waitWhile` shows (a draw, a win, a result or
+// a window asking something) or any of `waitWhileLocked` is locked (the navigation bar, while a
+// draw runs or the wheel turns), it stays hidden.
 class VoteMerket : public Component {
 public:
     static constexpr std::string_view kTypeName = "VoteMerket";
@@ -21,6 +22,7 @@ public:
         d.Field("panelVoteMarket", &VoteMerket::panelVoteMarket)
             .Field("timeVote", &VoteMerket::timeVote)
             .Field("waitWhile", &VoteMerket::waitWhile)
+            .Field("waitWhileLocked", &VoteMerket::waitWhileLocked)
             .Field("controls", &VoteMerket::controls)
             .Field("armSeconds", &VoteMerket::armSeconds)
             .Operation("Vote", &VoteMerket::Vote)
@@ -30,6 +32,7 @@ public:
     ObjectRef panelVoteMarket;
     float timeVote = 0;
     std::vector<ObjectRef> waitWhile;
+    std::vector<ComponentRef<Button>> waitWhileLocked;
     // The prompt's buttons: locked for `armSeconds` after it appears, so that a tap aimed at
     // what was there a moment before does not rate or dismiss it.
     std::vector<ComponentRef<Button>> controls;
