@@ -15,6 +15,7 @@
 #include "shell/load_app.h"
 #include "shell/notice.h"
 #include "shell/promokod.h"
+#include "shell/settings_games.h"
 #include "shell/toast.h"
 #include "support/run_game.h"
 #include "support/shipped_paths.h"
@@ -209,6 +210,8 @@ const Breakage kBreakages[] = {
     {"ItemWithoutName",
      [](engine::World& w) { w.Find("ItemsList")->GetComponent<Items>()->item[7].nameEN.clear(); },
      "Items.item[7].nameEN: is empty"},
+    {"SoundOutsideTheVolumes", [](engine::World& w) { First<SettingsGames>(w).soundAudioSource.pop_back(); },
+     "AudioSource: is reached by neither volume"},
 };
 
 class CheckRule : public ::testing::TestWithParam<Breakage> {};
