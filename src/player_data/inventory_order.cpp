@@ -4,14 +4,18 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game_common/language_rule.h"
 #include "platform/preferences.h"
 #include "player_data/items.h"
 
 namespace lootline {
 namespace {
 
-// An item's name as the player would look it up: its picture's name without the folder.
-std::string_view NameOf(const ItemsParanetrs& item) {
+// An item's name as the player reads it; an item without one in that language goes by its
+// picture's name without the folder.
+std::string_view NameOf(const ItemsParanetrs& item, bool russian) {
+    const std::string& named = russian ? item.nameRU : item.nameEN;
+    if (!named.empty()) return named;
     const std::string_view name = item.items.name.str();
     const std::size_t slash = name.rfind('/');
     return slash == std::string_view::npos ? name : name.substr(slash + 1);
@@ -25,6 +29,7 @@ InventoryView InventoryView::Stored(PreferenceStore& prefs) {
     if (sort >= 0 && sort < kInventorySorts) view.sort = static_cast<InventorySort>(sort);
     view.rarity = std::clamp(prefs.GetInt("InventoryRarity"), 0, 5);
     view.fromCase = prefs.GetString("InventoryCase");
+    view.russian = IsRussian(prefs);
     return view;
 }
 
@@ -73,7 +78,9 @@ ShownItems Arrange(std::span<const LedgerItem> owned, const Items& catalogue, co
                 return std::pair(-static_cast<std::int32_t>(e.color), -std::int64_t{e.itemsPricent});
             });
             break;
-        case InventorySort::Name: sortBy([](const ItemsParanetrs& e) { return NameOf(e); }); break;
+        case InventorySort::Name:
+            sortBy([&](const ItemsParanetrs& e) { return NameOf(e, view.russian); });
+            break;
     }
     return shown;
 }

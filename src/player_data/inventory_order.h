@@ -24,6 +24,8 @@ struct InventoryView {
     std::int32_t rarity = 0;
     // The English name of the case the items came from, empty for every item.
     std::string fromCase;
+    // Names are sorted in the player's language; not stored, the language is.
+    bool russian = false;
 
     // As the player last chose it; a new player's is the file's order, everything shown.
     static InventoryView Stored(PreferenceStore& prefs);

@@ -15,10 +15,10 @@ using Rarity = ItemsParanetrs::ComponentType;
 // Four items: their names, prices and rarities disagree on every order.
 void FillCatalogue(Items& items) {
     items.item = {
-        {Sprite{"items/copper_coin"}, 6, Rarity::Blue},        // 0
-        {Sprite{"items/amethyst_orb"}, 500, Rarity::Purple},   // 1
-        {Sprite{"items/jade_charm"}, 90, Rarity::VioletBlue},  // 2
-        {Sprite{"items/bone_whistle"}, 900, Rarity::Blue},     // 3
+        {Sprite{"items/copper_coin"}, 6, Rarity::Blue, "", ""},        // 0
+        {Sprite{"items/amethyst_orb"}, 500, Rarity::Purple, "", ""},   // 1
+        {Sprite{"items/jade_charm"}, 90, Rarity::VioletBlue, "", ""},  // 2
+        {Sprite{"items/bone_whistle"}, 900, Rarity::Blue, "", ""},     // 3
     };
 }
 
@@ -39,17 +39,18 @@ TEST(InventoryOrder, EachSortAndFilterShowsItsItemsAndTheirWorth) {
         std::vector<std::int32_t> shown;
         std::int64_t worth;
     } cases[] = {
-        {{InventorySort::Newest, 0, ""}, {2, 3, 4, 5, 7}, 1502},
-        {{InventorySort::Price, 0, ""}, {5, 3, 4, 2, 7}, 1502},
+        {{InventorySort::Newest, 0, "", false}, {2, 3, 4, 5, 7}, 1502},
+        {{InventorySort::Price, 0, "", false}, {5, 3, 4, 2, 7}, 1502},
         // The rarest first; alike in rarity, the dearer.
-        {{InventorySort::Rarity, 0, ""}, {3, 4, 5, 2, 7}, 1502},
-        // By the picture's name, the folder left out; alike, in file order.
-        {{InventorySort::Name, 0, ""}, {3, 5, 2, 7, 4}, 1502},
-        {{InventorySort::Newest, 1, ""}, {2, 5, 7}, 912},
-        {{InventorySort::Price, 1, ""}, {5, 2, 7}, 912},
-        {{InventorySort::Newest, 0, "Mystic"}, {3, 5}, 1400},
-        {{InventorySort::Newest, 1, "Mystic"}, {5}, 900},
-        {{InventorySort::Newest, 0, "Nowhere"}, {}, 0},
+        {{InventorySort::Rarity, 0, "", false}, {3, 4, 5, 2, 7}, 1502},
+        // By the picture's name, the folder left out, for items with no name of their own;
+        // alike, in file order.
+        {{InventorySort::Name, 0, "", false}, {3, 5, 2, 7, 4}, 1502},
+        {{InventorySort::Newest, 1, "", false}, {2, 5, 7}, 912},
+        {{InventorySort::Price, 1, "", false}, {5, 2, 7}, 912},
+        {{InventorySort::Newest, 0, "Mystic", false}, {3, 5}, 1400},
+        {{InventorySort::Newest, 1, "Mystic", false}, {5}, 900},
+        {{InventorySort::Newest, 0, "Nowhere", false}, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.view.sort) * 100 + c.view.rarity);
