@@ -161,7 +161,7 @@ void BM_RunOneFrameOffscreen(benchmark::State& state) { WholeRun(state, false, 0
 void BM_RunInventoryOpenHeadless(benchmark::State& state) { WholeRun(state, true, state.range(0), true); }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_InventoryOpen)->Apply(Sizes);
