@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -84,10 +85,25 @@ public:
             state.ResumeTiming();
             act();
             Frame();
-            if (!done()) state.SkipWithError("the action did not go through");
+            state.PauseTiming();
+            const bool went = done();
+            state.ResumeTiming();
+            if (!went) {
+                state.SkipWithError("the action did not go through");
+                break;
+            }
         }
     }
-    std::size_t Owned() { return InventoryStore::Of(world->platform()).globalRoot()->root.children.size(); }
+    // The entries in the file, as another reader counts them.
+    std::size_t Owned() {
+        std::ifstream in(dataDir() + "/Date.xml", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t count = 0;
+        for (auto at = text.find("<InventoryDrop"); at != std::string::npos;
+             at = text.find("<InventoryDrop", at + 1))
+            ++count;
+        return count;
+    }
 };
 
 // The won item kept: the tap on Keep once the strip has stopped.
