@@ -31,9 +31,9 @@ struct InventoryDrop {
 };
 
 // The player's items, kept in one XML file of `InventoryDrop` entries under `root` in the data
-// folder, with its kept versions beside it. Every operation parses the file anew (a text that
-// is as it was read is taken again unread) and every change replaces it whole. One store serves
-// the whole game: `Of` the platform.
+// folder, with its kept versions beside it. Every operation looks at the file first, and parses
+// it only when it changed since the store last read or wrote it; every change replaces it
+// whole. One store serves the whole game: `Of` the platform.
 class InventoryStore {
 public:
     static constexpr std::string_view kFileName = "Date.xml";
