@@ -80,6 +80,19 @@ void BM_InventoryClose(benchmark::State& state) {
     }
 }
 
+// The sale window opened on an item and cancelled, which shows the page again on an unchanged
+// file, and the frame after it. Goal: under 10 ms at 200,000.
+void BM_InventoryCancel(benchmark::State& state) {
+    Player player(state.range(0), false);
+    player.Tap(kInventoryTab);
+    player.Frame();
+    for (auto _ : state) {
+        player.Tap("Canvas/Center/Inventory/List/Content/InvItem");
+        player.Tap("Canvas/Center/Inventory/List/ToSellDrop/Image/Cancel");
+        player.Frame();
+    }
+}
+
 // Frames with the page open and nothing happening, as most frames of a player reading it are.
 void SteadyFrame(benchmark::State& state, bool drawn) {
     Player player(state.range(0), drawn);
@@ -166,6 +179,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_InventoryOpen)->Apply(Sizes);
 BENCHMARK(BM_InventoryClose)->Apply(Sizes);
+BENCHMARK(BM_InventoryCancel)->Apply(Sizes);
 BENCHMARK(BM_SteadyFrameHeadless)->Apply(Sizes);
 BENCHMARK(BM_SteadyFrameOffscreen)->Apply(Sizes);
 BENCHMARK(BM_BytesPerButton)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);

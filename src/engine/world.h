@@ -44,6 +44,7 @@ public:
     Node* Find(std::string_view path) override;
     Node& Instantiate(const Object& original, Object& parent) override;
     void Destroy(Object& object) override;
+    bool KeepAfterAll(Object& object) override;
     void Quit() override { quitRequested_ = true; }
     Platform& platform() override { return platform_; }
 

@@ -28,8 +28,10 @@ void Inventory::Start() {
 }
 
 void Inventory::LoadInventory() {
-    BuildInventoryList(platform(), Required(bttnInv, "bttnInv"), Required(conteinerDrop, "conteinerDrop"),
-                       [this](std::int32_t count) { platform().log.Info(std::to_string(count)); });
+    BuildInventoryList(
+        platform(), Required(bttnInv, "bttnInv"), Required(conteinerDrop, "conteinerDrop"),
+        [this](std::int32_t count) { platform().log.Info(std::to_string(count)); },
+        Leaving::KeptWhileTheyFollowTheFile);
 }
 
 void Inventory::WindowsSilling(Object* bttn) {

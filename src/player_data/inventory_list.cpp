@@ -24,9 +24,13 @@ Text* PriceLabel(Object& button) {
 }  // namespace
 
 void BuildInventoryList(Platform& platform, const Object& templ, Object& container,
-                        const std::function<void(std::int32_t count)>& grown) {
+                        const std::function<void(std::int32_t count)>& grown, Leaving leaving) {
     std::int32_t count = 0;
     const Items& catalogue = FindCatalogue(platform);
+    // The buttons a closing in this same frame was about to destroy stand for the entries they
+    // were built for: as long as they follow the file, they stay, and only what changed is built.
+    const std::size_t standing = container.childCount();
+    std::size_t next = leaving == Leaving::KeptWhileTheyFollowTheFile ? 0 : standing;
     InventoryStore::Of(platform).ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
         // One item the catalogue no longer has (an older or a damaged save) must not hide all
         // the others: it is left out, and stays in the file as it is.
@@ -35,6 +39,17 @@ void BuildInventoryList(Platform& platform, const Object& templ, Object& contain
                                " holds item index " + std::to_string(idItems) + ", which the catalogue of " +
                                std::to_string(catalogue.item.size()) + " items lacks; it is not shown");
             return;
+        }
+        if (next < standing) {
+            Object& built = container.child(next);
+            const Drop* drop = built.GetComponent<Drop>();
+            if (drop && drop->idSaveItems == idSaveItems && drop->idItems == idItems &&
+                platform.scene.KeepAfterAll(built)) {
+                ++next;
+                if (GrowThreeColumnList(container, ++count) && grown) grown(count);
+                return;
+            }
+            next = standing;
         }
         const ItemsParanetrs& item = catalogue.At(idItems);
         Object& button = platform.scene.Instantiate(templ, container);

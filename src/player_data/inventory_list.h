@@ -18,9 +18,13 @@ constexpr float kClearedListHeight = 240;
 // build only adds: clearing is the closing panel's job. `grown`, when given, hears the count
 // of buttons each time the container grows. An entry that cannot be read ends the build there
 // with the buttons before it in place; one whose item is not in the catalogue is left out with
-// an error in the log.
+// an error in the log. A list whose buttons hold nothing but their entry (no marks) may keep
+// those that its closing destroyed in this same frame, from the first, for as long as they
+// follow the file's entries: the page shown again at once costs what changed.
+enum class Leaving { Destroyed, KeptWhileTheyFollowTheFile };
 void BuildInventoryList(Platform& platform, const Object& templ, Object& container,
-                        const std::function<void(std::int32_t count)>& grown = {});
+                        const std::function<void(std::int32_t count)>& grown = {},
+                        Leaving leaving = Leaving::Destroyed);
 
 // After the `count`th button of a list: a new row of three begins, so the container grows by
 // one row, when `count` is a multiple of 3. Returns whether it grew.
