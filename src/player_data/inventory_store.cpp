@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,14 +23,6 @@
 
 namespace lootline {
 namespace {
-
-std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, const std::string& path) {
-    if (const std::optional<std::int32_t> value = EntryNumberOf(entry, attribute)) return *value;
-    const std::optional<std::string_view> text = entry.Attribute(attribute);
-    throw InventoryError(path + ": an entry's " + std::string(attribute) + " is " +
-                         (text ? "\"" + std::string(*text) + "\"" : std::string("missing")) +
-                         ", not a 32-bit integer");
-}
 
 XmlElement Entry(XmlDocument& document, const LedgerItem& item) {
     return document.Element(kInventoryEntry, {{"id", std::to_string(item.idSaveItems)},
@@ -110,7 +103,7 @@ void InventoryStore::Load() {
         throw InventoryError(path_ + ": " + e.what());
     }
     readWhole_ = EntriesIfWhole(document.root).has_value();
-    if (!readWhole_) SayUnreadable("");
+    if (!readWhole_) SayUnreadable(document.root.name == "root" ? "" : "the document element is not root");
     if (document.root.name == "root") {
         globalRoot_ = std::move(document);
     } else {
@@ -124,8 +117,21 @@ void InventoryStore::Load() {
 void InventoryStore::SayUnreadable(const std::string& reason) {
     const InventoryBackups backups(platform_.files, platform_.xml, path_);
     if (RestoreOffer::Make(platform_, backups.NewestGood())) return;
-    // A file that parses and holds a damaged entry still shows the entries before it.
-    if (reason.empty()) return;
+    // A file that parses and holds a damaged entry shows every other entry, and keeps that one.
+    if (reason.empty()) {
+        platform_.log.Error("inventory file '" + path_ +
+                            "' holds an entry without a readable id or idItems; " +
+                            "it is not shown and stays in the file as it is");
+        NoticeBoard::Post(
+            platform_,
+            "В файле инвентаря есть запись, которую не удаётся прочитать: она не показана и "
+            "сохранена в файле без изменений: " +
+                path_ + ". Остальные предметы на месте.",
+            "Your inventory file holds an entry that cannot be read: it is not shown and is kept "
+            "unchanged in the file at " +
+                path_ + ". Your other items are all there.");
+        return;
+    }
     NoticeBoard::Post(platform_,
                       "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
                       "сохранён без изменений: " +
@@ -141,8 +147,10 @@ void InventoryStore::ReplaceWithKept() {
     readFrom_.reset();
     Files& files = platform_.files;
     files.WriteAllTextKeepingVersions(path_, text, readWhole_ ? InventoryBackups::kVersions : 0);
+    // The whole text only with --verbose: at 200,000 items it is megabytes a write.
     platform_.log.Info("inventory file written: " + std::to_string(kept.root.children.size()) + " entries, " +
                        std::to_string(text.size()) + " bytes");
+    platform_.log.Detail(text);
     // The file now holds the kept root: whole when it was read whole (entries only come and
     // go whole), and taken again unread at the next look.
     if (!readWhole_) readWhole_ = EntriesIfWhole(kept.root).has_value();
@@ -215,6 +223,49 @@ void InventoryStore::OpenTheLedger() {
         // What can be read is counted; the rest stays in the file for the player to get back.
     }
     ledger.Write({{}, {opening}, {}, 0});
+}
+
+std::pair<std::size_t, std::size_t> InventoryStore::KeepInLineWithTheLedger() {
+    const bool exists = platform_.files.Exists(path_);
+    if (exists) {
+        try {
+            Load();
+        } catch (const InventoryError&) {
+            return {};
+        }
+        if (!readWhole_ || !globalRoot_) return {};
+    }
+    const auto ids = [](const XmlElement& root) {
+        std::vector<std::int32_t> found;
+        for (const XmlElement& entry : root.children) {
+            if (const auto id = SaveIdOf(entry)) found.push_back(*id);
+        }
+        return found;
+    };
+    XmlDocument fresh;
+    XmlDocument& document = exists ? Kept() : fresh;
+    if (!exists) document.root = document.Element("root");
+    std::vector<std::int32_t> before = ids(document.root);
+    const bool rising = std::is_sorted(before.begin(), before.end());
+    InventoryBackups::BringUpToDate(document, platform_.ledger.Rows());
+    // What comes back takes its place by save id in a file whose ids rise, as the game writes it.
+    if (rising)
+        std::stable_sort(document.root.children.begin(), document.root.children.end(),
+                         [](const XmlElement& a, const XmlElement& b) {
+                             return SaveIdOf(a).value_or(0) < SaveIdOf(b).value_or(0);
+                         });
+    std::vector<std::int32_t> after = ids(document.root);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    std::vector<std::int32_t> came, left;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(came));
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(left));
+    if (came.empty() && left.empty()) return {};
+    const SetForTheScope journalled(journalled_);
+    readFrom_.reset();
+    if (!exists) globalRoot_ = std::move(fresh);
+    ReplaceWithKept();
+    return {came.size(), left.size()};
 }
 
 bool InventoryStore::Holds(std::int32_t idSaveItems) {
@@ -294,8 +345,9 @@ std::size_t InventoryStore::RemoveEntries(std::span<const std::int32_t> ids) {
     for (const std::int32_t id : ids) ++found[id].asked;
     std::size_t left = ids.size();
     for (std::size_t i = 0; i < entries.size() && left > 0; ++i) {
-        if (!IsInventoryEntry(entries[i])) continue;
-        const auto it = found.find(EntryNumber(entries[i], "id", path_));
+        const std::optional<std::int32_t> id = SaveIdOf(entries[i]);
+        if (!id) continue;
+        const auto it = found.find(*id);
         if (it == found.end() || it->second.at.size() == it->second.asked) continue;
         it->second.at.push_back(i);
         --left;
@@ -347,8 +399,11 @@ void InventoryStore::ScanEntries(
     Load();
     if (!globalRoot_) return;
     for (const XmlElement& entry : globalRoot_->root.children) {
-        if (IsInventoryEntry(entry))
-            visit(EntryNumber(entry, "id", path_), EntryNumber(entry, "idItems", path_));
+        if (!IsInventoryEntry(entry)) continue;
+        const std::optional<std::int32_t> id = EntryNumberOf(entry, "id");
+        const std::optional<std::int32_t> idItems = EntryNumberOf(entry, "idItems");
+        // One entry that cannot be read must not hide the others; Load has told the player.
+        if (id && idItems) visit(*id, *idItems);
     }
 }
 
