@@ -36,7 +36,8 @@ public:
     // The file's version, when it can vouch that any later change gives another one; none when
     // the file is missing, or changed too lately for its time stamps to tell the next change
     // apart, and where files have no versions: a caller that needs to know then reads the file.
-    virtual std::optional<FileVersion> VersionOf(const std::string&) const { return std::nullopt; }
+    // Every layer over another set of files passes it on, or the game reads what it holds.
+    virtual std::optional<FileVersion> VersionOf(const std::string& path) const = 0;
 
     // Throws FileError naming the path when the file cannot be read.
     virtual std::string ReadAllText(const std::string& path) const = 0;

@@ -303,13 +303,13 @@ TEST_F(InventoryFile, EntriesBeforeABadOneCanStillBeDeletedAndAppendsCopyItUnrea
               "<root>\n  <InventoryDrop id=\"x\" />\n  <InventoryDrop id=\"2\" idItems=\"8\" />\n</root>\n");
 }
 
-// Files on the disk that count the reads and give each state of a file a version of their own:
-// one write through them, or one the test says was made behind the game's back, gives another.
+// Files on the disk that count the reads of the inventory file and give each state of a file a version of
+// their own: one write through them, or one the test says was made behind the game's back, gives another.
 class CountingFiles : public LandingFiles {
 public:
     using LandingFiles::LandingFiles;
     std::string ReadAllText(const std::string& path) const override {
-        ++reads;
+        if (path.ends_with("/Date.xml")) ++reads;
         return LandingFiles::ReadAllText(path);
     }
     std::optional<FileVersion> VersionOf(const std::string& path) const override {
