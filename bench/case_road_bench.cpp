@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,34 @@ void Openings(benchmark::State& state, bool drawn) {
 }
 
 void BM_OpeningHeadless(benchmark::State& state) { Openings(state, false); }
+
+// A long session: 20,000 openings, each won item sold, in one process. The heap in use after
+// the 1,000th opening and after the last. Goal: under 10% growth between them.
+void BM_LongSessionHeap(benchmark::State& state) {
+    constexpr int kWarm = 1000;
+    const auto openings = static_cast<int>(state.range(0));
+    double warm = 0;
+    double last = 0;
+    for (auto _ : state) {
+        Game game(false);
+        game.Tap("Canvas/Center/Cases/List/Case1");
+        game.Frame();
+        for (int n = 1; n <= openings; ++n) {
+            if (game.coins().CoinsLoad() < 1000) game.coins().AddCoins(100000);
+            game.Tap(kOpen);
+            while (!game.Shown(kWinView)) game.Frame();
+            game.Tap(kSell);
+            game.Frame();
+            if (n == kWarm || n == openings) {
+                malloc_trim(0);
+                (n == kWarm ? warm : last) = static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+            }
+        }
+    }
+    state.counters["heap_MB_at_1000"] = warm;
+    state.counters["heap_MB_at_end"] = last;
+    state.counters["growth_pct"] = warm > 0 ? (last - warm) / warm * 100 : 0;
+}
 void BM_OpeningOffscreen(benchmark::State& state) { Openings(state, true); }
 
 // An inventory file of `entries` items, as the game writes it.
@@ -117,6 +146,7 @@ void BM_CaseListFrameDrawnOffscreen(benchmark::State& state) { CaseListFrameDraw
 void BM_CaseListFrameDrawnOffscreenBySdl(benchmark::State& state) { CaseListFrameDrawn(state, false); }
 
 BENCHMARK(BM_OpeningHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongSessionHeap)->Arg(20000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_OpeningOffscreen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InventoryPageHeadless)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventoryPageOffscreen)->Arg(1000)->Unit(benchmark::kMillisecond);

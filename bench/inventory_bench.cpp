@@ -8,11 +8,11 @@
 #include <fstream>
 #include <memory>
 #include <pugixml.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../tests/support/test_game.h"
+#include "change_floor.h"
 #include "discarding_log.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/pugi_xml.h"
@@ -159,14 +159,8 @@ void BM_NextSaveId(benchmark::State& state) {
 
 // The floors.
 
-// What any change of the file costs at the least: pugixml parsing and serialising the same
-// file, and one durable replacement of a file of that size.
 void BaselineChange(Bench& bench, engine::DiskFiles& files, const std::string& target) {
-    pugi::xml_document doc;
-    doc.load_file(bench.inventory->path().c_str());
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
-    files.WriteAllText(target, out.str());
+    ChangeFloor(files, bench.inventory->path(), target);
 }
 
 void BM_BaselineChange(benchmark::State& state) {
@@ -184,7 +178,7 @@ void BM_BaselineChangeAndRow(benchmark::State& state) {
     Ledger& ledger = bench.game.platform().ledger;
     for (auto _ : state) {
         BaselineChange(bench, files, target);
-        ledger.Write({{}, {{0, "item put in", 0, 0, {}, {{Bench::Id(state.range(0)), 7}}}}, {}, 0});
+        RowFloor(ledger, Bench::Id(state.range(0)));
     }
 }
 

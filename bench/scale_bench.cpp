@@ -80,6 +80,19 @@ void BM_InventoryClose(benchmark::State& state) {
     }
 }
 
+// The sale window opened on an item and cancelled, which shows the page again on an unchanged
+// file, and the frame after it. Goal: under 10 ms at 200,000.
+void BM_InventoryCancel(benchmark::State& state) {
+    Player player(state.range(0), false);
+    player.Tap(kInventoryTab);
+    player.Frame();
+    for (auto _ : state) {
+        player.Tap("Canvas/Center/Inventory/List/Content/InvItem");
+        player.Tap("Canvas/Center/Inventory/List/ToSellDrop/Image/Cancel");
+        player.Frame();
+    }
+}
+
 // Frames with the page open and nothing happening, as most frames of a player reading it are.
 void SteadyFrame(benchmark::State& state, bool drawn) {
     Player player(state.range(0), drawn);
@@ -161,11 +174,12 @@ void BM_RunOneFrameOffscreen(benchmark::State& state) { WholeRun(state, false, 0
 void BM_RunInventoryOpenHeadless(benchmark::State& state) { WholeRun(state, true, state.range(0), true); }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_InventoryOpen)->Apply(Sizes);
 BENCHMARK(BM_InventoryClose)->Apply(Sizes);
+BENCHMARK(BM_InventoryCancel)->Apply(Sizes);
 BENCHMARK(BM_SteadyFrameHeadless)->Apply(Sizes);
 BENCHMARK(BM_SteadyFrameOffscreen)->Apply(Sizes);
 BENCHMARK(BM_BytesPerButton)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);

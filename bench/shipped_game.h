@@ -21,15 +21,17 @@ namespace lootline {
 
 // The shipped scene in a fresh data directory, once its loading screen has gone, headless or in SDL's
 // offscreen window with the software renderer (540 x 960, as the demo draws it). `prepare`
-// fills the data directory or swaps a service before the world is made.
+// fills the data directory or swaps a service before the world is made. The log is discarded
+// unless the game's own log file is asked for.
 class ShippedGame {
 public:
     using Prepare = std::function<void(const std::string& dataDir, engine::Services& services)>;
+    enum class Logged { Discarded, InItsFile };
 
-    explicit ShippedGame(bool drawn, const Prepare& prepare = {}) {
+    explicit ShippedGame(bool drawn, const Prepare& prepare = {}, Logged logged = Logged::Discarded) {
         RegisterAllComponents(registry_);
-        engine::Services base =
-            engine::MakeHeadlessServices({dir_.str(), 1}, std::make_unique<DiscardingLog>());
+        engine::Services base = engine::MakeHeadlessServices(
+            {dir_.str(), 1}, logged == Logged::Discarded ? std::make_unique<DiscardingLog>() : nullptr);
         if (prepare) prepare(dir_.str(), base);
         if (drawn) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);

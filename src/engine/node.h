@@ -97,7 +97,7 @@ public:
     std::uint32_t childrenVersion() const { return childrenVersion_; }
 
     bool destroyPending() const { return destroyPending_; }
-    void MarkDestroyPending() { destroyPending_ = true; }
+    void MarkDestroyPending(bool pending = true) { destroyPending_ = pending; }
 
     // A prefab's root: its tree is a template and never active in hierarchy.
     void SetTemplate(bool isTemplate) { isTemplate_ = isTemplate; }

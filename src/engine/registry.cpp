@@ -43,6 +43,7 @@ const ComponentInfo* Registry::Find(std::string_view name) const {
 }
 
 const ComponentInfo* Registry::Find(const Component& component) const {
+    if (const auto it = byTypeInfo_.find(&typeid(component)); it != byTypeInfo_.end()) return it->second;
     const std::type_index type(typeid(component));
     for (const auto& info : components_) {
         if (info->type == type) return info.get();

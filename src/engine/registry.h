@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -162,6 +163,11 @@ private:
     void RegisterRecordsOf();
 
     std::vector<std::unique_ptr<ComponentInfo>> components_;
+    // Each type by the address of its type_info, which finds a component's type in one look
+    // instead of comparing its name with every registered one (a list of thousands of buttons
+    // asks at every copy and every destruction). A type whose type_info lies elsewhere (another
+    // module's copy) is still found by the comparison.
+    std::unordered_map<const std::type_info*, const ComponentInfo*> byTypeInfo_;
     std::unordered_map<std::type_index, std::unique_ptr<RecordInfo>> records_;
     std::unordered_map<std::type_index, std::vector<EnumName>> enums_;
 };
@@ -264,6 +270,7 @@ Registry::ComponentBuilder<T> Registry::Add() {
     auto info = std::make_unique<ComponentInfo>();
     info->name = std::string(T::kTypeName);
     info->type = std::type_index(typeid(T));
+    byTypeInfo_[&typeid(T)] = info.get();
     info->create = [] { return Lifecycle::Make<T>(); };
     info->self = [](Component& c) -> void* { return static_cast<T*>(&c); };
     components_.push_back(std::move(info));

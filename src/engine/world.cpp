@@ -144,6 +144,13 @@ void World::Destroy(Object& object) {
     pendingDestroy_.push_back(&node);
 }
 
+bool World::KeepAfterAll(Object& object) {
+    auto& node = static_cast<Node&>(object);
+    if (!node.destroyPending()) return false;
+    node.MarkDestroyPending(false);
+    return true;
+}
+
 template <class Visit>
 void World::ForEachLiveComponent(Visit&& visit) {
     // A hook may switch objects off as the walk goes; their components are no longer live
@@ -253,10 +260,13 @@ void World::DestroyPending() {
     while (!pendingDestroy_.empty()) {
         std::vector<Node*> batch;
         batch.swap(pendingDestroy_);
+        // One destroyed, kept after all and destroyed again is listed twice, and leaves once.
         std::erase_if(batch, [](Node* n) {
+            if (!n->destroyPending() || n->leaving_) return true;  // kept after all, or listed before
             for (Node* p = n->parent(); p; p = p->parent()) {
                 if (p->destroyPending()) return true;  // goes with its ancestor
             }
+            n->leaving_ = true;
             return false;
         });
         for (Node* n : batch) Lifecycle::Destroy(*n);

@@ -47,6 +47,7 @@ public:
     Node& root(std::size_t index) const override { return *roots_.at(index); }
     Node& Instantiate(const Object& original, Object& parent) override;
     void Destroy(Object& object) override;
+    bool KeepAfterAll(Object& object) override;
     void Quit() override { quitRequested_ = true; }
     Platform& platform() override { return platform_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,6 +85,9 @@ private:
         std::string PersistentDataPath() const override { return inner_.PersistentDataPath(); }
         bool Exists(const std::string& path) const override { return inner_.Exists(path); }
         std::string ReadAllText(const std::string& path) const override { return inner_.ReadAllText(path); }
+        std::optional<FileVersion> VersionOf(const std::string& path) const override {
+            return inner_.VersionOf(path);
+        }
         void WriteAllText(const std::string& path, std::string_view text) override {
             Watched(failed_, [&] { inner_.WriteAllText(path, text); });
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,6 +10,17 @@ namespace lootline {
 
 struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// What tells one state of a file from another without reading it: a file replaced, rewritten
+// or touched has another version.
+struct FileVersion {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileVersion&) const = default;
 };
 
 // The app's persistent data directory and whole-file text access.
@@ -19,6 +32,12 @@ public:
     virtual std::string PersistentDataPath() const = 0;
 
     virtual bool Exists(const std::string& path) const = 0;
+
+    // The file's version, when it can vouch that any later change gives another one; none when
+    // the file is missing, or changed too lately for its time stamps to tell the next change
+    // apart, and where files have no versions: a caller that needs to know then reads the file.
+    // Every layer over another set of files passes it on, or the game reads what it holds.
+    virtual std::optional<FileVersion> VersionOf(const std::string& path) const = 0;
 
     // Throws FileError naming the path when the file cannot be read.
     virtual std::string ReadAllText(const std::string& path) const = 0;

@@ -260,6 +260,9 @@ public:
 
     // The object leaves the tree at the end of the frame.
     virtual void Destroy(Object& object) = 0;
+    // An object destroyed in this frame stays after all, as if Destroy had never been called on
+    // it; false when it was not about to leave.
+    virtual bool KeepAfterAll(Object& object) = 0;
 
     // The game asks to end.
     virtual void Quit() = 0;

@@ -65,7 +65,8 @@ void Inventory::LoadInventory() {
     for (const LedgerItem& entry : shown.notInCatalogue) SayNotInCatalogue(platform(), entry);
     BuildItemButtons(
         platform(), Required(bttnInv, "bttnInv"), Required(conteinerDrop, "conteinerDrop"), shown.items,
-        [this](std::int32_t count) { platform().log.Info(std::to_string(count)); }, padlock.get());
+        [this](std::int32_t count) { platform().log.Info(std::to_string(count)); }, padlock.get(),
+        Leaving::KeptWhileTheyFollowTheFile);
     if (totalValue)
         ComponentOn<Text>(*totalValue).text =
             ByLanguage(platform().prefs, "всего: ", "total: ") + PriceText(shown.value);

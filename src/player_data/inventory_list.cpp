@@ -47,16 +47,33 @@ std::vector<LedgerItem> OwnedEntries(Platform& platform, std::exception_ptr* dam
 
 void BuildItemButtons(Platform& platform, const Object& templ, Object& container,
                       std::span<const LedgerItem> shown, const std::function<void(std::int32_t count)>& grown,
-                      const Object* padlock) {
+                      const Object* padlock, Leaving leaving) {
     std::int32_t count = 0;
     const Items& catalogue = FindCatalogue(platform);
     const ItemLocks& locks = ItemLocks::Of(platform);
+    // The buttons a closing in this same frame was about to destroy stand for the entries they
+    // were built for: as long as they follow the list, they stay, and only what changed is built.
+    const std::size_t standing = container.childCount();
+    std::size_t next = leaving == Leaving::KeptWhileTheyFollowTheFile ? 0 : standing;
     for (const auto& [idSaveItems, idItems] : shown) {
         // One item the catalogue no longer has (an older or a damaged save) must not hide all
         // the others: it is left out, and stays in the file as it is.
         if (!catalogue.Holds(idItems)) {
             SayNotInCatalogue(platform, {idSaveItems, idItems});
             continue;
+        }
+        if (next < standing) {
+            Object& built = container.child(next);
+            const Drop* drop = built.GetComponent<Drop>();
+            if (drop && drop->idSaveItems == idSaveItems && drop->idItems == idItems &&
+                platform.scene.KeepAfterAll(built)) {
+                ++next;
+                // A lock may have changed while the page was away: the sale window sets it.
+                if (padlock) ShowPadlock(platform, built, *padlock, locks.IsLocked(idSaveItems));
+                if (GrowThreeColumnList(container, ++count) && grown) grown(count);
+                continue;
+            }
+            next = standing;
         }
         const ItemsParanetrs& item = catalogue.At(idItems);
         Object& button = platform.scene.Instantiate(templ, container);

@@ -27,11 +27,15 @@ void BuildInventoryList(Platform& platform, const Object& templ, Object& contain
                         const std::function<void(std::int32_t count)>& grown = {},
                         const Object* padlock = nullptr);
 
-// The same for the items of `shown`, in its order, which the caller read from the file.
+// The same for the items of `shown`, in its order, which the caller read from the file. A list
+// whose buttons hold nothing but their entry (no marks) may keep those that its closing
+// destroyed in this same frame, from the first, for as long as they follow `shown`: the page
+// shown again at once costs what changed.
+enum class Leaving { Destroyed, KeptWhileTheyFollowTheFile };
 void BuildItemButtons(Platform& platform, const Object& templ, Object& container,
                       std::span<const LedgerItem> shown,
                       const std::function<void(std::int32_t count)>& grown = {},
-                      const Object* padlock = nullptr);
+                      const Object* padlock = nullptr, Leaving leaving = Leaving::Destroyed);
 
 // The entries of the inventory file in file order. When an entry cannot be read, `damaged`
 // gets the error and the entries before it are returned; without `damaged`, it is thrown.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -73,11 +75,18 @@ void InventoryStore::Load() {
     takenOut_.clear();
     XmlDocument document;
     std::string text;
+    std::optional<FileVersion> version;
     try {
+        // What the game last read or wrote is what it holds, until the file changes behind its
+        // back: a file of the same version is not read at all, one of the same text not parsed.
+        version = files.VersionOf(path_);
+        if (readFrom_ && version && readFrom_->version == version) {
+            readWhole_ = true;
+            return;
+        }
         text = files.ReadAllText(path_);
-        // The same text reads as the same root, which is kept already: a sale looks at the file
-        // three times over, and only the first look needs to read it.
-        if (readFrom_ && *readFrom_ == text) {
+        if (readFrom_ && readFrom_->text == text) {
+            readFrom_->version = version;
             readWhole_ = true;
             return;
         }
@@ -102,7 +111,7 @@ void InventoryStore::Load() {
     }
     // Only a file read whole is taken again unread, so that a damaged one is offered for repair
     // at every look, as before.
-    if (readWhole_) readFrom_ = std::move(text);
+    if (readWhole_) readFrom_ = Held{std::move(text), version};
 }
 
 void InventoryStore::SayUnreadable(const std::string& reason) {
@@ -132,10 +141,20 @@ void InventoryStore::SayUnreadable(const std::string& reason) {
                           path_ + ". Your coins are safe.");
 }
 
-void InventoryStore::Replace(const std::string& text) {
+void InventoryStore::ReplaceWithKept() {
+    XmlDocument& kept = Kept();
+    std::string text = platform_.xml.Serialize(kept.root);
     readFrom_.reset();
     Files& files = platform_.files;
     files.WriteAllTextKeepingVersions(path_, text, readWhole_ ? InventoryBackups::kVersions : 0);
+    // The whole text only with --verbose: at 200,000 items it is megabytes a write.
+    platform_.log.Info("inventory file written: " + std::to_string(kept.root.children.size()) + " entries, " +
+                       std::to_string(text.size()) + " bytes");
+    platform_.log.Detail(text);
+    // The file now holds the kept root: whole when it was read whole (entries only come and
+    // go whole), and taken again unread at the next look.
+    if (!readWhole_) readWhole_ = EntriesIfWhole(kept.root).has_value();
+    if (readWhole_) readFrom_ = Held{std::move(text), files.VersionOf(path_)};
 }
 
 void InventoryStore::SaveInventory(InventoryDrop drop) {
@@ -147,21 +166,21 @@ void InventoryStore::SaveInventory(InventoryDrop drop) {
 }
 
 void InventoryStore::Append(bool afterKept, const std::vector<LedgerItem>& entries) {
-    // The new root is made of the kept root's own entries, not copies of their text, so
-    // `kept` must stay as it is until the file is written.
-    const XmlDocument* kept = afterKept ? &Kept() : nullptr;
-    XmlDocument appended;
-    XmlElement& root = appended.root = appended.Element("root");
-    if (kept) {
-        root.children.reserve(kept->root.children.size() + entries.size());
-        for (const XmlElement& entry : kept->root.children) {
-            if (IsInventoryEntry(entry)) root.children.push_back(entry);
-        }
+    if (!afterKept) {
+        XmlDocument fresh;
+        fresh.root = fresh.Element("root");
+        globalRoot_ = std::move(fresh);
     }
-    for (const LedgerItem& entry : entries) root.children.push_back(Entry(appended, entry));
-    const std::string text = platform_.xml.Serialize(root);
-    platform_.log.Detail(text);
-    Replace(text);
+    // The new file is a plain root of the kept entries and the new ones; what else the kept
+    // root held is left out, as the file will leave it out.
+    XmlDocument& kept = Kept();
+    XmlElement& root = kept.root;
+    std::erase_if(root.children, [](const XmlElement& child) { return !IsInventoryEntry(child); });
+    root.attributes = {};
+    root.text = {};
+    root.children.reserve(root.children.size() + entries.size());
+    for (const LedgerItem& entry : entries) root.children.push_back(Entry(kept, entry));
+    ReplaceWithKept();
 }
 
 void InventoryStore::CraftingDropDellit(std::int32_t idSaveItems) {
@@ -244,7 +263,8 @@ std::pair<std::size_t, std::size_t> InventoryStore::KeepInLineWithTheLedger() {
     if (came.empty() && left.empty()) return {};
     const SetForTheScope journalled(journalled_);
     readFrom_.reset();
-    Replace(platform_.xml.Serialize(document.root));
+    if (!exists) globalRoot_ = std::move(fresh);
+    ReplaceWithKept();
     return {came.size(), left.size()};
 }
 
@@ -255,19 +275,38 @@ bool InventoryStore::Holds(std::int32_t idSaveItems) {
 }
 
 bool InventoryStore::KeptHolds(std::int32_t idSaveItems) const {
-    if (!globalRoot_) return false;
-    const std::vector<XmlElement>& entries = globalRoot_->root.children;
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const XmlElement& entry) { return SaveIdOf(entry) == idSaveItems; });
+    const std::int32_t ids[] = {idSaveItems};
+    return !KeptAmong(ids).empty();
+}
+
+std::unordered_set<std::int32_t> InventoryStore::KeptAmong(std::span<const std::int32_t> ids) const {
+    std::unordered_set<std::int32_t> wanted(ids.begin(), ids.end());
+    std::unordered_set<std::int32_t> held;
+    if (!globalRoot_) return held;
+    for (const XmlElement& entry : globalRoot_->root.children) {
+        if (held.size() == wanted.size()) break;
+        if (const std::optional<std::int32_t> id = SaveIdOf(entry); id && wanted.contains(*id))
+            held.insert(*id);
+    }
+    return held;
 }
 
 void InventoryStore::Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant) {
     const SetForTheScope journalled(journalled_);
-    // One reading of the file answers every question below, and the change is made to it.
+    // One reading of the file and one pass over it answer every question below, and the change
+    // is made to it.
     const bool exists = platform_.files.Exists(path_);
     if (exists) Load();
+    std::vector<std::int32_t> asked;
+    for (const std::vector<LedgerItem>* items : {&spend, &grant}) {
+        for (const LedgerItem& item : *items) {
+            if (item.idSaveItems != 0) asked.push_back(item.idSaveItems);
+        }
+    }
+    const std::unordered_set<std::int32_t> held =
+        exists ? KeptAmong(asked) : std::unordered_set<std::int32_t>{};
     const auto holds = [&](const LedgerItem& item) {
-        return exists && item.idSaveItems != 0 && KeptHolds(item.idSaveItems);
+        return item.idSaveItems != 0 && held.contains(item.idSaveItems);
     };
     std::vector<LedgerItem> missing;
     for (const LedgerItem& g : grant) {
@@ -278,9 +317,11 @@ void InventoryStore::Apply(const std::vector<LedgerItem>& spend, const std::vect
         if (!missing.empty()) Append(exists, missing);
         return;
     }
+    std::vector<std::int32_t> spent;
     for (const LedgerItem& s : spend) {
-        if (s.idSaveItems != 0) RemoveEntry(s.idSaveItems);
+        if (s.idSaveItems != 0) spent.push_back(s.idSaveItems);
     }
+    RemoveEntries(spent);
     XmlDocument& kept = Kept();
     if (!missing.empty()) readFrom_.reset();
     for (const LedgerItem& g : missing) kept.root.children.push_back(Entry(kept, g));
@@ -288,20 +329,53 @@ void InventoryStore::Apply(const std::vector<LedgerItem>& spend, const std::vect
 }
 
 bool InventoryStore::RemoveEntry(std::int32_t idSaveItems) {
+    const std::int32_t ids[] = {idSaveItems};
+    return RemoveEntries(ids) == 1;
+}
+
+std::size_t InventoryStore::RemoveEntries(std::span<const std::int32_t> ids) {
     auto& entries = Kept().root.children;
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (SaveIdOf(*entry) == idSaveItems) {
-            takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
-            entries.erase(entry);
-            readFrom_.reset();
-            return true;
-        }
+    // Where each save id asked for lies, first entries first, as often as it is asked for.
+    struct Found {
+        std::size_t asked = 0;
+        std::vector<std::size_t> at;
+        std::size_t taken = 0;
+    };
+    std::unordered_map<std::int32_t, Found> found;
+    for (const std::int32_t id : ids) ++found[id].asked;
+    std::size_t left = ids.size();
+    for (std::size_t i = 0; i < entries.size() && left > 0; ++i) {
+        const std::optional<std::int32_t> id = SaveIdOf(entries[i]);
+        if (!id) continue;
+        const auto it = found.find(*id);
+        if (it == found.end() || it->second.at.size() == it->second.asked) continue;
+        it->second.at.push_back(i);
+        --left;
     }
-    return false;
+    std::vector<bool> leaving(entries.size());
+    std::size_t removed = 0;
+    for (const std::int32_t id : ids) {
+        Found& f = found[id];
+        if (f.taken == f.at.size()) continue;
+        const std::size_t at = f.at[f.taken++];
+        takenOut_.push_back({id, IdItemsOf(entries[at])});
+        leaving[at] = true;
+        ++removed;
+    }
+    if (removed == 0) return 0;
+    std::size_t stays = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (leaving[i]) continue;
+        if (stays != i) entries[stays] = std::move(entries[i]);
+        ++stays;
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(stays), entries.end());
+    readFrom_.reset();
+    return removed;
 }
 
 void InventoryStore::WriteBack() {
-    Replace(platform_.xml.Serialize(Kept().root));
+    ReplaceWithKept();
     if (!journalled_ && !takenOut_.empty()) Record("item taken out", takenOut_, {});
     takenOut_.clear();
 }

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/ledger.h"
 #include "platform/platform.h"
 #include "platform/xml.h"
@@ -29,9 +32,9 @@ struct InventoryDrop {
 };
 
 // The player's items, kept in one XML file of `InventoryDrop` entries under `root` in the data
-// folder, with its kept versions beside it. Every operation parses the file anew (a text that
-// is as it was read is taken again unread) and every change replaces it whole. One store serves
-// the whole game: `Of` the platform.
+// folder, with its kept versions beside it. Every operation looks at the file first, and parses
+// it only when it changed since the store last read or wrote it; every change replaces it
+// whole. One store serves the whole game: `Of` the platform.
 class InventoryStore {
 public:
     static constexpr std::string_view kFileName = "Date.xml";
@@ -70,6 +73,9 @@ public:
 
     // Removes from the kept root the first entry with that save id; false when none has it.
     bool RemoveEntry(std::int32_t idSaveItems);
+    // As RemoveEntry for each of `ids` in turn, in one pass over the kept root; how many
+    // entries left it.
+    std::size_t RemoveEntries(std::span<const std::int32_t> ids);
     // Replaces the file with the kept root as it stands, everything on it included. The
     // entries RemoveEntry took out since the last load are written to the ledger as "item
     // taken out".
@@ -100,13 +106,16 @@ private:
     XmlDocument& Kept();
     // Whether the kept root has an entry with that save id; none is read again.
     bool KeptHolds(std::int32_t idSaveItems) const;
-    // Replaces the file with a new root of `entries`, after the kept root's entries when
-    // `afterKept`; the kept root stays as it was.
+    // Which of `ids` the kept root has, in one pass.
+    std::unordered_set<std::int32_t> KeptAmong(std::span<const std::int32_t> ids) const;
+    // Replaces the file with a plain root of `entries`, after the kept root's entries when
+    // `afterKept`; the kept root becomes what the file holds.
     void Append(bool afterKept, const std::vector<LedgerItem>& entries);
     // A ledger row for a change made outside PendingActions, at the balance as it stands.
     void Record(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted);
-    // Replaces the file; the one replaced is kept as a version when it was read whole.
-    void Replace(const std::string& text);
+    // Replaces the file with the kept root; the one replaced is kept as a version when it was
+    // read whole.
+    void ReplaceWithKept();
     // Offers the newest good version when there is one, else says the file is unreadable.
     void SayUnreadable(const std::string& reason);
 
@@ -115,9 +124,14 @@ private:
     std::optional<XmlDocument> globalRoot_;
     // Whether the last Load read the file whole (InventoryBackups).
     bool readWhole_ = false;
-    // The text the kept root was read from, while the root is still all that text says and the
-    // file has not been written since; none after any change. Read whole, always.
-    std::optional<std::string> readFrom_;
+    // The text the kept root was read from or written as, while the root is still all that
+    // text says, and the file's version then when the files could vouch for one; none after any
+    // change not yet written. Whole, always.
+    struct Held {
+        std::string text;
+        std::optional<FileVersion> version;
+    };
+    std::optional<Held> readFrom_;
     // Taken out of the kept root since it was loaded, not yet written.
     std::vector<LedgerItem> takenOut_;
     // Set while PendingActions changes the file: its own row says what changed.

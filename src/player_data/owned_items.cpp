@@ -25,7 +25,7 @@ std::vector<std::int32_t> NotOwned(InventoryStore& inventory, std::span<const st
 
 void DeleteEntries(InventoryStore& inventory, std::span<const std::int32_t> spent) {
     inventory.Load();
-    for (const std::int32_t id : spent) inventory.RemoveEntry(id);
+    inventory.RemoveEntries(spent);
     inventory.WriteBack();
 }
 

@@ -165,7 +165,7 @@ TEST_F(LootlineBinaryTest, InfoLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {
                                      (verbose ? " --verbose" : ""));
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("[info] ") != std::string::npos, verbose) << run.output;
-        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), verbose ? 31 : 1) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), verbose ? 40 : 1) << run.output;
         std::ifstream log(data / "lootline.log");
         const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find(" [info] "), std::string::npos) << text;

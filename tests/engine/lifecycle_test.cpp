@@ -120,6 +120,29 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndReferencesThenReadAs
               (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.OnDisable", "c.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, AnObjectKeptAfterAllStaysAndOneDestroyedAgainLeavesOnce) {
+    auto& list = game.Add("List");
+    for (const char* name : {"A", "B", "C"}) ProbeOn(game.Add(name, &list), name);
+    game.Awaken();
+    journal.clear();
+    Object& a = *list.Find("A");
+    Object& b = *list.Find("B");
+    EXPECT_FALSE(game.world->KeepAfterAll(a));  // not about to leave
+
+    game.world->Destroy(a);
+    game.world->Destroy(b);
+    EXPECT_TRUE(game.world->KeepAfterAll(a));
+    EXPECT_TRUE(game.world->KeepAfterAll(b));
+    game.world->Destroy(b);
+    game.Frames(1);
+
+    std::vector<std::string> children;
+    for (std::size_t i = 0; i < list.childCount(); ++i) children.push_back(list.child(i).name());
+    EXPECT_EQ(children, (Journal{"A", "C"}));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.OnDestroy"), 0);
+}
+
 TEST_F(LifecycleTest, DestroyedChildrenAndRootsLeaveTheirSiblingsInOrder) {
     auto& list = game.Add("List");
     for (const char* name : {"A", "B", "C", "D", "E"}) ProbeOn(game.Add(name, &list), name);

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../support/landing_files.h"
 #include "app/commands/audit_command.h"
 #include "engine/services/log_level.h"
 #include "platform/ledger.h"
@@ -80,6 +83,8 @@ TEST_F(InventoryFile, FreshInstallIssuesSaveIdsFromTwo) {
               "  <InventoryDrop id=\"3\" idItems=\"0\" />\n"
               "  <InventoryDrop id=\"4\" idItems=\"61\" />\n"
               "</root>\n");
+    // A line for each write; the text itself is a detail (logged with --verbose only).
+    EXPECT_TRUE(game.log().Contains(engine::LogLevel::Info, "inventory file written: 3 entries"));
     EXPECT_TRUE(game.log().Contains(engine::LogLevel::Info, ReadText(path())));
 }
 
@@ -296,6 +301,64 @@ TEST_F(InventoryFile, EntriesBeforeABadOneCanStillBeDeletedAndAppendsCopyItUnrea
     Keep(8);
     EXPECT_EQ(ReadText(path()),
               "<root>\n  <InventoryDrop id=\"x\" />\n  <InventoryDrop id=\"2\" idItems=\"8\" />\n</root>\n");
+}
+
+// Files on the disk that count the reads of the inventory file and give each state of a file a version of
+// their own: one write through them, or one the test says was made behind the game's back, gives another.
+class CountingFiles : public LandingFiles {
+public:
+    using LandingFiles::LandingFiles;
+    std::string ReadAllText(const std::string& path) const override {
+        if (path.ends_with("/Date.xml")) ++reads;
+        return LandingFiles::ReadAllText(path);
+    }
+    std::optional<FileVersion> VersionOf(const std::string& path) const override {
+        if (!Exists(path)) return std::nullopt;
+        return FileVersion{.size = writes + outside};
+    }
+
+    mutable int reads = 0;
+    int outside = 0;
+};
+
+TEST(InventoryFileReads, WhatTheGameWroteIsTakenUnreadUntilTheFileChangesBehindItsBack) {
+    TestGame game;
+    auto counting = std::make_unique<CountingFiles>(std::move(game.services.files));
+    CountingFiles& files = *counting;
+    game.services.files = std::move(counting);
+    game.Start(InventoryScene().path());
+    game.Awaken();
+    InventoryStore& store = InventoryStore::Of(game.platform());
+    const std::string path = store.path();
+    const auto scan = [&] {
+        Entries seen;
+        store.ScanEntries([&](std::int32_t id, std::int32_t idItems) {
+            seen.emplace_back(std::to_string(id), std::to_string(idItems));
+        });
+        return seen;
+    };
+
+    store.SaveInventory(store.NewInventoryEntry(5));
+    store.SaveInventory(store.NewInventoryEntry(6));
+    store.CraftingDropDellit(2);
+    store.Apply({}, {{9, 7}});
+    const int readsAfterWrites = files.reads;
+    EXPECT_EQ(scan(), (Entries{{"3", "6"}, {"9", "7"}}));
+    EXPECT_TRUE(store.Holds(9));
+    EXPECT_EQ(store.NextSaveId(), 10);
+    EXPECT_EQ(files.reads, readsAfterWrites);
+    EXPECT_EQ(readsAfterWrites, 0);
+
+    // A file of another version is read again, and a text that is still the same not parsed anew.
+    WriteText(path, R"(<root><InventoryDrop id="4" idItems="1"/></root>)");
+    ++files.outside;
+    EXPECT_EQ(scan(), (Entries{{"4", "1"}}));
+    EXPECT_EQ(files.reads, 1);
+    ++files.outside;
+    EXPECT_EQ(scan(), (Entries{{"4", "1"}}));
+    EXPECT_EQ(files.reads, 2);
+    EXPECT_EQ(scan(), (Entries{{"4", "1"}}));
+    EXPECT_EQ(files.reads, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     std::string PersistentDataPath() const override { return inner_->PersistentDataPath(); }
     bool Exists(const std::string& path) const override { return inner_->Exists(path); }
     std::string ReadAllText(const std::string& path) const override { return inner_->ReadAllText(path); }
+    std::optional<FileVersion> VersionOf(const std::string& path) const override {
+        return inner_->VersionOf(path);
+    }
     void WriteAllText(const std::string& path, std::string_view text) override {
         disk_.Write();
         inner_->WriteAllText(path, text);

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,9 @@ public:
     std::string PersistentDataPath() const override { return inner_->PersistentDataPath(); }
     bool Exists(const std::string& path) const override { return inner_->Exists(path); }
     std::string ReadAllText(const std::string& path) const override { return inner_->ReadAllText(path); }
+    std::optional<FileVersion> VersionOf(const std::string& path) const override {
+        return inner_->VersionOf(path);
+    }
     void WriteAllText(const std::string& path, std::string_view text) override {
         kill_.Around([&] { inner_->WriteAllText(path, text); });
     }

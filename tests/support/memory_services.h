@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,8 @@ public:
         if (it == files_.end()) throw FileError(path + ": no such file");
         return it->second;
     }
+    // Reading a file in memory costs little more than telling its versions apart.
+    std::optional<FileVersion> VersionOf(const std::string&) const override { return std::nullopt; }
     void WriteAllText(const std::string& path, std::string_view text) override {
         files_[path] = std::string(text);
     }

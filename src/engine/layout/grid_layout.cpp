@@ -6,21 +6,27 @@
 
 namespace lootline::engine {
 
+GridLayout::Placed GridLayout::Now() const {
+    const Node& self = static_cast<const Node&>(gameObject());
+    return Placed{self.childrenVersion(), self.LocalRect(), cellSize, spacing, padding, columns,
+                  childAlignment};
+}
+
+const std::vector<Node*>* GridLayout::Arranged() const { return placed_ == Now() ? &cells_ : nullptr; }
+
 void GridLayout::Arrange() {
     Node& self = static_cast<Node&>(gameObject());
     const Rect area = self.LocalRect();
-    const auto now = [&] {
-        return Placed{self.childrenVersion(), area, cellSize, spacing, padding, columns, childAlignment};
-    };
     // Placing a list of thousands every frame would cost more than the rest of the frame; the
     // cells move only when the list, a cell's rectangle or the grid itself changed.
-    if (placed_ == now()) return;
-    std::vector<Node*> cells;
+    if (placed_ == Now()) return;
+    std::vector<Node*>& cells = cells_;
+    cells.clear();
     for (std::size_t i = 0; i < self.childCount(); ++i) {
         if (self.child(i).activeSelf()) cells.push_back(&self.child(i));
     }
     if (cells.empty()) {
-        placed_ = now();
+        placed_ = Now();
         return;
     }
     const int perRow = std::max(columns, 1);
@@ -37,7 +43,7 @@ void GridLayout::Arrange() {
         PlaceInParent(*cells[i], origin + step * (cellSize + spacing), cellSize);
     }
     // Taken after placing, which itself writes the cells' rectangles.
-    placed_ = now();
+    placed_ = Now();
 }
 
 }  // namespace lootline::engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/node.h"
 #include "platform/widgets.h"
@@ -32,6 +33,10 @@ public:
     // Places the cells, unless nothing they depend on changed since the last time.
     void Arrange();
 
+    // The active children in order, row by row, when they lie where the last Arrange placed
+    // them; none when something has changed since.
+    const std::vector<Node*>* Arranged() const;
+
 private:
     struct Placed {
         std::uint32_t childrenVersion;
@@ -42,7 +47,10 @@ private:
 
         friend bool operator==(const Placed&, const Placed&) = default;
     };
+    Placed Now() const;
+
     std::optional<Placed> placed_;
+    std::vector<Node*> cells_;
 };
 
 }  // namespace lootline::engine

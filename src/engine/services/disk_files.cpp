@@ -1,5 +1,6 @@
 #include "engine/services/disk_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 
@@ -103,6 +105,18 @@ DiskFiles::DiskFiles(const std::string& dataDir, Log& log)
 bool DiskFiles::Exists(const std::string& path) const {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
+}
+
+std::optional<FileVersion> DiskFiles::VersionOf(const std::string& path) const {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    const auto ns = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t changed = ns(info.st_ctim);
+    if (ns(now) - std::max(ns(info.st_mtim), changed) < kSettlingNs) return std::nullopt;
+    return FileVersion{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                       static_cast<std::int64_t>(info.st_size), ns(info.st_mtim), changed};
 }
 
 std::string DiskFiles::ReadAllText(const std::string& path) const {

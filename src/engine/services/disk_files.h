@@ -29,6 +29,8 @@ public:
     std::string PersistentDataPath() const override { return dataDir_; }
     bool Exists(const std::string& path) const override;
     std::string ReadAllText(const std::string& path) const override;
+    // A file changed within the last kSettling is given no version.
+    std::optional<FileVersion> VersionOf(const std::string& path) const override;
     void WriteAllText(const std::string& path, std::string_view text) override;
     // The replaced file is linked under its version's name, not copied, so that keeping it
     // costs two renames and a link; where the disk has no links it is copied.
@@ -43,6 +45,10 @@ public:
     // Called before each step of every replacement. Tests throw from it to see what a crash
     // at that step leaves behind.
     void SetFaultInjection(std::function<void(WriteStep)> beforeStep) { beforeStep_ = std::move(beforeStep); }
+
+    // Longer than the coarse clock a file's times are taken from (a tick of the kernel), so
+    // that a change after a version was given cannot carry the same time stamps.
+    static constexpr std::int64_t kSettlingNs = 100'000'000;
 
 private:
     std::string TemporaryPathFor(const std::string& path);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "engine/layout/canvas_geometry.h"
+#include "engine/layout/grid_layout.h"
 #include "engine/layout/rect_mask.h"
 #include "engine/ui/sorting_order.h"
 #include "engine/world.h"
@@ -128,7 +131,39 @@ void ScenePainter::Visit(Node& node, const Placement& parent, Rect clip, const N
         clip = Intersect(clip, quad.Bounds());
         mask = &node;
     }
+    if (mask) {
+        if (const std::optional<std::span<Node* const>> cells = ShownCells(node, placement, clip)) {
+            for (Node* cell : *cells) Visit(*cell, placement, clip, mask);
+            return;
+        }
+    }
     for (std::size_t i = 0; i < node.childCount(); ++i) Visit(node.child(i), placement, clip, mask);
+}
+
+std::optional<std::span<Node* const>> ScenePainter::ShownCells(const Node& node, const Placement& placement,
+                                                               const Rect& clip) {
+    const auto* grid = node.GetComponent<GridLayout>();
+    const std::vector<Node*>* cells = grid && grid->enabled() ? grid->Arranged() : nullptr;
+    if (!cells || cells->empty()) return std::nullopt;
+    // Cells follow one another row by row, so those that reach into the clip are one run of
+    // them, found by halving instead of placing every cell of a list of thousands.
+    const auto bounds = [&](const Node* cell) { return placement.Child(cell->rect()).quad().Bounds(); };
+    const bool down = bounds(cells->back()).y < bounds(cells->front()).y;
+    const auto before = [&](const Node* cell) {
+        const Rect r = bounds(cell);
+        return down ? r.y > clip.y + clip.height : r.y + r.height < clip.y;
+    };
+    const auto notAfter = [&](const Node* cell) {
+        const Rect r = bounds(cell);
+        return !(down ? r.y + r.height < clip.y : r.y > clip.y + clip.height);
+    };
+    const auto first = std::partition_point(cells->begin(), cells->end(), before);
+    const auto end = std::partition_point(first, cells->end(), notAfter);
+    // A row more on each side, for what a cell draws beyond its own rectangle.
+    const std::ptrdiff_t row = std::max(grid->columns, 1);
+    const std::ptrdiff_t from = std::max<std::ptrdiff_t>(first - cells->begin() - row, 0);
+    const std::ptrdiff_t to = std::min<std::ptrdiff_t>(end - cells->begin() + row, std::ssize(*cells));
+    return std::span<Node* const>(cells->data() + from, static_cast<std::size_t>(to - from));
 }
 
 void ScenePainter::AddImage(const Image& image, const Quad& quad, const Rect& clip, const Button* button) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/ui/draw_list.h"
 #include "engine/ui/pointer_input.h"
 
@@ -35,6 +38,10 @@ public:
 
 private:
     void Visit(Node& node, const Placement& parent, Rect clip, const Node* mask);
+    // Of a grid laid out as it stands inside a mask, the cells that may show in `clip`, in
+    // order; none for any other object, whose children are all visited.
+    static std::optional<std::span<Node* const>> ShownCells(const Node& node, const Placement& placement,
+                                                            const Rect& clip);
     void AddImage(const Image& image, const Quad& quad, const Rect& clip, const Button* button);
     static Placement BoxOf(const Text& text, const Placement& placement);
     void AddText(const Text& text, const Placement& object, const Rect& clip);

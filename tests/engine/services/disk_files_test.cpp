@@ -1,12 +1,14 @@
 #include "engine/services/disk_files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -33,6 +35,32 @@ std::string ErrorOf(F&& f) {
         return e.what();
     }
     return "(no FileError)";
+}
+
+TEST(DiskFiles, AFileGetsAVersionOnceSettledAndAnotherAfterAnyChange) {
+    TempDir dir;
+    CapturingLog log;
+    DiskFiles files(dir.str(), log);
+    const std::string path = dir.str() + "/Date.xml";
+    const auto settle = [] {
+        std::this_thread::sleep_for(std::chrono::nanoseconds(DiskFiles::kSettlingNs * 3 / 2));
+    };
+    EXPECT_EQ(files.VersionOf(path), std::nullopt);
+    files.WriteAllText(path, "<root />\n");
+    EXPECT_EQ(files.VersionOf(path), std::nullopt);
+    settle();
+    const std::optional<FileVersion> written = files.VersionOf(path);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(files.VersionOf(path), written);
+
+    // Rewritten in place to the same size, as an editor might: the times tell it apart.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "<root/>\n\n";
+    EXPECT_EQ(files.VersionOf(path), std::nullopt);
+    settle();
+    const std::optional<FileVersion> edited = files.VersionOf(path);
+    ASSERT_TRUE(edited);
+    EXPECT_NE(edited, written);
+    EXPECT_EQ(edited->size, written->size);
 }
 
 TEST(DiskFiles, CreatesTheDataDirAndReplacesWholeFiles) {
