@@ -1,6 +1,7 @@
 #include "app/game_components.h"
 #include "case_opening/case_bttn.h"
 #include "case_opening/case_odds_view.h"
+#include "case_opening/completed_cases.h"
 #include "case_opening/open_case.h"
 #include "case_opening/scroll_script.h"
 #include "engine/registry.h"
@@ -9,6 +10,7 @@ namespace lootline {
 
 void RegisterCaseOpening(engine::Registry& r) {
     r.Add<CaseBttn>();
+    r.Add<CompletedCases>();
 
     r.Add<OpenCase>();
 

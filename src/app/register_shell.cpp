@@ -2,6 +2,7 @@
 #include "engine/registry.h"
 #include "shell/achievements.h"
 #include "shell/advertising.h"
+#include "shell/collection_album.h"
 #include "shell/drop_button.h"
 #include "shell/fps.h"
 #include "shell/load_app.h"
@@ -40,6 +41,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<Notice>();
     r.Add<RestorePrompt>();
     r.Add<StatisticsPage>();
+    r.Add<CollectionAlbum>();
 
     // The item buttons of every list: their taps reach the pages below.
     r.Add<DropButton>();
