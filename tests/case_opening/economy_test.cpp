@@ -39,8 +39,9 @@ TEST(ShippedEconomy, EveryCaseReturnsMostOfItsPriceAndDearerCasesReturnMore) {
     game.Awaken();
     const Items& catalogue = FindCatalogue(game.platform());
     std::vector<const CaseBttn*> cases;
-    for (const char* name : {"Case1", "Case2", "Case3", "Case4", "Case5", "Case6", "Case7", "Case8"}) {
-        const Object* object = game.world->Find(std::string("Canvas/Center/Cases/List/") + name);
+    for (int i = 1; i <= 12; ++i) {
+        const std::string name = "Case" + std::to_string(i);
+        const Object* object = game.world->Find("Canvas/Center/Cases/List/" + name);
         ASSERT_NE(object, nullptr) << name;
         cases.push_back(object->GetComponent<CaseBttn>());
     }
