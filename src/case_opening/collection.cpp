@@ -40,7 +40,8 @@ Completion Collection::CompletionOf(const std::vector<std::int32_t>& items) cons
 std::vector<std::int32_t> DistinctItems(const std::vector<std::int32_t>& items) {
     std::vector<std::int32_t> distinct;
     for (const std::int32_t idItems : items) {
-        if (std::find(distinct.begin(), distinct.end(), idItems) == distinct.end()) distinct.push_back(idItems);
+        if (std::find(distinct.begin(), distinct.end(), idItems) == distinct.end())
+            distinct.push_back(idItems);
     }
     return distinct;
 }

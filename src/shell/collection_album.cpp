@@ -82,7 +82,8 @@ void CollectionAlbum::Show() {
 
     const Items& catalogue = FindCatalogue(platform());
     std::vector<std::int32_t> everything;
-    for (std::size_t i = 0; i < catalogue.item.size(); ++i) everything.push_back(static_cast<std::int32_t>(i));
+    for (std::size_t i = 0; i < catalogue.item.size(); ++i)
+        everything.push_back(static_cast<std::int32_t>(i));
     Required(catalogueCompletion, "CollectionAlbum.catalogueCompletion").text =
         (russian ? "Вся коллекция: " : "Whole collection: ") + Fraction(collection.CompletionOf(everything));
 
