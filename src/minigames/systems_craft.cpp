@@ -148,7 +148,7 @@ void SystemsCraft::ShowError(std::string_view message) {
 
 std::int32_t SystemsCraft::FilledSlots() const {
     return static_cast<std::int32_t>(
-        std::ranges::count_if(dropCraft, [](const ObjectRef& slot) { return bool(slot); }));
+        std::count_if(dropCraft.begin(), dropCraft.end(), [](const ObjectRef& slot) { return bool(slot); }));
 }
 
 std::size_t SystemsCraft::SlotOf(const Object* drop) const {
