@@ -38,7 +38,8 @@ std::int64_t Worth(const std::vector<LedgerItem>& items, const Items& catalogue)
 
 // A case is paid for by one row and drawn by the next, and a returned price takes back what
 // went in; every other game is played in its one row.
-void Count(DropStatistics::GameFigures& game, LedgerAction action, const LedgerRow& row, const Items& catalogue) {
+void Count(DropStatistics::GameFigures& game, LedgerAction action, const LedgerRow& row,
+           const Items& catalogue) {
     const std::int64_t change = Change(row);
     if (action == LedgerAction::CaseBought || action == LedgerAction::CaseReturned) {
         game.in -= change;
@@ -55,7 +56,8 @@ void Count(DropStatistics::GameFigures& game, LedgerAction action, const LedgerR
     }
     for (const LedgerItem& item : row.granted) {
         if (!catalogue.Holds(item.idItems)) continue;
-        if (const std::optional<std::size_t> rarity = RarityOf(catalogue.At(item.idItems))) ++game.given[*rarity];
+        if (const std::optional<std::size_t> rarity = RarityOf(catalogue.At(item.idItems)))
+            ++game.given[*rarity];
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +21,10 @@ public:
     virtual std::string PersistentDataPath() const = 0;
 
     virtual bool Exists(const std::string& path) const = 0;
+
+    // When the file was last written, in seconds since 1970; none when it is missing or the
+    // system cannot say.
+    virtual std::optional<std::int64_t> WriteTime(const std::string& path) const = 0;
 
     // Throws FileError naming the path when the file cannot be read.
     virtual std::string ReadAllText(const std::string& path) const = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <numbers>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "game_common/language_rule.h"
 #include "game_common/percent_text.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/time_text.h"
 #include "platform/ledger.h"
 #include "platform/platform.h"
 #include "player_data/items.h"
@@ -26,16 +26,6 @@ constexpr std::size_t kBalancePoints = 60;
 
 std::string Coins(std::int64_t amount, bool sign = false) {
     return (sign && amount > 0 ? "+" : "") + std::to_string(amount) + " p";
-}
-
-// "24.12.2026 10:18" in Russian, "2026-12-24 10:18" in English, in the device's time zone.
-std::string TimeText(std::int64_t seconds, bool russian) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    const std::tm* local = std::localtime(&t);
-    if (!local) return {};
-    char text[32];
-    std::strftime(text, sizeof text, russian ? "%d.%m.%Y %H:%M" : "%Y-%m-%d %H:%M", local);
-    return text;
 }
 
 // Evenly spaced points of the balance, the first and the last among them.

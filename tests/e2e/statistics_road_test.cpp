@@ -53,24 +53,38 @@ TEST(StatisticsRoad, EveryGameIsCountedOnThePageAndByTheAudit) {
               "tap Canvas/Center/Statistics/Tabs/Games\n"
               "frames 1\n"
               "expect active Canvas/Center/Statistics/Drops false\n"
-              "expect text " + rows + "Cases/Name \"Cases × 0\"\n"
-              "expect text " + rows + "Cases/Best —\n"
-              "expect text " + rows + "Contracts/Name \"Contracts × 1\"\n"
-              "expect text " + rows + "Contracts/In \"2205 p\"\n"
-              "expect text " + rows + "Crafts/Name \"Crafts × 1\"\n"
-              "expect text " + rows + "Crafts/In \"1040 p\"\n"
-              "expect text " + rows + "Wheel/Name \"Wheel × 1\"\n"
-              "tap Canvas/Center/Statistics/Tabs/Drops\n"
-              "frames 1\n"
-              "expect active Canvas/Center/Statistics/Games false\n");
+              "expect text " +
+                  rows +
+                  "Cases/Name \"Cases × 0\"\n"
+                  "expect text " +
+                  rows +
+                  "Cases/Best —\n"
+                  "expect text " +
+                  rows +
+                  "Contracts/Name \"Contracts × 1\"\n"
+                  "expect text " +
+                  rows +
+                  "Contracts/In \"2205 p\"\n"
+                  "expect text " +
+                  rows +
+                  "Crafts/Name \"Crafts × 1\"\n"
+                  "expect text " +
+                  rows +
+                  "Crafts/In \"1040 p\"\n"
+                  "expect text " +
+                  rows +
+                  "Wheel/Name \"Wheel × 1\"\n"
+                  "tap Canvas/Center/Statistics/Tabs/Drops\n"
+                  "frames 1\n"
+                  "expect active Canvas/Center/Statistics/Games false\n");
     const Finished run = RunGame("--headless" + data + " --script '" + script + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 
     const Finished audit = RunGame("audit" + data);
     EXPECT_EQ(audit.exitCode, 0) << audit.output;
-    for (const char* line : {"cases: 0 played, in 0 p, out 0 p, net 0 p, best 0 p;",
-                             "\ncontracts: 1 played, in 2205 p,", "\ncrafts: 1 played, in 1040 p,",
-                             "\nwheel: 1 played,", "\nsales: 0, 0 p\n"})
+    for (const char* line :
+         {"cases: 0 played, in 0 p, out 0 p, net 0 p, best 0 p;", "\ncontracts: 1 played, in 2205 p,",
+          "\ncrafts: 1 played, in 1040 p,", "\nwheel: 1 played,", "\nsales: 0, 0 p\n"})
         EXPECT_NE(audit.output.find(line), std::string::npos) << line << "\n" << audit.output;
 }
 

@@ -123,7 +123,12 @@ TEST(Statistics, EachGameCountsWhatWentInAndCameOutAndTheRaritiesItGave) {
     for (const Expected& e : {
              Expected{Game::Cases, 1, 800, 3, 3, 0, {1, 0, 0, 0, 0}},
              Expected{Game::Contracts, 1, 80 + 100 + 140, 500, 500, 35, {0, 0, 1, 0, 0}},
-             Expected{Game::Crafts, 2, (80 + 100 + 140 + 200 + 80) + (80 + 100 + 140 + 200), 1200, 1200, 42,
+             Expected{Game::Crafts,
+                      2,
+                      (80 + 100 + 140 + 200 + 80) + (80 + 100 + 140 + 200),
+                      1200,
+                      1200,
+                      42,
                       {0, 0, 1, 0, 0}},
              Expected{Game::Wheel, 2, 500 + 1200, 1000, 1000, std::nullopt, {0, 0, 0, 0, 0}},
          }) {

@@ -202,7 +202,8 @@ int RunAudit(const std::optional<std::string>& dataDirOption, std::ostream& out,
         ToolScene scene("", 1);
         PrintGames(input.rows, FindCatalogue(scene.world().platform()), out);
     } catch (const std::exception& e) {
-        err << "lootline audit: the games are not counted, the catalogue cannot be read: " << e.what() << "\n";
+        err << "lootline audit: the games are not counted, the catalogue cannot be read: " << e.what()
+            << "\n";
     }
     out << dataDir << ": " << CountedText(input.rows.size(), "row", "rows") << ", "
         << CountedText(input.inventory.size(), "item", "items") << ", balance " << input.balance.value_or(0)

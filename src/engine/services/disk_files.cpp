@@ -105,6 +105,12 @@ bool DiskFiles::Exists(const std::string& path) const {
     return std::filesystem::exists(path, ignored);
 }
 
+std::optional<std::int64_t> DiskFiles::WriteTime(const std::string& path) const {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(status.st_mtime);
+}
+
 std::string DiskFiles::ReadAllText(const std::string& path) const {
     try {
         Descriptor file(Open(path, O_RDONLY));

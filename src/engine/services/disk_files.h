@@ -28,6 +28,7 @@ public:
 
     std::string PersistentDataPath() const override { return dataDir_; }
     bool Exists(const std::string& path) const override;
+    std::optional<std::int64_t> WriteTime(const std::string& path) const override;
     std::string ReadAllText(const std::string& path) const override;
     void WriteAllText(const std::string& path, std::string_view text) override;
     // The replaced file is linked under its version's name, not copied, so that keeping it
