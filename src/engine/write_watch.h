@@ -83,6 +83,9 @@ private:
         Disk(Files& inner, bool& failed) : inner_(inner), failed_(failed) {}
         std::string PersistentDataPath() const override { return inner_.PersistentDataPath(); }
         bool Exists(const std::string& path) const override { return inner_.Exists(path); }
+        std::optional<std::int64_t> WriteTime(const std::string& path) const override {
+            return inner_.WriteTime(path);
+        }
         std::string ReadAllText(const std::string& path) const override { return inner_.ReadAllText(path); }
         void WriteAllText(const std::string& path, std::string_view text) override {
             Watched(failed_, [&] { inner_.WriteAllText(path, text); });
