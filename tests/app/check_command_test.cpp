@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "player_data/items.h"
 #include "shell/achievements.h"
+#include "shell/collection_album.h"
 #include "shell/load_app.h"
 #include "shell/notice.h"
 #include "shell/promokod.h"
@@ -205,6 +206,11 @@ const Breakage kBreakages[] = {
     {"NoNotice", [](engine::World& w) { w.Find("Canvas/Notice")->SetName("Popup"); }, "Canvas/Notice"},
     {"SoundOutsideTheVolumes", [](engine::World& w) { First<SettingsGames>(w).soundAudioSource.pop_back(); },
      "AudioSource: is reached by neither volume"},
+    {"AlbumWithoutGrid", [](engine::World& w) { First<CollectionAlbum>(w).grid = {}; },
+     "CollectionAlbum.grid: names no object"},
+    {"CaseWithoutCompleteMark",
+     [](engine::World& w) { Rename(w, "Canvas/Center/Cases/List/Case3/Complete"); },
+     "CompletedCases.list: has no child \"Complete\""},
 };
 
 class CheckRule : public ::testing::TestWithParam<Breakage> {};
