@@ -4,6 +4,7 @@
 #include "case_opening/completed_cases.h"
 #include "case_opening/open_case.h"
 #include "case_opening/scroll_script.h"
+#include "case_opening/win_view.h"
 #include "engine/registry.h"
 
 namespace lootline {
@@ -15,6 +16,8 @@ void RegisterCaseOpening(engine::Registry& r) {
     r.Add<OpenCase>();
 
     r.Add<ScrollScript>();
+    r.Record<WinTier>();
+    r.Add<WinView>();
     r.Add<CaseOddsView>();
 }
 

@@ -19,6 +19,7 @@
 #include "shell/settings_games.h"
 #include "shell/statistics_page.h"
 #include "shell/swich_categories.h"
+#include "shell/toast.h"
 #include "shell/vote_merket.h"
 
 namespace lootline {
@@ -46,6 +47,7 @@ void RegisterShell(engine::Registry& r) {
 
     r.Add<Notice>();
     r.Add<RestorePrompt>();
+    r.Add<Toast>();
     r.Add<StatisticsPage>();
     r.Add<CollectionAlbum>();
 

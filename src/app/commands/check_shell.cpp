@@ -1,4 +1,4 @@
-// The loading screen, the achievement rows, the promo codes and the collection album.
+// The loading screen, the achievement rows, the promo codes, the toast and the collection album.
 
 #include <set>
 #include <string>
@@ -18,6 +18,7 @@
 #include "shell/load_app.h"
 #include "shell/promokod.h"
 #include "shell/settings_games.h"
+#include "shell/toast.h"
 
 namespace lootline {
 namespace {
@@ -132,6 +133,9 @@ void CheckShell(SceneChecks& checks) {
     for (const LoadApp* loader : checks.scene().All<LoadApp>()) CheckLoadingScreen(checks, *loader);
     for (const Achievements* row : checks.scene().All<Achievements>()) CheckAchievement(checks, *row);
     for (const Promokod* promo : checks.scene().All<Promokod>()) CheckPromoCodes(checks, *promo);
+    Object* toastObject = checks.WellKnown(well_known::kToast, "the toast that confirms what the player did");
+    if (const Toast* toast = checks.Carries<Toast>(toastObject, ""); toast && !toast->text)
+        checks.Report(*toastObject, "Toast.text", "names no label", "the label that shows the lines");
     for (const CollectionAlbum* album : checks.scene().All<CollectionAlbum>()) CheckAlbum(checks, *album);
     for (const CompletedCases* marks : checks.scene().All<CompletedCases>())
         CheckCompletedCases(checks, *marks);
