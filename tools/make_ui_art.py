@@ -36,6 +36,10 @@ CASES = [
     ("60c8f0", "e8f6ff", "flat", "crystal"),
     ("2a2430", "ff7020", "dome", "cracks"),
     ("f2ead8", "e8b830", "dome", "royal"),
+    ("2a3a5a", "9ab8ff", "flat", "studs"),
+    ("1e7a58", "e8d070", "dome", "gems"),
+    ("141a3a", "c8d8f0", "hard", "stripe"),
+    ("f0a020", "fff4c0", "dome", "royal"),
 ]
 
 

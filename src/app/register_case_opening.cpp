@@ -1,6 +1,7 @@
 #include "app/game_components.h"
 #include "case_opening/case_bttn.h"
 #include "case_opening/case_odds_view.h"
+#include "case_opening/completed_cases.h"
 #include "case_opening/open_case.h"
 #include "case_opening/scroll_script.h"
 #include "case_opening/win_view.h"
@@ -10,6 +11,7 @@ namespace lootline {
 
 void RegisterCaseOpening(engine::Registry& r) {
     r.Add<CaseBttn>();
+    r.Add<CompletedCases>();
 
     r.Add<OpenCase>();
 

@@ -3,6 +3,7 @@
 #include "shell/achievements.h"
 #include "shell/advertising.h"
 #include "shell/chosen_mark.h"
+#include "shell/collection_album.h"
 #include "shell/drop_button.h"
 #include "shell/empty_list_note.h"
 #include "shell/fps.h"
@@ -52,6 +53,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<RestorePrompt>();
     r.Add<Toast>();
     r.Add<StatisticsPage>();
+    r.Add<CollectionAlbum>();
 
     // The item buttons of every list: their taps reach the pages below.
     r.Add<DropButton>();

@@ -48,8 +48,7 @@ public:
 
     // Adds to what the panel already holds: only the panel's closing empties it.
     void OpenCase();
-
-private:
+    // Whether the player's level opens the case.
     bool Unlocked();
 };
 

@@ -18,6 +18,49 @@ std::optional<std::size_t> RarityOf(const ItemsParanetrs& item) {
     return std::nullopt;
 }
 
+std::optional<DropStatistics::Game> GameOf(std::optional<LedgerAction> action) {
+    using enum LedgerAction;
+    using Game = DropStatistics::Game;
+    if (action == CaseBought || action == CaseReturned || action == ItemWon) return Game::Cases;
+    if (action == Contract) return Game::Contracts;
+    if (action == Crafted || action == CraftFailed) return Game::Crafts;
+    if (action == SpinWon || action == SpinLost) return Game::Wheel;
+    return std::nullopt;
+}
+
+std::int64_t Worth(const std::vector<LedgerItem>& items, const Items& catalogue) {
+    std::int64_t sum = 0;
+    for (const LedgerItem& item : items) {
+        if (catalogue.Holds(item.idItems)) sum += catalogue.At(item.idItems).itemsPricent;
+    }
+    return sum;
+}
+
+// A case is paid for by one row and drawn by the next, and a returned price takes back what
+// went in; every other game is played in its one row.
+void Count(DropStatistics::GameFigures& game, LedgerAction action, const LedgerRow& row,
+           const Items& catalogue) {
+    const std::int64_t change = Change(row);
+    if (action == LedgerAction::CaseBought || action == LedgerAction::CaseReturned) {
+        game.in -= change;
+        return;
+    }
+    if (action == LedgerAction::ItemWon && row.granted.empty()) return;
+    ++game.played;
+    game.in += Worth(row.spent, catalogue) + std::max<std::int64_t>(0, -change);
+    const std::int64_t got = Worth(row.granted, catalogue) + std::max<std::int64_t>(0, change);
+    game.out += got;
+    if (got > game.best) {
+        game.best = got;
+        game.bestItem = row.granted.empty() ? std::nullopt : std::optional(row.granted.front().idItems);
+    }
+    for (const LedgerItem& item : row.granted) {
+        if (!catalogue.Holds(item.idItems)) continue;
+        if (const std::optional<std::size_t> rarity = RarityOf(catalogue.At(item.idItems)))
+            ++game.given[*rarity];
+    }
+}
+
 }  // namespace
 
 double DropStatistics::DrawnShare(std::size_t index) const {
@@ -39,6 +82,8 @@ DropStatistics StatisticsOf(const std::vector<LedgerRow>& rows, const Items& cat
         s.balance.push_back(row.coinsAfter);
         using enum LedgerAction;
         const std::optional<LedgerAction> action = ActionNamed(row.action);
+        if (const std::optional<DropStatistics::Game> game = GameOf(action))
+            Count(s.games[static_cast<std::size_t>(*game)], *action, row, catalogue);
         if (action == CaseBought || action == CaseReturned) s.spent -= Change(row);
         if (action == Sold || action == SpinWon) s.won += Change(row);
         if ((action == Contract || action == Crafted) && !row.granted.empty()) dropped(row, action);

@@ -17,6 +17,22 @@ namespace lootline {
 // the wheel pays are won like a sale's, and the items contracts and crafts give are drops; but
 // only the cases' draws are openings and stand against the cases' odds.
 struct DropStatistics {
+    // The games a player plays, in the order the statistics list them.
+    enum class Game : std::uint8_t { Cases, Contracts, Crafts, Wheel };
+    static constexpr std::size_t kGames = 4;
+
+    // What one game came to. Items count at their catalogue price: what goes in is the coins paid
+    // and the items given up, what comes out the coins paid back and the items got.
+    struct GameFigures {
+        std::int32_t played = 0;  // cases opened, contracts signed, crafts tried, spins
+        std::int64_t in = 0;
+        std::int64_t out = 0;
+        std::int64_t best = 0;                           // the most that one play gave
+        std::optional<std::int32_t> bestItem;            // the item that gave it, when an item did
+        std::array<std::int32_t, kRarityCount> given{};  // the items it gave, by rarity
+        std::int64_t Net() const { return out - in; }
+    };
+
     struct Drop {
         std::int64_t time = 0;  // seconds since 1970
         std::int32_t idItems = 0;
@@ -35,6 +51,9 @@ struct DropStatistics {
     std::array<std::int32_t, kRarityCount> drawn{};  // items won by rarity, in the odds table's order
     std::vector<Drop> lastDrops;                     // the newest first, at most kLastDrops
     std::vector<std::int32_t> balance;               // the balance after each row, oldest first
+    std::array<GameFigures, kGames> games{};
+
+    const GameFigures& Of(Game game) const { return games[static_cast<std::size_t>(game)]; }
 
     static constexpr std::size_t kLastDrops = 50;
 

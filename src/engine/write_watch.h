@@ -84,6 +84,9 @@ private:
         Disk(Files& inner, bool& failed) : inner_(inner), failed_(failed) {}
         std::string PersistentDataPath() const override { return inner_.PersistentDataPath(); }
         bool Exists(const std::string& path) const override { return inner_.Exists(path); }
+        std::optional<std::int64_t> WriteTime(const std::string& path) const override {
+            return inner_.WriteTime(path);
+        }
         std::string ReadAllText(const std::string& path) const override { return inner_.ReadAllText(path); }
         std::optional<FileVersion> VersionOf(const std::string& path) const override {
             return inner_.VersionOf(path);

@@ -39,6 +39,10 @@ public:
     // Every layer over another set of files passes it on, or the game reads what it holds.
     virtual std::optional<FileVersion> VersionOf(const std::string& path) const = 0;
 
+    // When the file was last written, in seconds since 1970; none when it is missing or the
+    // system cannot say.
+    virtual std::optional<std::int64_t> WriteTime(const std::string& path) const = 0;
+
     // Throws FileError naming the path when the file cannot be read.
     virtual std::string ReadAllText(const std::string& path) const = 0;
 

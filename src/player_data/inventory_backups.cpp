@@ -31,7 +31,8 @@ std::optional<std::size_t> InventoryBackups::Whole(const std::string& path) cons
 std::optional<InventoryBackups::Version> InventoryBackups::NewestGood() const {
     for (int n = 1; n <= kVersions; ++n) {
         const std::string version = path_ + "." + std::to_string(n);
-        if (const std::optional<std::size_t> items = Whole(version)) return Version{version, *items};
+        if (const std::optional<std::size_t> items = Whole(version))
+            return Version{version, *items, files_.WriteTime(version)};
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ public:
     struct Version {
         std::string path;
         std::size_t items = 0;
+        std::optional<std::int64_t> time = {};  // when it was written, in seconds since 1970
     };
     struct Restored {
         Version from;

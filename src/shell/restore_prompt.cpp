@@ -7,6 +7,7 @@
 #include "game_common/language_rule.h"
 #include "game_common/notice_board.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/time_text.h"
 #include "platform/ledger.h"
 #include "platform/log.h"
 #include "player_data/inventory_store.h"
@@ -32,12 +33,18 @@ std::string FileName(const std::string& path) { return path.substr(path.find_las
 }  // namespace
 
 void RestorePrompt::Show(const InventoryBackups::Version& version) {
+    // The copy's date, where the system gives one, tells the player how far back it goes.
+    const auto copy = [&](bool russian) {
+        std::string what = russian ? ItemsRu(version.items) : ItemsEn(version.items);
+        if (version.time) what += (russian ? ", от " : ", of ") + TimeText(*version.time, russian);
+        return what;
+    };
     Required(text, "RestorePrompt.text").text = ByLanguage(
         platform().prefs,
-        "Файл инвентаря не читается. Сохранена его последняя исправная копия (" + ItemsRu(version.items) +
+        "Файл инвентаря не читается. Сохранена его последняя исправная копия (" + copy(true) +
             "), а по записям ваших выигрышей и продаж её можно дополнить.\n\nПродолжить с неё? Нечитаемый "
             "файл сохранится под новым именем.",
-        "Your inventory file cannot be read. Its last good copy is kept (" + ItemsEn(version.items) +
+        "Your inventory file cannot be read. Its last good copy is kept (" + copy(false) +
             "), and the record of your drops and sales brings it up to date.\n\nGo on from it? The "
             "unreadable file is kept under a new name.");
     gameObject().SetActive(true);

@@ -1,8 +1,8 @@
 #include "shell/statistics_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <ctime>
 #include <numbers>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "game_common/language_rule.h"
 #include "game_common/percent_text.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/time_text.h"
 #include "platform/ledger.h"
 #include "platform/platform.h"
 #include "player_data/items.h"
@@ -25,16 +26,6 @@ constexpr std::size_t kBalancePoints = 60;
 
 std::string Coins(std::int64_t amount, bool sign = false) {
     return (sign && amount > 0 ? "+" : "") + std::to_string(amount) + " p";
-}
-
-// "24.12.2026 10:18" in Russian, "2026-12-24 10:18" in English, in the device's time zone.
-std::string TimeText(std::int64_t seconds, bool russian) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    const std::tm* local = std::localtime(&t);
-    if (!local) return {};
-    char text[32];
-    std::strftime(text, sizeof text, russian ? "%d.%m.%Y %H:%M" : "%Y-%m-%d %H:%M", local);
-    return text;
 }
 
 // Evenly spaced points of the balance, the first and the last among them.
@@ -51,6 +42,19 @@ std::string MinigameTitle(LedgerAction action, bool russian) {
     if (action == LedgerAction::Contract) return russian ? "Контракт" : "Contract";
     return russian ? "Крафт" : "Craft";
 }
+
+struct GameTitle {
+    const char* row;
+    const char* ru;
+    const char* en;
+};
+// In the order of DropStatistics::Game.
+constexpr std::array<GameTitle, DropStatistics::kGames> kGameTitles{{
+    {"Cases", "Кейсы", "Cases"},
+    {"Contracts", "Контракты", "Contracts"},
+    {"Crafts", "Крафт", "Crafts"},
+    {"Wheel", "Рулетка", "Wheel"},
+}};
 
 const CaseBttn* FindCase(const Object& object, const std::string& nameEN) {
     if (const CaseBttn* button = object.GetComponent<CaseBttn>(); button && button->nameCaseEN == nameEN)
@@ -71,6 +75,12 @@ void StatisticsPage::OnEnable() {
     ShowRarities(s, russian);
     ShowBalance(s.balance);
     ShowDrops(s, russian);
+    ShowGames(s, russian);
+}
+
+void StatisticsPage::ShowView(std::int32_t index) {
+    for (std::size_t i = 0; i < views.size(); ++i)
+        Required(views[i], "StatisticsPage.views").SetActive(static_cast<std::int32_t>(i) == index);
 }
 
 void StatisticsPage::OnDisable() {
@@ -170,6 +180,26 @@ void StatisticsPage::ShowDrops(const DropStatistics& s, bool russian) {
         ComponentOn<Text>(ChildAt(row, "Time")).text = TimeText(drop.time, russian);
     }
     SetContentHeight(list, rowHeight * static_cast<float>(s.lastDrops.size()));
+}
+
+void StatisticsPage::ShowGames(const DropStatistics& s, bool russian) {
+    Object& rows = Required(games, "StatisticsPage.games");
+    for (std::size_t g = 0; g < DropStatistics::kGames; ++g) {
+        const DropStatistics::GameFigures& game = s.games[g];
+        const GameTitle& title = kGameTitles[g];
+        Object& row = ChildAt(rows, title.row);
+        ComponentOn<Text>(ChildAt(row, "Name")).text =
+            std::string(russian ? title.ru : title.en) + " × " + std::to_string(game.played);
+        ComponentOn<Text>(ChildAt(row, "In")).text = Coins(game.in);
+        ComponentOn<Text>(ChildAt(row, "Out")).text = Coins(game.out);
+        Text& result = ComponentOn<Text>(ChildAt(row, "Net"));
+        result.text = Coins(game.Net(), true);
+        if (netColors.size() == 2) result.color = netColors[game.Net() < 0 ? 1 : 0];
+        ComponentOn<Text>(ChildAt(row, "Best")).text = game.played == 0 ? "—" : Coins(game.best);
+        for (std::size_t r = 0; r < kRarityCount; ++r)
+            ComponentOn<Text>(ChildAt(row, "Rarities/" + std::string(kRarityOdds[r].name))).text =
+                std::to_string(game.given[r]);
+    }
 }
 
 std::string StatisticsPage::CaseTitle(const std::string& nameEN, bool russian) {

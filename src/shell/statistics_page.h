@@ -37,7 +37,10 @@ public:
             .Field("rowHeight", &StatisticsPage::rowHeight)
             .Field("rarityColors", &StatisticsPage::rarityColors)
             .Field("netColors", &StatisticsPage::netColors)
-            .Field("empty", &StatisticsPage::empty);
+            .Field("empty", &StatisticsPage::empty)
+            .Field("games", &StatisticsPage::games)
+            .Field("views", &StatisticsPage::views)
+            .Operation("ShowView", &StatisticsPage::ShowView);
     }
 
     ComponentRef<Text> opened;
@@ -70,15 +73,23 @@ public:
     std::vector<Color> netColors;
     // Shown instead of the figures before the first opening.
     ObjectRef empty;
+    // One row per game, named "Cases", "Contracts", "Crafts" and "Wheel", each with the texts
+    // "Name", "In", "Out", "Net" (tinted by netColors), "Best", and "Rarities/<rarity>".
+    ObjectRef games;
+    // What the lower half shows, one at a time: the last drops (0), the games (1).
+    std::vector<ObjectRef> views;
 
     void OnEnable() override;
     void OnDisable() override;
+
+    void ShowView(std::int32_t index);
 
 private:
     void ShowFigures(const DropStatistics& s, bool russian);
     void ShowRarities(const DropStatistics& s, bool russian);
     void ShowBalance(const std::vector<std::int32_t>& balance);
     void ShowDrops(const DropStatistics& s, bool russian);
+    void ShowGames(const DropStatistics& s, bool russian);
     std::string CaseTitle(const std::string& nameEN, bool russian);
 };
 

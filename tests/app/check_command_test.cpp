@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "player_data/items.h"
 #include "shell/achievements.h"
+#include "shell/collection_album.h"
 #include "shell/load_app.h"
 #include "shell/notice.h"
 #include "shell/promokod.h"
@@ -39,17 +40,17 @@ TEST(Check, TheShippedSceneIsSound) {
     EXPECT_NE(run.output.find("main.json: sound"), std::string::npos) << run.output;
 }
 
-// The catalogue stops at 60000, so the dearest contracts find nothing on either side; the
+// The catalogue stops at 118000, so the dearest contracts find nothing on either side; the
 // game refuses them and the player keeps the items, which the check says as warnings.
 TEST(Check, TheShippedContractsWarnOfTheAmountsPastTheCatalogue) {
     ToolScene scene(kShipped, 1);
     EXPECT_EQ(
         Lines(CheckScene(scene, kSprites)),
-        "Canvas/Center/MiniGamesContracts: : the dearer side finds no catalogue item for the amounts 60000 "
+        "Canvas/Center/MiniGamesContracts: : the dearer side finds no catalogue item for the amounts 118000 "
         "to "
         "1000000; an item priced above the amount and at most half as much again, or the game refuses these "
         "contracts whenever it draws that side\n"
-        "Canvas/Center/MiniGamesContracts: : the cheaper side finds no catalogue item for the amounts 119999 "
+        "Canvas/Center/MiniGamesContracts: : the cheaper side finds no catalogue item for the amounts 235999 "
         "to "
         "1000000; an item priced above half the amount and at most the amount, or the game refuses these "
         "contracts whenever it draws that side\n");
@@ -171,8 +172,8 @@ const Breakage kBreakages[] = {
              ->SetName("X");
      },
      "LoadDrop.bttnCrafting: has no child \"True\""},
-    {"RecipeOutsideCatalogue", [](engine::World& w) { First<Craft>(w).itemsIdCrafting = 62; },
-     "Craft.itemsIdCrafting: is 62; an item index from 0 to 61"},
+    {"RecipeOutsideCatalogue", [](engine::World& w) { First<Craft>(w).itemsIdCrafting = 78; },
+     "Craft.itemsIdCrafting: is 78; an item index from 0 to 77"},
     {"FourSlots", [](engine::World& w) { First<CraftSlots>(w).slots.pop_back(); },
      "CraftSlots.slots: has 4 entries"},
     {"OneResultMessage", [](engine::World& w) { CraftPage(w).messagesWinEnaOver.resize(1); },
@@ -212,6 +213,11 @@ const Breakage kBreakages[] = {
      "Items.item[7].nameEN: is empty"},
     {"SoundOutsideTheVolumes", [](engine::World& w) { First<SettingsGames>(w).soundAudioSource.pop_back(); },
      "AudioSource: is reached by neither volume"},
+    {"AlbumWithoutGrid", [](engine::World& w) { First<CollectionAlbum>(w).grid = {}; },
+     "CollectionAlbum.grid: names no object"},
+    {"CaseWithoutCompleteMark",
+     [](engine::World& w) { Rename(w, "Canvas/Center/Cases/List/Case3/Complete"); },
+     "CompletedCases.list: has no child \"Complete\""},
 };
 
 class CheckRule : public ::testing::TestWithParam<Breakage> {};

@@ -30,7 +30,7 @@ TEST(Odds, EveryCasesChancesAddUpAndItsReturnIsItsValueOverItsPrice) {
     const Finished run = RunGame("odds --format json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto report = nlohmann::json::parse(run.output);
-    ASSERT_EQ(report["cases"].size(), 8u);
+    ASSERT_EQ(report["cases"].size(), 12u);
     for (const auto& c : report["cases"]) {
         double total = 0, value = 0;
         for (const auto& item : c["items"]) {
@@ -50,7 +50,7 @@ TEST(Odds, TheStatedOddsAreTheDesignedOnesAndTheGamesDrawFollowsThem) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // NOTE: the report is kept in a variable: a range over a member of a temporary outlives it.
     const auto report = nlohmann::json::parse(run.output);
-    ASSERT_EQ(report["cases"].size(), 8u);
+    ASSERT_EQ(report["cases"].size(), 12u);
     for (const auto& c : report["cases"]) {
         EXPECT_EQ(c["simulation"]["openings"], 40000);
         EXPECT_GT(c["simulation"]["pValue"].get<double>(), 1e-4) << c["name"];
@@ -109,7 +109,7 @@ TEST(Odds, EveryRecipesChanceAtEveryTotalAsTheGameRollsIt) {
     EXPECT_EQ(
         cheapest["bands"][59],
         (nlohmann::json{
-            {"fromTotal", 60}, {"toTotal", 300000}, {"shownChance", 60}, {"successProbability", 0.6001}}));
+            {"fromTotal", 60}, {"toTotal", 590000}, {"shownChance", 60}, {"successProbability", 0.6001}}));
 }
 
 // Near 1000: three of an item of 320, the dearer side 961 to 1440, the cheaper 481 to 960.

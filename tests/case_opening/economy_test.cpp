@@ -6,6 +6,7 @@
 #include "case_opening/case_bttn.h"
 #include "case_opening/rarity_odds.h"
 #include "player_data/items.h"
+#include "shell/profil_end_gps.h"
 #include "support/designed_odds.h"
 #include "support/shipped_paths.h"
 #include "support/test_game.h"
@@ -39,8 +40,9 @@ TEST(ShippedEconomy, EveryCaseReturnsMostOfItsPriceAndDearerCasesReturnMore) {
     game.Awaken();
     const Items& catalogue = FindCatalogue(game.platform());
     std::vector<const CaseBttn*> cases;
-    for (const char* name : {"Case1", "Case2", "Case3", "Case4", "Case5", "Case6", "Case7", "Case8"}) {
-        const Object* object = game.world->Find(std::string("Canvas/Center/Cases/List/") + name);
+    for (int i = 1; i <= 12; ++i) {
+        const std::string name = "Case" + std::to_string(i);
+        const Object* object = game.world->Find("Canvas/Center/Cases/List/" + name);
         ASSERT_NE(object, nullptr) << name;
         cases.push_back(object->GetComponent<CaseBttn>());
     }
@@ -53,6 +55,24 @@ TEST(ShippedEconomy, EveryCaseReturnsMostOfItsPriceAndDearerCasesReturnMore) {
         EXPECT_GE(rtp, lastReturn) << c->nameCaseEN << " returns less than a case that unlocks earlier";
         lastReturn = rtp;
     }
+}
+
+// A new case unlocks every level or two, up to the last level the thresholds number.
+TEST(ShippedEconomy, ACaseUnlocksEveryLevelOrTwoUpToTheTop) {
+    TestGame game;
+    game.Start(kMainScene);
+    game.Awaken();
+    const Object* list = game.world->Find("Canvas/Center/Cases/List");
+    ASSERT_NE(list, nullptr);
+    std::vector<std::int32_t> levels{1};
+    for (std::size_t i = 0; i < list->childCount(); ++i)
+        levels.push_back(std::max(1, list->child(i).GetComponent<CaseBttn>()->lvlOpenCase));
+    std::ranges::sort(levels);
+    for (std::size_t i = 1; i < levels.size(); ++i)
+        EXPECT_LE(levels[i] - levels[i - 1], 2) << "after level " << levels[i - 1];
+    const ProfilEndGps* profile = game.world->Find("Camera")->GetComponent<ProfilEndGps>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(levels.back(), static_cast<std::int32_t>(profile->lvlXp.size()));
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 namespace lootline::testing {
 namespace {
 
-// Three of the dearest item (60000), five of one of 15 and three of one of 320, in list order.
+// Three of the dearest item (118000), five of one of 15 and three of one of 320, in list order.
 const std::string kOwned =
     "<root>\n"
-    "  <InventoryDrop id=\"2\" idItems=\"61\" />\n  <InventoryDrop id=\"3\" idItems=\"61\" />\n"
-    "  <InventoryDrop id=\"4\" idItems=\"61\" />\n  <InventoryDrop id=\"5\" idItems=\"10\" />\n"
+    "  <InventoryDrop id=\"2\" idItems=\"74\" />\n  <InventoryDrop id=\"3\" idItems=\"74\" />\n"
+    "  <InventoryDrop id=\"4\" idItems=\"74\" />\n  <InventoryDrop id=\"5\" idItems=\"10\" />\n"
     "  <InventoryDrop id=\"6\" idItems=\"10\" />\n  <InventoryDrop id=\"7\" idItems=\"10\" />\n"
     "  <InventoryDrop id=\"8\" idItems=\"10\" />\n  <InventoryDrop id=\"9\" idItems=\"10\" />\n"
     "  <InventoryDrop id=\"10\" idItems=\"32\" />\n  <InventoryDrop id=\"11\" idItems=\"32\" />\n"
@@ -39,8 +39,8 @@ struct Texts {
 const Texts kTexts[] = {
     {"EN", "Dearer, 50.1%: above the amount, up to one and a half times it",
      "Cheaper, 49.9%: at most the amount, above half of it",
-     "Dearer, 50.1%: no item from 180001 to 270000 р., the trade is refused",
-     "Cheaper, 49.9%: no item from 90001 to 180000 р., the trade is refused",
+     "Dearer, 50.1%: no item from 354001 to 531000 р., the trade is refused",
+     "Cheaper, 49.9%: no item from 177001 to 354000 р., the trade is refused",
      "Dearer, 50.1%: from 961 to 1440 р., 3 items at 16.7% each",
      "Cheaper, 49.9%: from 481 to 960 р., 6 items at 8.3% each", "exactly 3001 in 10000 rolls (30.01%)",
      "On failure one item of slots 1 to 4 comes back, 25% each; the rest are spent",
@@ -48,8 +48,8 @@ const Texts kTexts[] = {
      "On failure one item of slots 1 to 4 comes back, 25% each, worth 15 р. on average; the rest are spent"},
     {"RU", "Дороже, 50,1%: дороже суммы, но не дороже полуторной суммы",
      "Дешевле, 49,9%: не дороже суммы, но дороже её половины",
-     "Дороже, 50,1%: нет предметов от 180001 до 270000 р., обмен не состоится",
-     "Дешевле, 49,9%: нет предметов от 90001 до 180000 р., обмен не состоится",
+     "Дороже, 50,1%: нет предметов от 354001 до 531000 р., обмен не состоится",
+     "Дешевле, 49,9%: нет предметов от 177001 до 354000 р., обмен не состоится",
      "Дороже, 50,1%: от 961 до 1440 р., предметов: 3, по 16,7%",
      "Дешевле, 49,9%: от 481 до 960 р., предметов: 6, по 8,3%", "точно: 3001 из 10000 бросков (30,01%)",
      "При неудаче вернётся один предмет из ячеек 1–4, по 25%; остальные сгорят",
@@ -84,7 +84,7 @@ std::string Script(const Texts& t) {
     return s;
 }
 
-// Three items of 60000 make 180000, past what either side holds; three of 320 make 960. Five
+// Three items of 118000 make 354000, past what either side holds; three of 320 make 960. Five
 // items of 15 for a target of 160 give 60%, the cap, and two of them 30%.
 TEST(MinigameOddsRoad, TheContractSidesAndTheCraftsExactChanceShowBeforeThePlayerCommits) {
     for (const Texts& t : kTexts) {

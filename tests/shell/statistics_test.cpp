@@ -11,6 +11,7 @@
 #include "platform/preferences.h"
 #include "platform/widgets.h"
 #include "player_data/items.h"
+#include "shell/statistics_page.h"
 #include "shell/swich_categories.h"
 #include "support/shipped_paths.h"
 #include "support/test_game.h"
@@ -105,6 +106,46 @@ TEST(Statistics, TheWheelsWinsAreWonAndTradedItemsAreDropsButNoOpenings) {
     EXPECT_EQ(s.lastDrops[2].minigame, std::nullopt);
 }
 
+// Each game on its own: items at their catalogue price (20: 80 p, 22: 100, 25: 140, 28: 200,
+// 35: 500, 42: 1200), coins as they changed. The returned bet is no spin.
+TEST(Statistics, EachGameCountsWhatWentInAndCameOutAndTheRaritiesItGave) {
+    TestGame game;
+    game.Start(kScene);
+    const DropStatistics s = StatisticsOf(MinigameLedger(), FindCatalogue(game.platform()));
+    using Game = DropStatistics::Game;
+    struct Expected {
+        Game game;
+        std::int32_t played;
+        std::int64_t in, out, best;
+        std::optional<std::int32_t> bestItem;
+        std::array<std::int32_t, kRarityCount> given;
+    };
+    for (const Expected& e : {
+             Expected{Game::Cases, 1, 800, 3, 3, 0, {1, 0, 0, 0, 0}},
+             Expected{Game::Contracts, 1, 80 + 100 + 140, 500, 500, 35, {0, 0, 1, 0, 0}},
+             Expected{Game::Crafts,
+                      2,
+                      (80 + 100 + 140 + 200 + 80) + (80 + 100 + 140 + 200),
+                      1200,
+                      1200,
+                      42,
+                      {0, 0, 1, 0, 0}},
+             Expected{Game::Wheel, 2, 500 + 1200, 1000, 1000, std::nullopt, {0, 0, 0, 0, 0}},
+         }) {
+        const DropStatistics::GameFigures& figures = s.Of(e.game);
+        SCOPED_TRACE(static_cast<int>(e.game));
+        EXPECT_EQ(figures.played, e.played);
+        EXPECT_EQ(figures.in, e.in);
+        EXPECT_EQ(figures.out, e.out);
+        EXPECT_EQ(figures.Net(), e.out - e.in);
+        EXPECT_EQ(figures.best, e.best);
+        EXPECT_EQ(figures.bestItem, e.bestItem);
+        EXPECT_EQ(figures.given, e.given);
+    }
+    // A price that came back takes back what went in.
+    EXPECT_EQ(StatisticsOf(SmallLedger(), FindCatalogue(game.platform())).Of(Game::Cases).in, 800 + 1040);
+}
+
 class StatisticsPageTest : public ::testing::Test {
 protected:
     void Open(const std::string& language, std::vector<LedgerRow> rows = SmallLedger()) {
@@ -181,6 +222,17 @@ TEST_P(MinigameStatisticsPage, NamesTheMinigamesThatGaveItems) {
     EXPECT_EQ(drops.child(0).Find("Case")->GetComponent<Text>()->text, ru ? "Крафт" : "Craft");
     EXPECT_EQ(drops.child(1).Find("Case")->GetComponent<Text>()->text, ru ? "Контракт" : "Contract");
     EXPECT_EQ(drops.child(1).Find("Price")->GetComponent<Text>()->text, "500 p");
+
+    // The other view of the lower half: every game.
+    Find("").GetComponent<StatisticsPage>()->ShowView(1);
+    EXPECT_FALSE(Find("Drops").activeSelf());
+    EXPECT_TRUE(Find("Games").activeSelf());
+    EXPECT_EQ(TextAt("Games/Rows/Crafts/Name"), ru ? "Крафт × 2" : "Crafts × 2");
+    EXPECT_EQ(TextAt("Games/Rows/Wheel/In"), "1700 p");
+    EXPECT_EQ(TextAt("Games/Rows/Wheel/Net"), "-700 p");
+    EXPECT_EQ(TextAt("Games/Rows/Contracts/Net"), "+180 p");
+    EXPECT_EQ(TextAt("Games/Rows/Contracts/Rarities/Purple"), "1");
+    EXPECT_EQ(TextAt("Games/Rows/Cases/Best"), "3 p");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MinigameStatisticsPage, ::testing::Values("EN", "RU"));

@@ -18,6 +18,7 @@ class MemoryFiles : public Files {
 public:
     std::string PersistentDataPath() const override { return "/memory"; }
     bool Exists(const std::string& path) const override { return files_.contains(path); }
+    std::optional<std::int64_t> WriteTime(const std::string&) const override { return std::nullopt; }
     std::string ReadAllText(const std::string& path) const override {
         const auto it = files_.find(path);
         if (it == files_.end()) throw FileError(path + ": no such file");

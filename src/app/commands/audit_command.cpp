@@ -1,11 +1,15 @@
 #include "app/commands/audit_command.h"
 
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
 
+#include "app/commands/tool_scene.h"
 #include "app/options.h"
+#include "case_opening/drop_statistics.h"
+#include "case_opening/rarity_odds.h"
 #include "engine/services/bounded_file.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/pugi_xml.h"
@@ -15,6 +19,7 @@
 #include "game_common/counted_text.h"
 #include "player_data/coins.h"
 #include "player_data/inventory_store.h"
+#include "player_data/items.h"
 
 namespace lootline {
 namespace {
@@ -48,6 +53,29 @@ std::int32_t Number(const XmlElement& entry, std::string_view attribute, const s
         if (error == std::errc{} && stop == end) return value;
     }
     throw std::runtime_error(path + ": an entry's " + std::string(attribute) + " is not a 32-bit integer");
+}
+
+constexpr std::array<const char*, DropStatistics::kGames> kGameNames{"cases", "contracts", "crafts", "wheel"};
+
+// Each game's figures, and the sales, as the statistics page counts them.
+void PrintGames(const std::vector<LedgerRow>& rows, const Items& catalogue, std::ostream& out) {
+    const DropStatistics s = StatisticsOf(rows, catalogue);
+    for (std::size_t g = 0; g < DropStatistics::kGames; ++g) {
+        const DropStatistics::GameFigures& game = s.games[g];
+        out << kGameNames[g] << ": " << game.played << " played, in " << game.in << " p, out " << game.out
+            << " p, net " << Signed(game.Net()) << ", best " << game.best << " p; gave";
+        for (std::size_t r = 0; r < kRarityCount; ++r)
+            out << (r == 0 ? " " : ", ") << kRarityOdds[r].name << " " << game.given[r];
+        out << "\n";
+    }
+    std::int32_t sales = 0;
+    std::int64_t sold = 0;
+    for (const LedgerRow& row : rows) {
+        if (row.action != StoredName(LedgerAction::Sold)) continue;
+        ++sales;
+        sold += std::int64_t{row.coinsAfter} - row.coinsBefore;
+    }
+    out << "sales: " << sales << ", " << sold << " p\n";
 }
 
 }  // namespace
@@ -184,6 +212,13 @@ int RunAudit(const std::optional<std::string>& dataDirOption, std::ostream& out,
     for (const std::string& difference : result.differences) out << "difference: " << difference << "\n";
     for (const std::string& pending : result.pending)
         out << "pending, finished at the next start: " << pending << "\n";
+    try {
+        ToolScene scene("", 1);
+        PrintGames(input.rows, FindCatalogue(scene.world().platform()), out);
+    } catch (const std::exception& e) {
+        err << "lootline audit: the games are not counted, the catalogue cannot be read: " << e.what()
+            << "\n";
+    }
     out << dataDir << ": " << CountedText(input.rows.size(), "row", "rows") << ", "
         << CountedText(input.inventory.size(), "item", "items") << ", balance " << input.balance.value_or(0)
         << " p: "

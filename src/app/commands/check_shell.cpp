@@ -1,16 +1,20 @@
-// The loading screen, the achievement rows, the promo codes and the toast.
+// The loading screen, the achievement rows, the promo codes, the toast and the collection album.
 
 #include <set>
 #include <string>
 
 #include "app/commands/scene_checks.h"
 #include "app/commands/stored_keys.h"
+#include "case_opening/case_bttn.h"
+#include "case_opening/completed_cases.h"
+#include "case_opening/open_case.h"
 #include "game_common/well_known.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
 #include "platform/text_case.h"
 #include "platform/widgets.h"
 #include "shell/achievements.h"
+#include "shell/collection_album.h"
 #include "shell/load_app.h"
 #include "shell/promokod.h"
 #include "shell/settings_games.h"
@@ -94,6 +98,36 @@ void CheckVolumesReachEverySound(SceneChecks& checks) {
 
 }  // namespace
 
+void CheckAlbum(SceneChecks& checks, const CollectionAlbum& album) {
+    const Object& at = album.gameObject();
+    checks.Names(at, "CollectionAlbum.cases", album.cases, "the case list's buttons");
+    checks.Names(at, "CollectionAlbum.grid", album.grid, "the grid of the case's items");
+    checks.Names(at, "CollectionAlbum.complete", album.complete, "the mark of a complete case");
+    checks.Names(at, "CollectionAlbum.caseIcon", album.caseIcon, "the case's picture");
+    checks.Names(at, "CollectionAlbum.caseName", album.caseName, "the case's name label");
+    checks.Names(at, "CollectionAlbum.caseCompletion", album.caseCompletion, "the case's completion label");
+    checks.Names(at, "CollectionAlbum.catalogueCompletion", album.catalogueCompletion,
+                 "the whole collection's completion label");
+    checks.Names(at, "CollectionAlbum.toCase", album.toCase, "the button back to the case");
+    if (const Object* panel = checks.Names(at, "CollectionAlbum.panel", album.panel, "the case panel"))
+        checks.Carries<OpenCase>(panel, "CollectionAlbum.panel");
+    if (const Object* cell =
+            checks.Names(at, "CollectionAlbum.cell", album.cell, "the template of a grid cell")) {
+        checks.Carries<Image>(checks.Child(*cell, "Picture", "CollectionAlbum.cell"), "CollectionAlbum.cell");
+        checks.Carries<Image>(checks.Child(*cell, "Rarity", "CollectionAlbum.cell"), "CollectionAlbum.cell");
+        checks.Carries<Text>(checks.Child(*cell, "Count", "CollectionAlbum.cell"), "CollectionAlbum.cell");
+    }
+}
+
+void CheckCompletedCases(SceneChecks& checks, const CompletedCases& marks) {
+    const Object* list = checks.Names(marks.gameObject(), "CompletedCases.list", marks.list, "the case list");
+    if (!list) return;
+    for (std::size_t i = 0; i < list->childCount(); ++i) {
+        if (list->child(i).GetComponent<CaseBttn>())
+            checks.Child(list->child(i), "Complete", "CompletedCases.list");
+    }
+}
+
 void CheckShell(SceneChecks& checks) {
     CheckVolumesReachEverySound(checks);
     for (const LoadApp* loader : checks.scene().All<LoadApp>()) CheckLoadingScreen(checks, *loader);
@@ -102,6 +136,9 @@ void CheckShell(SceneChecks& checks) {
     Object* toastObject = checks.WellKnown(well_known::kToast, "the toast that confirms what the player did");
     if (const Toast* toast = checks.Carries<Toast>(toastObject, ""); toast && !toast->text)
         checks.Report(*toastObject, "Toast.text", "names no label", "the label that shows the lines");
+    for (const CollectionAlbum* album : checks.scene().All<CollectionAlbum>()) CheckAlbum(checks, *album);
+    for (const CompletedCases* marks : checks.scene().All<CompletedCases>())
+        CheckCompletedCases(checks, *marks);
 }
 
 }  // namespace lootline

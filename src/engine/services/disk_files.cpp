@@ -119,6 +119,12 @@ std::optional<FileVersion> DiskFiles::VersionOf(const std::string& path) const {
                        static_cast<std::int64_t>(info.st_size), ns(info.st_mtim), changed};
 }
 
+std::optional<std::int64_t> DiskFiles::WriteTime(const std::string& path) const {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(status.st_mtime);
+}
+
 std::string DiskFiles::ReadAllText(const std::string& path) const {
     try {
         Descriptor file(Open(path, O_RDONLY));

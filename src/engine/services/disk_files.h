@@ -28,6 +28,7 @@ public:
 
     std::string PersistentDataPath() const override { return dataDir_; }
     bool Exists(const std::string& path) const override;
+    std::optional<std::int64_t> WriteTime(const std::string& path) const override;
     std::string ReadAllText(const std::string& path) const override;
     // A file changed within the last kSettling is given no version.
     std::optional<FileVersion> VersionOf(const std::string& path) const override;

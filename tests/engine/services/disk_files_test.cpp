@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -80,6 +81,12 @@ TEST(DiskFiles, CreatesTheDataDirAndReplacesWholeFiles) {
     files.WriteAllText(path, "");
     EXPECT_EQ(files.ReadAllText(path), "");
     EXPECT_EQ(FileNames(dataDir), std::vector<std::string>{"Date.xml"});
+
+    // When it was written, for the offer of a kept version; none for a file that is not there.
+    const timeval written[2] = {{1767225600, 0}, {1767225600, 0}};
+    ASSERT_EQ(::utimes(path.c_str(), written), 0);
+    EXPECT_EQ(files.WriteTime(path), 1767225600);
+    EXPECT_EQ(files.WriteTime(path + ".1"), std::nullopt);
 }
 
 TEST(DiskFiles, AFaultBeforeTheRenameFailsTheWriteAndLeavesTheOldTextWholeAndNoTemporaryFile) {
