@@ -267,7 +267,10 @@
   }
   const asked = sessionStorage.getItem(TAKE_OVER) === "1";
   sessionStorage.removeItem(TAKE_OVER);
-  request({ ifAvailable: true }).then((held) => {
+  // A tab that has just been closed may hold the lock for a moment longer.
+  const askTwice = () => request({ ifAvailable: true }).then((held) => held ||
+    new Promise((done) => setTimeout(done, 700)).then(() => request({ ifAvailable: true })));
+  askTwice().then((held) => {
     if (held) return start();
     if (asked) return takeOver();
     say("lootline is already open in another tab or window. Playing in both would lose what one of them " +

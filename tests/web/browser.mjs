@@ -80,7 +80,7 @@ export class Browser {
   async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false } = {}) {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
-    const page = new Page(this, sessionId);
+    const page = new Page(this, sessionId, targetId);
     const logs = [];
     const dialogs = [];
     this.listeners.push((m) => {
@@ -115,9 +115,11 @@ export class Browser {
 }
 
 export class Page {
-  constructor(browser, sessionId) { Object.assign(this, { browser, sessionId }); }
+  constructor(browser, sessionId, targetId) { Object.assign(this, { browser, sessionId, targetId }); }
 
   send(method, params) { return this.browser.send(method, params, this.sessionId); }
+
+  close() { return this.browser.send("Target.closeTarget", { targetId: this.targetId }); }
 
   async evaluate(expression) {
     const { result, exceptionDetails } = await this.send("Runtime.evaluate",
