@@ -89,3 +89,12 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/index.html
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/web/dist.mjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/dist
   DEPENDS lootline ${WEB_PAGE_FILES} ${WEB_SCRIPTS} VERBATIM)
 add_custom_target(lootline_web_dist ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/index.html)
+
+# The benchmark's floor: an empty SDL2 page, in floor/.
+add_executable(lootline_web_floor ${CMAKE_SOURCE_DIR}/web/empty_page.cpp)
+target_link_libraries(lootline_web_floor PRIVATE SDL2::SDL2)
+target_link_options(lootline_web_floor PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/empty_page.js")
+set_target_properties(lootline_web_floor PROPERTIES OUTPUT_NAME floor SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/floor)
+file(WRITE ${CMAKE_BINARY_DIR}/floor/index.html
+  "<!doctype html><title>floor</title><canvas id=\"canvas\"></canvas><script src=\"floor.js\"></script>\n")
