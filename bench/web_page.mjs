@@ -1,11 +1,13 @@
 // Measures the browser build as a phone player gets it, beside an empty SDL2 page from the
 // same toolchain (the floor): what a first visit transfers (gzip and brotli), how soon the
 // first frame shows on a throttled connection from a cold cache and, installed, with the
-// network hanging, the frame times through the demo's openings at phone size, and memory.
+// network hanging, the frame times through the demo's openings at phone size, memory, and
+// Lighthouse's mobile and desktop scores (where scripts/setup-web has installed it).
 //   node bench/web_page.mjs [BUILD_WEB]
 // Everything is served as scripts/serve-web serves it; a folder without .br/.gz copies (an
 // older build) is served uncompressed, as a plain static server would.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { homedir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
@@ -18,10 +20,9 @@ const dist = join(buildWeb, "dist");
 const floor = join(buildWeb, "floor");
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + " MB";
 const seconds = (ms) => (ms / 1000).toFixed(2) + " s";
-// Chrome's "Slow 4G" (Lighthouse's mobile throttling): 1.6 Mbit/s and 150 ms, as a phone network
-// delivers them.
-const SLOW_4G = { offline: false, latency: 562.5, downloadThroughput: (1.6e6 * 0.9) / 8,
-                  uploadThroughput: (750e3 * 0.9) / 8 };
+// Chrome's "Slow 4G" (Lighthouse's mobile throttling: 1.6 Mbit/s and 150 ms, as a phone
+// network delivers them), made by the server for every request, the service worker's too.
+const SLOW_4G = { latency: 562.5, rate: (1.6e6 * 0.9) / 8 };
 const PHONE = { width: 390, height: 844, scale: 3, touch: true };
 
 // What a first visit fetches: every file but the precompressed copies, the notes and the
@@ -68,14 +69,19 @@ function pageMemory(rootPid) {
   return pss;
 }
 
-async function firstFrame(folder, path, network) {
-  const server = await serve({ "/": folder });
+async function firstFrame(folder, path, throttle) {
+  const server = await serve({ "/": folder }, { throttle });
   const browser = await Browser.launch();
   try {
     const started = Date.now();
-    const page = await browser.open(server.url + path, { ...PHONE, network });
+    const page = await browser.open(server.url + path, PHONE);
+    // The page's loading bar at its end (the older page showed the data file's share only).
+    const full = page.waitFor(`document.querySelector("#loading")?.getAttribute("aria-valuenow") === "100" ||
+      document.querySelector("#loading .fill")?.style.width === "100%"`, 300).then(() => Date.now() - started, () => 0);
     await page.waitFor("typeof Module !== 'undefined' && Module.framesShown >= 1", 300);
-    return Date.now() - started;
+    const frame = Date.now() - started;
+    if (!(await page.evaluate(`!!document.getElementById("loading")`))) return seconds(frame);
+    return `${seconds(frame)} (the loading bar full at ${seconds(await full)})`;
   } finally {
     await browser.close();
     server.close();
@@ -131,13 +137,38 @@ async function frameTimes(folder, path, forSeconds) {
   }
 }
 
+// Lighthouse's own throttling is simulated: its performance figure counts the page's
+// "Loading…" as the largest paint, which is why the first frames above are measured apart.
+async function lighthouseScores(folder) {
+  const cache = process.env.LOOTLINE_WEB_CACHE ?? join(homedir(), ".cache/lootline-web");
+  const core = join(cache, "lighthouse-12/node_modules/lighthouse/core");
+  if (!existsSync(core)) return ["not installed (scripts/setup-web installs it)"];
+  const { default: lighthouse } = await import(join(core, "index.js"));
+  const { default: desktop } = await import(join(core, "config/desktop-config.js"));
+  const server = await serve({ "/": folder });
+  const browser = await Browser.launch();
+  try {
+    const port = Number(new URL(browser.socket.url).port);
+    const lines = [];
+    for (const [form, config] of [["mobile", undefined], ["desktop", desktop]]) {
+      const { lhr } = await lighthouse(server.url + "index.html", { port, output: "json", logLevel: "error" }, config);
+      lines.push(`${form}: ` + Object.values(lhr.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`).join(", "));
+    }
+    return lines;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
 console.log(`phone: ${PHONE.width} x ${PHONE.height} CSS pixels at ${PHONE.scale} device pixels each, touch`);
 console.log(`first visit, the game:  ${transfer(dist)}`);
 if (existsSync(floor)) console.log(`first visit, the floor: ${transfer(floor)}`);
-console.log(`first frame on Slow 4G from a cold cache, the game:  ${seconds(await firstFrame(dist, "index.html", SLOW_4G))}`);
+console.log(`first frame on Slow 4G from a cold cache, the game:  ${await firstFrame(dist, "index.html", SLOW_4G)}`);
 if (existsSync(floor))
-  console.log(`first frame on Slow 4G from a cold cache, the floor: ${seconds(await firstFrame(floor, "index.html", SLOW_4G))}`);
+  console.log(`first frame on Slow 4G from a cold cache, the floor: ${await firstFrame(floor, "index.html", SLOW_4G)}`);
 if (existsSync(join(dist, "start.js")))
   console.log(`first frame of the installed game, the network hanging: ${seconds(await installedStart(dist))}`);
 console.log(`the demo's openings at phone size, the game:  ${await frameTimes(dist, "index.html?script=scripts/demo.txt&seed=1", 120)}`);
 if (existsSync(floor)) console.log(`10 s at phone size, the floor: ${await frameTimes(floor, "index.html", 10)}`);
+for (const line of await lighthouseScores(dist)) console.log(`Lighthouse ${line}`);

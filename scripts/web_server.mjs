@@ -3,7 +3,7 @@
 // long cache lifetimes for the files whose names carry their content's hash and revalidation
 // for the rest, and the security headers. scripts/serve-web, the browser tests and the
 // benchmark all serve through here.
-import { createReadStream, existsSync, statSync } from "node:fs";
+import { createReadStream, existsSync, readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { dirname, extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -39,12 +39,30 @@ function accepted(request) {
 // `folders` maps URL prefixes to folders ({"/": dist, "/tests/": scripts}). For the tests:
 // `redirects` maps paths to where they redirect, `cacheControl` replaces every file's lifetime,
 // `requests` collects [path, status, encoding] of each answer, and `hang()` leaves every later
-// request unanswered, as a connection that is up but carries nothing.
+// request unanswered, as a connection that is up but carries nothing. For the benchmark:
+// `throttle` ({latency: ms, rate: bytes a second}) delays each answer and shares one link's
+// rate among all of them, whoever asks (the page or its service worker).
 export async function serve(folders, { port = 0, host = "127.0.0.1", redirects = {}, cacheControl: forced,
-                                       requests = [], cors = false } = {}) {
+                                       requests = [], cors = false, throttle } = {}) {
   let hanging = false;
+  let linkFree = 0;
+  const send = (response, body) => {
+    const CHUNK = 16384;
+    for (let at = 0; ; at += CHUNK) {
+      const chunk = body.subarray(at, at + CHUNK);
+      const last = at + CHUNK >= body.length;
+      linkFree = Math.max(Date.now(), linkFree) + (1000 * chunk.length) / throttle.rate;
+      setTimeout(() => (last ? response.end(chunk) : response.write(chunk)), linkFree - Date.now());
+      if (last) return;
+    }
+  };
+
   const server = createServer((request, response) => {
     if (hanging) return;
+    if (throttle) setTimeout(() => answerRequest(request, response), throttle.latency);
+    else answerRequest(request, response);
+  });
+  function answerRequest(request, response) {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const answer = (status, headers, encoding = "") => {
       requests.push([path, status, encoding]);
@@ -82,8 +100,9 @@ export async function serve(folders, { port = 0, host = "127.0.0.1", redirects =
     }
     answer(200, { ...headers, "Content-Length": stat.size }, encoding);
     if (request.method === "HEAD") response.end();
+    else if (throttle) send(response, readFileSync(file + suffix));
     else createReadStream(file + suffix).pipe(response);
-  });
+  }
   await new Promise((done) => server.listen(port, host, done));
   return {
     url: `http://${host}:${server.address().port}/`,

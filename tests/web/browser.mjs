@@ -76,9 +76,8 @@ export class Browser {
   }
 
   // A new tab of `width` x `height` CSS pixels, as a phone with a touch screen when `touch`;
-  // with `noIndexedDb`, a page whose IndexedDB refuses to open, as some private modes do;
-  // `network` throttles its connection (DevTools' Network.emulateNetworkConditions).
-  async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false, network } = {}) {
+  // with `noIndexedDb`, a page whose IndexedDB refuses to open, as some private modes do.
+  async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false } = {}) {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this, sessionId, targetId);
@@ -102,10 +101,6 @@ export class Browser {
     if (noIndexedDb) {
       await page.send("Page.addScriptToEvaluateOnNewDocument", { source: `Object.defineProperty(window,
         "indexedDB", { get: () => ({ open() { throw new DOMException("refused", "SecurityError"); } }) });` });
-    }
-    if (network) {
-      await page.send("Network.enable");
-      await page.send("Network.emulateNetworkConditions", network);
     }
     await page.send("Page.navigate", { url });
     return page;
