@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game_common/language_rule.h"
+#include "game_common/palette.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
 #include "minigames/craft_chance.h"
@@ -17,9 +18,6 @@
 
 namespace lootline {
 namespace {
-
-constexpr Color kFailureColor{1, 0, 0, 1};
-constexpr Color kSuccessColor{0, 1, 0, 1};
 
 // The error panel's messages: fewer than five items, and an item in a slot no longer owned.
 constexpr std::string_view kTooFewMessage = "TextEror1";
@@ -88,7 +86,7 @@ void SystemsCraft::Crafting() {
     // A failure gives one slot's item back by leaving it where it is, with its save id.
     const std::size_t kept =
         success ? kSlots : static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices));
-    PendingAction plan{0, success ? "crafted" : "craft failed", 0, {}, {}};
+    PendingAction plan{.action = StoredName(success ? LedgerAction::Crafted : LedgerAction::CraftFailed)};
     for (std::size_t i = 0; i < kSlots; ++i) {
         if (i != kept) plan.spend.push_back({spent[i], slots[i]->idItems});
     }
