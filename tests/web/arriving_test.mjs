@@ -58,6 +58,16 @@ describe("arriving and staying", { concurrency: 3 }, () => {
       }
     }, { cacheControl: "no-cache" }));
 
+  test("the loading bar is full only once the code, the wasm and the data have all arrived", () =>
+    visit(async ({ browser, server }) => {
+      const page = await browser.open(`${server.url}index.html`);
+      await page.waitFor(`document.querySelector("#loading .fill").style.width === "100%"`, 60);
+      const unfinished = await page.evaluate(`["js", "wasm", "data"].filter((kind) => !performance
+        .getEntriesByType("resource").some((e) => e.name.endsWith("." + kind) && e.name.includes("/lootline.") &&
+                                                  e.responseEnd > 0))`);
+      assert.deepEqual(unfinished, []);
+    }, { throttle: { latency: 50, rate: 1.5e6 } }));
+
   test("what another page plants in the cache is never served as the game", () =>
     visit(async ({ browser, server }) => {
       const first = await browser.open(`${server.url}index.html`);
