@@ -46,16 +46,18 @@ export async function serve(folders, { port = 0, host = "127.0.0.1", redirects =
                                        requests = [], cors = false, throttle } = {}) {
   let hanging = false;
   let linkFree = 0;
-  const send = (response, body) => {
+  // Chunk after chunk, each once the shared link has room for it.
+  const send = async (response, body) => {
     const CHUNK = 16384;
-    for (let at = 0; ; at += CHUNK) {
+    for (let at = 0; at < body.length; at += CHUNK) {
       const chunk = body.subarray(at, at + CHUNK);
-      const last = at + CHUNK >= body.length;
       linkFree = Math.max(Date.now(), linkFree) + (1000 * chunk.length) / throttle.rate;
-      setTimeout(() => (last ? response.end(chunk) : response.write(chunk)), linkFree - Date.now());
-      if (last) return;
+      await new Promise((done) => setTimeout(done, linkFree - Date.now()));
+      response.write(chunk);
     }
+    response.end();
   };
+
 
   const server = createServer((request, response) => {
     if (hanging) return;

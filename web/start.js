@@ -64,7 +64,10 @@
   // A number only: the game reads its arguments as C strings, and "7%00junk" would run as 7.
   if (seed !== null && !/^[0-9]+$/.test(seed)) {
     result.dataset.status = "failed";
-    say("This link's seed is not a whole number from 0 to 4294967295, so the game did not start.", [reload()]);
+    const plain = document.createElement("a");
+    plain.href = new URL("index.html", folder).href;
+    plain.textContent = "Open the game";
+    say("This link's seed is not a whole number from 0 to 4294967295, so the game did not start.", [plain]);
     return;
   }
 
@@ -171,12 +174,15 @@
 
   function registerServiceWorker() {
     navigator.serviceWorker.register("service-worker.js").then((registration) => {
-      // A new version installs in the background and starts the next time the game opens.
-      const ready = () => show($("update"), "A new version of lootline is ready: it starts the next time you open the game.",
-        [button("Restart now", () => {
+      // A new version installs in the background and starts the next time the game opens;
+      // the notice covers the game's navigation bar, so it goes at a tap.
+      const ready = () => show($("update"), "A new version of lootline is ready: it starts the next time you open the game.", [
+        button("Restart now", () => {
           navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
           registration.waiting.postMessage("take-over");
-        })]);
+        }),
+        button("Later", () => { $("update").hidden = true; }),
+      ]);
       const watch = (worker) => worker && worker.addEventListener("statechange", () => {
         if (worker.state === "installed" && navigator.serviceWorker.controller) ready();
       });
