@@ -247,6 +247,7 @@
       Module.getPreloadedPackage = () => packaged.buffer;
       await wasm;
     } catch (error) {
+      ended = true;
       console.warn("lootline: " + error.message);
       say("lootline could not be downloaded. Check the connection, then reload the page.", [reload()]);
       return;

@@ -18,8 +18,9 @@ endforeach()
 add_custom_target(lootline_web_fonts DEPENDS ${WEB_FONT_FILES})
 add_dependencies(lootline lootline_web_fonts)
 
-# The art in fewer colours where the eye cannot tell (pngquant's quality 80 to 95); a picture
-# that would lose more, or gain nothing, goes as it is.
+# The art in fewer colours where the eye cannot tell (pngquant's quality 80 to 95; 60 to 80 for
+# the item pictures, which side by side at their size show no difference); a picture that
+# would lose more, or gain nothing, goes as it is.
 find_program(PNGQUANT pngquant REQUIRED)
 set(WEB_SPRITES ${CMAKE_BINARY_DIR}/sprites)
 file(GLOB_RECURSE SPRITES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*.png)
@@ -28,10 +29,14 @@ foreach(sprite ${SPRITES})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/assets/sprites ${sprite})
   set(out ${WEB_SPRITES}/${name})
   get_filename_component(dir ${out} DIRECTORY)
+  set(quality 80-95)
+  if(name MATCHES "^items/")
+    set(quality 60-80)
+  endif()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND sh -c "\"$0\" --quality 80-95 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
-            ${PNGQUANT} ${out} ${sprite}
+    COMMAND sh -c "\"$0\" --quality $3 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
+            ${PNGQUANT} ${out} ${sprite} ${quality}
     DEPENDS ${sprite} VERBATIM)
   list(APPEND WEB_SPRITE_FILES ${out})
 endforeach()
