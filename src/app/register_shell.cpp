@@ -18,6 +18,7 @@
 #include "shell/settings_games.h"
 #include "shell/statistics_page.h"
 #include "shell/swich_categories.h"
+#include "shell/toast.h"
 #include "shell/vote_merket.h"
 
 namespace lootline {
@@ -45,6 +46,7 @@ void RegisterShell(engine::Registry& r) {
 
     r.Add<Notice>();
     r.Add<RestorePrompt>();
+    r.Add<Toast>();
     r.Add<StatisticsPage>();
 
     // The item buttons of every list: their taps reach the pages below.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game_common/follows_language.h"
 #include "platform/ledger.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
@@ -12,7 +13,7 @@ namespace lootline {
 // The wallet. The balance lives only in the store, under "Coins", shifted by `sum`, so that
 // the stored number is not the balance a player would look for. Every change stops at the
 // 32-bit limits and is written with its ledger row in one transaction.
-class Coins : public Component {
+class Coins : public Component, public FollowsLanguage {
 public:
     static constexpr std::string_view kTypeName = "Coins";
     template <class D>
@@ -27,6 +28,7 @@ public:
     std::int32_t startCoins = 0;
 
     void Start() override;
+    void LanguageChanged() override { ShowBalance(); }
 
     std::int32_t CoinsLoad();
     // The balance that a value stored under "Coins" stands for.

@@ -5,6 +5,7 @@
 #include "game_common/notice_board.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/toast_board.h"
 #include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -77,7 +78,10 @@ void Inventory::SellingDrop() {
     } else {
         store.WriteBack();
     }
-    if (sold) platform().scene.Destroy(bttn);
+    if (sold) {
+        platform().scene.Destroy(bttn);
+        ToastBoard::PostPaid(platform(), price);
+    }
     Required(windowsSilling, "windowsSilling").SetActive(false);
 }
 
