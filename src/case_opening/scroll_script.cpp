@@ -60,6 +60,11 @@ void ScrollScript::OnEnable() {
 void ScrollScript::Update() {
     auto& draw = ComponentOn<OpenCase>(Required(panelOpenCase, "ScrollScript.panelOpenCase"));
     if (!draw.open) return;
+    // NOTE: the first step is always a frame's own: the strip's row is laid out at the end of the
+    // frame that filled it, and a step before that would cast its rays at items not yet in place.
+    if (!skipping_ && turnedFrames_ > 0 && (skipAsked_ || platform().prefs.GetInt("OpenQuickly") == 1))
+        return RunToRest(draw);
+    if (!skipping_) ++turnedFrames_;
     if (settling_) return Settle(draw);
     const float dt = platform().time.DeltaTime();
     gameObject().Translate({scrollSpeed * dt, 0});
@@ -85,11 +90,33 @@ void ScrollScript::Update() {
     if (Index != item.name()) wasPlayed = false;
 }
 
+void ScrollScript::Skip() {
+    auto& draw = ComponentOn<OpenCase>(Required(panelOpenCase, "ScrollScript.panelOpenCase"));
+    if (skipping_ || !draw.open) return;
+    skipAsked_ = true;
+    if (turnedFrames_ > 0) RunToRest(draw);
+}
+
+void ScrollScript::RunToRest(OpenCase& draw) {
+    skipping_ = true;
+    // A minute of frames bounds it: a strip stops within seconds.
+    constexpr int kMostSteps = 60 * 60;
+    try {
+        for (int step = 0; step < kMostSteps && draw.open; ++step) Update();
+    } catch (...) {
+        skipping_ = false;
+        throw;
+    }
+    skipping_ = false;
+}
+
 void ScrollScript::OnDisable() {
     DestroyChildren(platform().scene, gameObject());
     DrawSpeed();
     wasPlayed = false;
     wasPlayedDrop = false;
+    skipAsked_ = false;
+    turnedFrames_ = 0;
     Index.clear();
     settling_ = {};
     settled_ = 0;
@@ -123,7 +150,7 @@ void ScrollScript::Stop(OpenCase& draw, Object& item) {
 }
 
 void ScrollScript::Tick(const Object& item) {
-    Play(kTick);
+    if (!skipping_) Play(kTick);
     ColorPointer(item);
     Index = item.name();
     wasPlayed = true;

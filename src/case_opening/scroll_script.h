@@ -25,7 +25,8 @@ public:
     static void Describe(D& d) {
         d.Field("ac", &ScrollScript::ac)
             .Field("panelOpenCase", &ScrollScript::panelOpenCase)
-            .Field("arrow", &ScrollScript::arrow);
+            .Field("arrow", &ScrollScript::arrow)
+            .Operation("Skip", &ScrollScript::Skip);
     }
 
     // The tick, the ordinary stop sound, and the stop sound of an item tagged "Red" or "Yellow".
@@ -50,6 +51,11 @@ public:
     void Update() override;
     void OnDisable() override;
 
+    // A tap on the turning strip: the rest of its motion runs at once, the very steps each
+    // frame would have run, unheard, so it stops on the item and at the place it would have
+    // stopped anyway. With the setting "open quickly" every draw is skipped so.
+    void Skip();
+
 private:
     void DrawSpeed();
     void Settle(OpenCase& draw);
@@ -65,6 +71,16 @@ private:
     float settled_ = 0;
     float settleDistance_ = 0;
     float settleTime_ = 0;
+
+    // Runs the frames' steps until the strip has stopped and won.
+    void RunToRest(OpenCase& draw);
+
+    // Set while the motion runs to rest: the ticks of the items passing are not heard.
+    bool skipping_ = false;
+    // A skip asked for before the strip's first frame waits for it.
+    bool skipAsked_ = false;
+    // The frames this draw has turned, its own steps only.
+    int turnedFrames_ = 0;
 };
 
 }  // namespace lootline

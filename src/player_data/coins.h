@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game_common/follows_language.h"
 #include "platform/ledger.h"
@@ -40,6 +43,9 @@ public:
     // transaction, each of its rows given the balance before and after (`with` may change no
     // coins at all, `amount` 0). Returns the id of the pending action it begins, if any.
     std::int64_t Commit(std::int64_t amount, LedgerWrite with);
+    // The same for a change made of many, one row each: the `i`th row of `with` carries
+    // `amounts[i]`, its balance running on from the row before; the balance changes by them all.
+    std::int64_t CommitEach(std::span<const std::int64_t> amounts, LedgerWrite with);
     // A ledger row for Commit.
     static LedgerRow Row(std::string action, std::vector<LedgerItem> spent = {},
                          std::vector<LedgerItem> granted = {});
@@ -49,6 +55,8 @@ private:
     static constexpr std::int32_t sum = 0x5A17C0DE;
 
     std::int64_t CoinsSave(std::int32_t coins, LedgerWrite with);
+    // Writes `with` with the new balance stored under "Coins", and shows it.
+    std::int64_t Store(std::int32_t coins, LedgerWrite& with);
     void ShowBalance();
 };
 
