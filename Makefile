@@ -10,7 +10,7 @@ WEB_READY := $(shell bash scripts/setup-web --check >/dev/null 2>&1 && echo yes)
 # Debian's emcc under a node of another origin finds its modules there.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: run test check sanitize fuzz format soak bench setup configure build web clean
+.PHONY: run test check sanitize fuzz format soak bench setup configure build web web-dist clean
 
 # Without a display the game plays its demo offscreen; the mini-games demo follows, for a
 # player with eight items restored into a fresh data folder.
@@ -69,7 +69,7 @@ configure: setup
 build: configure
 	cmake --build $(BUILD)
 
-# The game for the browser in $(WEB_BUILD)/: serve that folder and open index.html.
+# The game for the browser in $(WEB_BUILD)/dist/: scripts/serve-web serves it.
 # A new prefix (the libraries built anew) needs a fresh configuration, not the old paths.
 web:
 	prefix="$$(bash scripts/setup-web)" && \
@@ -78,6 +78,12 @@ web:
 	    -DCMAKE_FIND_ROOT_PATH="$$prefix" -DCMAKE_PREFIX_PATH="$$prefix" >/dev/null && \
 	  echo "$$prefix" > $(WEB_BUILD)/libraries
 	cmake --build $(WEB_BUILD)
+
+# The same folder for any static host, and a zip of it; its SERVING.md gives the server's settings.
+web-dist: web
+	rm -f $(WEB_BUILD)/lootline-web.zip
+	cd $(WEB_BUILD)/dist && zip -qr ../lootline-web.zip .
+	@echo "$(WEB_BUILD)/dist/ and $(WEB_BUILD)/lootline-web.zip: see $(WEB_BUILD)/dist/SERVING.md"
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -1,46 +1,42 @@
-// Runs inside lootline.js before the game starts: reads what the page was opened for, puts
-// the player's data folder on IndexedDB, and reports a scripted run's result to the page.
+// Runs inside lootline.js before the game starts: turns what the page (start.js) was opened
+// for into the game's arguments, puts the player's data folder on IndexedDB, and reports a
+// scripted run's result to the page.
 //
 //   index.html                                  the game
-//   index.html?script=scripts/demo.txt&seed=7   plays a script of this site's on data of its
-//                                               own, and reports how it went
-//   index.html?locale=ru-RU                     as if the browser preferred that language
+//   index.html?script=scripts/demo.txt&seed=7   plays a script from the game's folder on data
+//                                               of its own, and reports how it went
+//   ...&locale=ru-RU                            a scripted run as if the browser preferred that
+//                                               language
 
 (function () {
-  const query = new URLSearchParams(location.search);
-  const script = query.get("script");
-  const seed = query.get("seed");
-  const locale = query.get("locale");
+  const visit = Module.visit;
   // A scripted run keeps its own data, apart from the player's: a link that names a script
-  // must not spend the coins of whoever opens it. Its scripts come from this site only.
-  const dataDir = script ? "/scripted" : "/save";
-  const scriptUrl = script && new URL(script, location.href);
-  const foreign = scriptUrl && scriptUrl.origin !== location.origin;
-  // Under its own name, so that the runner's messages name the script as the page was given it.
-  const scriptFile = script ? "/run/" + (script.split("/").pop() || "script.txt") : "";
+  // must not spend the coins of whoever opens it.
+  const dataDir = visit.scripted ? "/scripted" : "/save";
+  // Under its own name, so that the runner's messages name the script; only a file name's
+  // characters, as the link chose it.
+  const scriptFile = visit.scripted
+    ? "/run/" + ((visit.script.split("/").pop() || "script.txt").replace(/[^\w.-]/g, "_"))
+    : "";
 
+  // A plain visit plays in the player's language (stored, or at the first start the
+  // browser's); a link's locale never reaches the save.
   Module.lootlineLocales = () =>
-    locale ? [locale] : navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
-
-  // The animation frames the game has shown, for the page's own frame-rate reading.
-  Module.framesShown = 0;
+    visit.locale ? [visit.locale] : navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
 
   Module.arguments = ["--data-dir", dataDir];
-  if (script) Module.arguments.push("--script", scriptFile);
-  if (seed) Module.arguments.push("--seed", seed);
-  if (locale) Module.arguments.push("--locale", locale);
+  if (visit.scripted) Module.arguments.push("--script", scriptFile);
+  if (visit.seed !== null) Module.arguments.push("--seed", visit.seed);
+  if (visit.locale) Module.arguments.push("--locale", visit.locale);
 
   const output = [];
-  const page = Module.page || {};
+  const page = Module.page;
   Module.print = (line) => { output.push(line); console.log(line); };
   Module.printErr = (line) => { output.push(line); console.warn(line); };
 
   function report(status, code) {
-    if (!script) {
-      if (status !== "passed" && page.failed) page.failed(output.join("\n"));
-      return;
-    }
-    if (page.report) page.report(status, code, output.join("\n"));
+    if (visit.scripted) page.report(status, code, output.join("\n"));
+    else if (status !== "passed") page.failed();
   }
   const finish = (code) => report(code === 0 ? "passed" : "failed", code);
   // The game's main() gives way to the browser at every frame, so the first time it "returns"
@@ -57,6 +53,10 @@
     // The data folder lives on IndexedDB. Every fsync the game makes (the preference
     // store's commits, the inventory file and its folder) writes the folder through to
     // IndexedDB before the call returns, so nothing kept is lost to a reload or a closed tab.
+    // Once this tab has handed the game to another, it writes nothing more over that one's.
+    const syncfs = IDBFS.syncfs;
+    IDBFS.syncfs = (mount, populate, done) =>
+      Module.handedOver && !populate ? done(new Error("the game is open in another tab")) : syncfs(mount, populate, done);
     FS.mkdir(dataDir);
     FS.mount(IDBFS, {}, dataDir);
     addRunDependency("lootline-save");
@@ -70,10 +70,12 @@
       }
       removeRunDependency("lootline-save");
     });
-    if (script) {
+    if (visit.scripted) {
       FS.mkdir("/run");
       addRunDependency("lootline-script");
-      (foreign ? Promise.reject(new Error("scripts come from this site only")) : fetch(scriptUrl, { cache: "no-store" }))
+      // From the game's own folder only, and never through a redirect, which could lead anywhere.
+      (visit.scriptUrl ? fetch(visit.scriptUrl, { cache: "no-store", redirect: "error", credentials: "same-origin" })
+                       : Promise.reject(new Error("scripts come from the game's own folder only")))
         .then((response) => {
           if (!response.ok) throw new Error(response.status + " " + response.statusText);
           return response.arrayBuffer();
@@ -81,7 +83,7 @@
         .then((body) => FS.writeFile(scriptFile, new Uint8Array(body)))
         .catch((error) => {
           // The runner then names the script it cannot read.
-          Module.printErr("lootline: cannot fetch " + script + ": " + error.message);
+          Module.printErr("lootline: cannot fetch " + visit.script + ": " + error.message);
         })
         .finally(() => removeRunDependency("lootline-script"));
     }

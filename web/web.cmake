@@ -18,8 +18,9 @@ endforeach()
 add_custom_target(lootline_web_fonts DEPENDS ${WEB_FONT_FILES})
 add_dependencies(lootline lootline_web_fonts)
 
-# The art in fewer colours where the eye cannot tell (pngquant's quality 80 to 95); a picture
-# that would lose more, or gain nothing, goes as it is.
+# The art in fewer colours where the eye cannot tell (pngquant's quality 80 to 95; 60 to 80 for
+# the item pictures, which side by side at their size show no difference); a picture that
+# would lose more, or gain nothing, goes as it is.
 find_program(PNGQUANT pngquant REQUIRED)
 set(WEB_SPRITES ${CMAKE_BINARY_DIR}/sprites)
 file(GLOB_RECURSE SPRITES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*.png)
@@ -28,19 +29,41 @@ foreach(sprite ${SPRITES})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/assets/sprites ${sprite})
   set(out ${WEB_SPRITES}/${name})
   get_filename_component(dir ${out} DIRECTORY)
+  set(quality 80-95)
+  if(name MATCHES "^items/")
+    set(quality 60-80)
+  endif()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND sh -c "\"$0\" --quality 80-95 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
-            ${PNGQUANT} ${out} ${sprite}
+    COMMAND sh -c "\"$0\" --quality $3 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
+            ${PNGQUANT} ${out} ${sprite} ${quality}
     DEPENDS ${sprite} VERBATIM)
   list(APPEND WEB_SPRITE_FILES ${out})
 endforeach()
 add_custom_target(lootline_web_sprites DEPENDS ${WEB_SPRITE_FILES})
 add_dependencies(lootline lootline_web_sprites)
 
+# The sounds as Ogg Vorbis, a tenth of their WAV size; the mixer reads either under the same
+# sound name.
+find_program(OGGENC oggenc REQUIRED)
+set(WEB_SOUNDS ${CMAKE_BINARY_DIR}/sounds)
+file(GLOB SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.wav)
+set(WEB_SOUND_FILES)
+foreach(sound ${SOUNDS})
+  get_filename_component(name ${sound} NAME_WE)
+  set(out ${WEB_SOUNDS}/${name}.ogg)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SOUNDS}
+    COMMAND ${OGGENC} --quiet --quality 3 --output ${out} ${sound}
+    DEPENDS ${sound} VERBATIM)
+  list(APPEND WEB_SOUND_FILES ${out})
+endforeach()
+add_custom_target(lootline_web_sounds DEPENDS ${WEB_SOUND_FILES})
+add_dependencies(lootline lootline_web_sounds)
+
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET lootline APPEND PROPERTY LINK_DEPENDS
-  ${WEB_ASSETS} ${WEB_FONT_FILES} ${WEB_SPRITE_FILES} ${CMAKE_SOURCE_DIR}/web/page.js)
+  ${WEB_ASSETS} ${WEB_FONT_FILES} ${WEB_SPRITE_FILES} ${WEB_SOUND_FILES} ${CMAKE_SOURCE_DIR}/web/page.js)
 target_link_options(lootline PRIVATE
   -fexceptions
   # The frame loop and the runner stay as on the desktop: the wasm gives way to the browser
@@ -48,18 +71,35 @@ target_link_options(lootline PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
   -sEXIT_RUNTIME -sFORCE_FILESYSTEM -lidbfs.js
+  # Nothing is evaluated from strings, so that the page's policy can forbid it.
+  -sDYNAMIC_EXECUTION=0
   # SDL's audio calls these from JavaScript, where the linker does not see them.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.txt
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
   "SHELL:--preload-file ${WEB_SPRITES}@/assets/sprites"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sounds@/assets/sounds"
+  "SHELL:--preload-file ${WEB_SOUNDS}@/assets/sounds"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scripts@/assets/scripts"
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
 set_target_properties(lootline PROPERTIES SUFFIX ".js")
 
-# The page and what lets a phone install it and play offline.
-foreach(file index.html manifest.webmanifest service-worker.js icon.svg)
-  configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
-endforeach()
-file(COPY ${CMAKE_SOURCE_DIR}/assets/scripts DESTINATION ${CMAKE_BINARY_DIR})
+# The folder to serve, dist/: the game, our page, and what lets a phone install it and play
+# offline, each large file precompressed beside itself.
+find_program(NODE node REQUIRED)
+set(WEB_PAGE_FILES index.html page.css start.js service-worker.js manifest.webmanifest icon.svg SERVING.md dist.mjs)
+list(TRANSFORM WEB_PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/web/)
+file(GLOB WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scripts/*)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/scripts ${CMAKE_BINARY_DIR}/scripts
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/web/dist.mjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/dist
+  DEPENDS lootline ${WEB_PAGE_FILES} ${WEB_SCRIPTS} VERBATIM)
+add_custom_target(lootline_web_dist ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/index.html)
+
+# The benchmark's floor: an empty SDL2 page, in floor/.
+add_executable(lootline_web_floor ${CMAKE_SOURCE_DIR}/web/empty_page.cpp)
+target_link_libraries(lootline_web_floor PRIVATE SDL2::SDL2)
+target_link_options(lootline_web_floor PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/empty_page.js")
+set_target_properties(lootline_web_floor PROPERTIES OUTPUT_NAME floor SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/floor)
+file(WRITE ${CMAKE_BINARY_DIR}/floor/index.html
+  "<!doctype html><title>floor</title><canvas id=\"canvas\"></canvas><script src=\"floor.js\"></script>\n")

@@ -154,6 +154,7 @@ void SystemsCraft::ShowError(std::string_view message) {
 }
 
 std::int32_t SystemsCraft::FilledSlots() const {
+    // The iterator form: the browser build's standard library has no std::ranges::count_if.
     return static_cast<std::int32_t>(
         std::count_if(dropCraft.begin(), dropCraft.end(), [](const ObjectRef& slot) { return bool(slot); }));
 }

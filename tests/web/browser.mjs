@@ -1,42 +1,20 @@
-// A headless Chromium driven over the DevTools protocol, and a server for the built page on
+// A headless Chromium driven over the DevTools protocol, and the server of the built page on
 // 127.0.0.1. Real time throughout: a virtual time budget would stop the clock while
 // IndexedDB works, and the page would be read too early.
 import { spawn } from "node:child_process";
-import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from "node:fs";
-import { createServer } from "node:http";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { extname, join, normalize, resolve } from "node:path";
+import { join } from "node:path";
 
 const WebSocketClient = globalThis.WebSocket ?? createRequire(import.meta.url)("/usr/share/nodejs/ws");
 
-const TYPES = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
-  ".wasm": "application/wasm", ".data": "application/octet-stream", ".svg": "image/svg+xml",
-  ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
-};
+// The tests serve the game as scripts/serve-web does.
+export { serve } from "../../scripts/web_server.mjs";
 
-// Serves each folder under its URL prefix ({"/": buildDir, "/tests/": scripts}).
-export async function serve(folders) {
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const prefix = Object.keys(folders).filter((p) => path.startsWith(p)).sort((a, b) => b.length - a.length)[0];
-    const root = prefix && resolve(folders[prefix]);
-    let file = root && normalize(join(root, path.slice(prefix.length)));
-    if (file && existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
-    if (!file || !file.startsWith(root) || !existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
-    createReadStream(file).pipe(response);
-  });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  return {
-    url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => { server.close(); server.closeAllConnections(); },
-  };
-}
+// True in a page once its service worker is in charge with every file of the game cached.
+export const OFFLINE_READY = `navigator.serviceWorker.ready.then((r) => r.active.state === "activated" &&
+  caches.keys()).then((names) => names && names.some((n) => n.startsWith("lootline-")))`;
 
 export function chromiumPath() {
   for (const candidate of ["/usr/bin/chromium-headless-shell", "/usr/bin/chromium"])
@@ -102,7 +80,7 @@ export class Browser {
   async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false } = {}) {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
-    const page = new Page(this, sessionId);
+    const page = new Page(this, sessionId, targetId);
     const logs = [];
     const dialogs = [];
     this.listeners.push((m) => {
@@ -137,9 +115,11 @@ export class Browser {
 }
 
 export class Page {
-  constructor(browser, sessionId) { Object.assign(this, { browser, sessionId }); }
+  constructor(browser, sessionId, targetId) { Object.assign(this, { browser, sessionId, targetId }); }
 
   send(method, params) { return this.browser.send(method, params, this.sessionId); }
+
+  close() { return this.browser.send("Target.closeTarget", { targetId: this.targetId }); }
 
   async evaluate(expression) {
     const { result, exceptionDetails } = await this.send("Runtime.evaluate",

@@ -8,10 +8,11 @@ import { join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { Browser, serve } from "./browser.mjs";
+import { Browser, OFFLINE_READY, serve } from "./browser.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const buildWeb = resolve(process.env.BUILD_WEB ?? join(here, "../../build-web"));
+const dist = join(buildWeb, "dist");
 const shots = join(buildWeb, "screenshots");
 
 // Where the Dock Crate, the first case, and the menu's name field are drawn on the
@@ -20,7 +21,7 @@ const FIRST_CASE = { x: 277, y: 400 };
 const NAME_FIELD = { x: 400, y: 840 };
 
 let server;
-before(async () => { server = await serve({ "/": buildWeb, "/tests/": join(here, "scripts") }); });
+before(async () => { server = await serve({ "/": dist, "/tests/": join(here, "scripts") }); });
 after(() => server.close());
 
 async function play(browser, script, options = {}) {
@@ -134,8 +135,8 @@ describe("the game in a browser", { concurrency: 4 }, () => {
       const elsewhere = await play(browser, "http://localhost:1/keep_first_item.txt");
       assert.equal(elsewhere.result.status, "failed");
       assert.equal(elsewhere.result.exitCode, 2);
-      assert.match(elsewhere.result.output, /cannot fetch .*: scripts come from this site only/);
-      assert.equal(elsewhere.page.dialogs.length, 1, "the game says once that it cannot start");
+      assert.match(elsewhere.result.output, /cannot fetch .*: scripts come from the game's own folder only/);
+      assert.deepEqual(elsewhere.page.dialogs, [], "the page, not an alert, says that the game cannot start");
     } finally {
       await browser.close();
     }
@@ -162,12 +163,11 @@ describe("the game in a browser", { concurrency: 4 }, () => {
   });
 
   test("after the first visit the game plays offline", async () => {
-    const own = await serve({ "/": buildWeb });
+    const own = await serve({ "/": dist });
     const browser = await Browser.launch();
     try {
       const page = await browser.open(`${own.url}index.html`);
-      await page.waitFor(`navigator.serviceWorker.ready.then(() => caches.open("lootline"))
-        .then((cache) => cache.keys()).then((keys) => keys.length >= 7)`);
+      await page.waitFor(OFFLINE_READY);
       own.close();
       await page.evaluate("window.firstVisit = true");
       await page.send("Page.reload");

@@ -34,7 +34,14 @@ bool CanShowWindows() {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
+#ifdef __EMSCRIPTEN__
+    // The page says in its own words that the game stopped: the browser's alert would show,
+    // on the game's origin, whatever a link put into the message (a script's name).
+    static_cast<void>(title);
+    static_cast<void>(message);
+#else
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+#endif
 }
 
 }  // namespace lootline::engine

@@ -3,12 +3,12 @@
 #include <emscripten.h>
 
 // The page shows a frame only once the game gives control back to the browser, and the
-// browser calls back at the display's own rate: no sleeping of ours would be seen.
+// browser calls back at the display's own rate: no sleeping of ours would be seen. The page
+// (web/start.js) counts the frames, and holds the game there when another tab takes it over.
 // The body is JavaScript, which the C++ formatter would break.
 // clang-format off
 EM_ASYNC_JS(void, NextAnimationFrame, (), {
-    await new Promise(resolve => requestAnimationFrame(resolve));
-    Module.framesShown++;
+    await Module.nextFrame();
 });
 // clang-format on
 
