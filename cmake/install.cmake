@@ -5,7 +5,11 @@ set(APP_ID example.lootline.Lootline)
 set(RELEASE_DATE 2027-01-02)
 set(PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 
-install(TARGETS lootline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME lootline)
+install(TARGETS lootline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+# Debian keeps a game's program in /usr/games; the package takes it from there instead of bin
+# (the same depth under the prefix, so the program finds the rest the same way).
+install(TARGETS lootline RUNTIME DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
 install(TARGETS lootline_window_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/lootline)
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lootline)
 install(FILES ${PACKAGING}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -16,14 +20,13 @@ install(FILES ${PACKAGING}/bash-completion/lootline DESTINATION ${CMAKE_INSTALL_
 # Manual pages and the changelog go compressed, without a time stamp, as Debian keeps them.
 configure_file(${PACKAGING}/lootline.6.in ${CMAKE_BINARY_DIR}/packaging/lootline.6 @ONLY)
 find_program(GZIP gzip REQUIRED)
-add_custom_command(OUTPUT packaging/lootline.6.gz packaging/changelog.gz
+add_custom_command(OUTPUT packaging/lootline.6.gz packaging/NEWS.gz
   COMMAND ${GZIP} -9n -c packaging/lootline.6 > packaging/lootline.6.gz
-  COMMAND ${GZIP} -9n -c ${CMAKE_SOURCE_DIR}/CHANGELOG.md > packaging/changelog.gz
+  COMMAND ${GZIP} -9n -c ${CMAKE_SOURCE_DIR}/CHANGELOG.md > packaging/NEWS.gz
   DEPENDS ${CMAKE_BINARY_DIR}/packaging/lootline.6 ${CMAKE_SOURCE_DIR}/CHANGELOG.md VERBATIM)
-add_custom_target(lootline_docs ALL DEPENDS packaging/lootline.6.gz packaging/changelog.gz)
+add_custom_target(lootline_docs ALL DEPENDS packaging/lootline.6.gz packaging/NEWS.gz)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/lootline.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${PACKAGING}/copyright
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/NEWS.gz ${PACKAGING}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package: its dependencies are read from the binaries by dpkg-shlibdeps; the
 # mixer, which the window module opens at the first sound, and the font, which it reads, are
@@ -34,16 +37,18 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lootline)
 set(CPACK_PACKAGE_VERSION ${LOOTLINE_PACKAGE_VERSION})
 set(CPACK_PACKAGE_CONTACT "The lootline developers <developers@lootline.example>")
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL lootline debian)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "game of opening loot cases, with contracts, crafting and a wheel")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "game of opening loot cases, with contracts, crafting and a wheel
- A single-player game, in Russian and English, about opening loot cases: buy a
- case, watch a strip of items stop under the pointer, keep or sell what you won,
- and level up to unlock dearer cases. Contracts trade items for one of about the
- same value, crafting turns five items into a chosen one, and a wheel pays on a
- colour. The coins are the game's own, and every chance is shown before paying.
- .
- The program is also its own tools: the odds, a check of the designer data, an
- audit of the player's ledger, and export, import and restore of progress.")
+set(CPACK_PACKAGE_DESCRIPTION "A single-player game, in Russian and English, about opening loot cases: buy a
+case, watch a strip of items stop under the pointer, keep or sell what you won,
+and level up to unlock dearer cases. Contracts trade items for one of about the
+same value, crafting turns five items into a chosen one, and a wheel pays on a
+colour. The coins are the game's own, and every chance is shown before paying.
+
+The program is also its own tools: the odds, a check of the designer data, an
+audit of the player's ledger, and export, import and restore of progress.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://lootline.example/)
@@ -55,3 +60,19 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 include(CPack)
+
+# The package's own changelog, in Debian's form, points to the game's (NEWS.gz).
+string(TIMESTAMP PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+file(CONFIGURE OUTPUT packaging/changelog CONTENT [[
+lootline (@LOOTLINE_PACKAGE_VERSION@) unstable; urgency=medium
+
+  * lootline @LOOTLINE_VERSION@; what changed is in NEWS.gz.
+
+ -- @CPACK_PACKAGE_CONTACT@  @PACKAGE_DATE@
+]] @ONLY)
+add_custom_command(OUTPUT packaging/changelog.gz
+  COMMAND ${GZIP} -9n -c packaging/changelog > packaging/changelog.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog VERBATIM)
+add_custom_target(lootline_package_changelog ALL DEPENDS packaging/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  COMPONENT debian EXCLUDE_FROM_ALL)
