@@ -35,9 +35,10 @@ check: test sanitize install-check package
 	scripts/check-format
 
 # The game under PREFIX (the configured /usr/local when not given), or staged under DESTDIR:
-# make install PREFIX=$$HOME/.local, make install DESTDIR=/tmp/stage PREFIX=/usr
+# make install PREFIX=$$HOME/.local, make install DESTDIR=/tmp/stage PREFIX=/usr. Stripped:
+# a player needs no debugging data.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --strip $(if $(PREFIX),--prefix "$(PREFIX)")
 
 # The Debian package in $(BUILD)/package/, its dependencies read from the binaries, checked
 # by lintian. The configuration runs again so that the package takes the version of now.

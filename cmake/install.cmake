@@ -2,7 +2,10 @@
 # CMAKE_INSTALL_PREFIX (or `cmake --install --prefix`) choose where. The program finds the
 # rest from its own folder (INSTALLED_ASSETS, INSTALLED_MODULE in CMakeLists.txt).
 set(APP_ID example.lootline.Lootline)
-set(RELEASE_DATE 2027-01-02)
+# The manual page is dated by the newest release of the changelog: "## 1.0.0 (2027-01-02)".
+file(STRINGS ${CMAKE_SOURCE_DIR}/CHANGELOG.md NEWEST_RELEASE REGEX "^## " LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md)
+string(REGEX REPLACE ".*\\((.*)\\).*" "\\1" RELEASE_DATE "${NEWEST_RELEASE}")
 set(PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME lootline)
