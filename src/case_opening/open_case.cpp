@@ -16,7 +16,7 @@
 #include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/drop.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
 
@@ -161,7 +161,7 @@ std::string OpenCase::EmptyPools() {
 
 bool OpenCase::KeepReachedTheFile(const PendingAction& draw) {
     const bool tried = !draw.grant.empty() && draw.grant.front().idSaveItems != 0;
-    return tried && WellKnown<Inventory>(platform(), "Camera").Holds(draw.grant.front().idSaveItems);
+    return tried && InventoryStore::Of(platform()).Holds(draw.grant.front().idSaveItems);
 }
 
 Object& OpenCase::Won() { return Required(winObject, "OpenCase.winObject"); }

@@ -11,6 +11,7 @@
 #include "engine/services.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "platform/stores.h"
 #include "platform/types.h"
 
 namespace lootline::engine {
@@ -84,6 +85,7 @@ private:
 
     const Registry& registry_;
     Services services_;
+    Stores stores_;  // after the tree has gone, before the services
     Platform platform_;
     InternedStrings interned_;  // outlives the tree
     std::vector<const std::string*> tags_{&Intern({})};

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game_common/language_rule.h"
-#include "game_common/owned_items.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
 #include "minigames/craft_chance.h"
@@ -11,8 +10,9 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "player_data/drop.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data/items.h"
+#include "player_data/owned_items.h"
 #include "player_data/pending_actions.h"
 
 namespace lootline {
@@ -77,7 +77,7 @@ void SystemsCraft::Crafting() {
     Object& result = ChildAt(page, "PanelCraftingResult");
     Image& picture = ComponentOn<Image>(ChildAt(result, "WinDrop/Viewport/Content/Drop/Drop"));
     Text& message = ComponentOn<Text>(ChildAt(result, "Items/PricentText"));
-    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    InventoryStore& inventory = InventoryStore::Of(platform());
     const Items& catalogue = FindCatalogue(platform());
     std::array<const Drop*, kSlots> slots{};
     std::array<std::int32_t, kSlots> spent{};
@@ -105,7 +105,7 @@ void SystemsCraft::Crafting() {
     result.SetActive(true);
 }
 
-bool SystemsCraft::SlotsSpendable(Inventory& inventory, std::array<const Drop*, kSlots>& slots,
+bool SystemsCraft::SlotsSpendable(InventoryStore& inventory, std::array<const Drop*, kSlots>& slots,
                                   std::array<std::int32_t, kSlots>& spent) {
     for (std::size_t i = 0; i < kSlots; ++i) {
         if (!dropCraft[i]) {

@@ -8,11 +8,11 @@
 #include <unordered_set>
 #include <utility>
 
+#include "game_common/notice_board.h"
 #include "game_common/scene_lookup.h"
 #include "platform/log.h"
 #include "player_data/coins.h"
-#include "player_data/inventory.h"
-#include "shell/notice.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
@@ -84,7 +84,7 @@ std::optional<PendingAction> PendingActions::Find(std::int64_t id) {
 void PendingActions::Finish(std::int64_t id) {
     std::optional<PendingAction> action = Find(id);
     if (!action) return;
-    Inventory& inventory = WellKnown<Inventory>(platform_, "Camera");
+    InventoryStore& inventory = InventoryStore::Of(platform_);
     // The save ids go into the journal before the file, so that a stop after the write finds
     // the same ids there and does not add the items again.
     if (std::any_of(action->grant.begin(), action->grant.end(),
@@ -107,7 +107,7 @@ void PendingActions::Finish(std::int64_t id) {
 
 void PendingActions::TakeOut(std::int64_t id) {
     if (const std::optional<PendingAction> action = Find(id))
-        WellKnown<Inventory>(platform_, "Camera").Apply(action->spend, {});
+        InventoryStore::Of(platform_).Apply(action->spend, {});
 }
 
 bool PendingActions::FinishSpending(std::int32_t idSaveItems) {
@@ -132,16 +132,17 @@ void PendingActions::FinishLeftovers() {
             Finish(action.id);
             const auto [ru, en] = FinishedNotice(action);
             platform_.log.Info("finished at start: " + en);
-            Notice::Post(platform_, ru, en);
+            NoticeBoard::Post(platform_, ru, en);
         } catch (const std::exception& e) {
             platform_.log.Error(
                 "an action left unfinished (\"" + action.action +
                 "\") cannot be finished yet; it is kept and tried again at the next start: " + e.what());
-            Notice::Post(platform_,
-                         "Последнее действие не удалось завершить. Оно сохранено и будет завершено при "
-                         "следующем запуске.",
-                         "Your last action could not be finished yet. It is kept and will be finished at the "
-                         "next start.");
+            NoticeBoard::Post(
+                platform_,
+                "Последнее действие не удалось завершить. Оно сохранено и будет завершено при "
+                "следующем запуске.",
+                "Your last action could not be finished yet. It is kept and will be finished at the "
+                "next start.");
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "minigames/roulette_scene.h"
 #include "player_data/drop.h"
+#include "shell/drop_button.h"
 
 namespace lootline::testing {
 namespace {
@@ -81,7 +82,7 @@ TEST(RouletteBet, AnItemTapClicksAndMarksTheButtonItPasses) {
     EXPECT_TRUE(scene.ItemMarked(0));
     EXPECT_EQ(scene.audio().played().back().object, "CategoriesSystems");
     // Rate hands on the object it is given, not the one whose Drop runs it.
-    scene.ItemButton(0).GetComponent<Drop>()->Rate(&scene.ItemButton(2));
+    scene.ItemButton(0).GetComponent<DropButton>()->Rate(&scene.ItemButton(2));
     EXPECT_EQ(scene.roulette().choiceDrop.get(), &scene.ItemButton(2));
     EXPECT_FALSE(scene.ItemMarked(0));
     EXPECT_TRUE(scene.ItemMarked(2));

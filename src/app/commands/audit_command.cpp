@@ -13,6 +13,7 @@
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
 #include "player_data/coins.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
@@ -138,7 +139,7 @@ AuditInput ReadAuditInput(const std::string& dataDir) {
     input.pending = ledger.Pending();
     if (prefs.HasKey("Coins")) input.balance = Coins::BalanceOf(prefs.GetInt("Coins"));
 
-    const std::string file = dataDir + "/Date.xml";
+    const std::string file = InventoryStore::PathIn(dataDir);
     if (std::filesystem::exists(file)) {
         std::ifstream in(file, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

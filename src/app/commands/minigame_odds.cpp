@@ -5,7 +5,6 @@
 
 #include "app/commands/odds_command.h"
 #include "app/commands/tool_scene.h"
-#include "game_common/owned_items.h"
 #include "minigames/choice_color.h"
 #include "minigames/contract_odds.h"
 #include "minigames/contracts.h"
@@ -14,9 +13,10 @@
 #include "minigames/twich.h"
 #include "minigames/wheel_odds_text.h"
 #include "platform/widgets.h"
-#include "player_data/drop.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data/items.h"
+#include "player_data/owned_items.h"
+#include "shell/drop_button.h"
 
 namespace lootline {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::string_view kCraftPage = "Canvas/Center/MiniGamesCraft";
 constexpr std::string_view kContractPage = "Canvas/Center/MiniGamesContracts";
 
 const Items& CatalogueOf(ToolScene& scene) { return *scene.world().Find("ItemsList")->GetComponent<Items>(); }
-Inventory& InventoryOf(ToolScene& scene) { return *scene.world().Find("Camera")->GetComponent<Inventory>(); }
+InventoryStore& InventoryOf(ToolScene& scene) { return InventoryStore::Of(scene.world().platform()); }
 
 // The catalogue index whose price times `copies` comes nearest `amount`, among those for which
 // `fits` holds.
@@ -43,7 +43,7 @@ std::optional<std::int32_t> NearestStake(const Items& catalogue, std::int64_t am
 }
 
 // The player owns `copies` of the item, and nothing else.
-std::vector<std::int32_t> Stake(Inventory& inventory, std::int32_t item, int copies) {
+std::vector<std::int32_t> Stake(InventoryStore& inventory, std::int32_t item, int copies) {
     std::vector<std::int32_t> ids;
     for (int k = 0; k < copies; ++k) {
         InventoryDrop entry = inventory.NewInventoryEntry(item);
@@ -54,7 +54,7 @@ std::vector<std::int32_t> Stake(Inventory& inventory, std::int32_t item, int cop
 }
 
 // What the inventory holds now, by save id and item.
-std::vector<std::pair<std::int32_t, std::int32_t>> Holdings(Inventory& inventory) {
+std::vector<std::pair<std::int32_t, std::int32_t>> Holdings(InventoryStore& inventory) {
     std::vector<std::pair<std::int32_t, std::int32_t>> held;
     inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
         held.push_back({idSaveItems, idItems});
@@ -62,7 +62,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> Holdings(Inventory& inventory
     return held;
 }
 
-void Forget(Inventory& inventory) {
+void Forget(InventoryStore& inventory) {
     std::vector<std::int32_t> ids;
     for (const auto& [id, item] : Holdings(inventory)) ids.push_back(id);
     if (!ids.empty()) DeleteEntries(inventory, ids);
@@ -71,7 +71,7 @@ void Forget(Inventory& inventory) {
 // Taps every button of an item list, as the player marks them.
 template <class Tap>
 void TapAll(Object& list, Tap tap) {
-    for (std::size_t i = 0; i < list.childCount(); ++i) tap(*list.child(i).GetComponent<Drop>());
+    for (std::size_t i = 0; i < list.childCount(); ++i) tap(*list.child(i).GetComponent<DropButton>());
 }
 
 // Crafts five of `stake` for the recipe `n` times, each from a freshly opened page, and counts
@@ -79,7 +79,7 @@ void TapAll(Object& list, Tap tap) {
 Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObject, std::int32_t stake,
                         std::int32_t chance, std::uint32_t seed) {
     ToolScene scene(request.scene, seed);
-    Inventory& inventory = InventoryOf(scene);
+    InventoryStore& inventory = InventoryOf(scene);
     Object& page = *scene.world().Find(kCraftPage);
     SystemsCraft& crafting = *page.GetComponent<SystemsCraft>();
     Craft& recipe = *scene.world().Find(recipeObject)->GetComponent<Craft>();
@@ -100,7 +100,7 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
         page.SetActive(true);
         recipe.Gocrafting();
         panel.SetActive(true);
-        TapAll(list, [](Drop& drop) { drop.Craft(); });
+        TapAll(list, [](DropButton& drop) { drop.Craft(); });
         std::array<std::int32_t, SystemsCraft::kSlots> slots{};
         for (std::size_t i = 0; i < SystemsCraft::kSlots; ++i)
             slots[i] = crafting.dropCraft[i]->GetComponent<Drop>()->idSaveItems;
@@ -124,7 +124,7 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
 // or the refusal.
 Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds) {
     ToolScene scene(request.scene, request.seed);
-    Inventory& inventory = InventoryOf(scene);
+    InventoryStore& inventory = InventoryOf(scene);
     Object& page = *scene.world().Find(kContractPage);
     Contracts& contracts = *page.GetComponent<Contracts>();
     Object& list = *contracts.contentPanel;
@@ -144,7 +144,7 @@ Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds)
     for (std::int64_t n = 0; n < request.simulate; ++n) {
         Stake(inventory, odds.stakeItem, kLeastContractItems);
         page.SetActive(true);
-        TapAll(list, [](Drop& drop) { drop.Contracts(); });
+        TapAll(list, [](DropButton& drop) { drop.Contracts(); });
         contracts.ContractsGo();
         const auto held = Holdings(inventory);
         if (held.size() == static_cast<std::size_t>(kLeastContractItems))

@@ -12,6 +12,7 @@
 #include "engine/services/sqlite_preference_store.h"
 #include "engine/services/stderr_log.h"
 #include "player_data/inventory_backups.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
@@ -32,7 +33,7 @@ int RunRestore(const std::optional<std::string>& dataDirOption, std::ostream& ou
         engine::StderrLog log;
         engine::DiskFiles files(dataDir, log);
         const engine::PugiXml xml;
-        const std::string path = dataDir + "/Date.xml";
+        const std::string path = InventoryStore::PathIn(dataDir);
         InventoryBackups backups(files, xml, path);
         if (const auto items = backups.Whole(path)) {
             out << "lootline restore: " << path << " is read whole (" << Items(*items)

@@ -1,0 +1,21 @@
+#include "game_common/notice_board.h"
+
+#include <string>
+
+#include "game_common/language_rule.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace lootline {
+
+void NoticeBoard::Post(Platform& platform, std::string_view russian, std::string_view english) {
+    Object* object = platform.scene.Find(kPath);
+    NoticeBoard* board = object ? object->GetComponent<NoticeBoard>() : nullptr;
+    if (!board) {
+        platform.log.Warning("no \"" + std::string(kPath) + "\" to show the player: " + std::string(english));
+        return;
+    }
+    board->Show(ByLanguage(platform.prefs, russian, english));
+}
+
+}  // namespace lootline
