@@ -11,8 +11,6 @@ namespace lootline {
 // posts here and never needs to know the page that shows it.
 class NoticeBoard {
 public:
-    static constexpr std::string_view kPath = "Canvas/Notice";
-
     virtual ~NoticeBoard() = default;
 
     // Adds a message, as its own paragraph, unless it shows already, and shows the board.

@@ -71,7 +71,8 @@ void Contracts::ContractsGo() {
     // The marked items out and the drawn one in, as one journalled action with one write of
     // the file: a stop at any point finishes the trade at the next start.
     PendingActions actions(platform());
-    actions.Finish(actions.Begin({0, "contract", 0, std::move(spent), {{0, won}}}));
+    actions.Finish(actions.Begin(
+        {.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}}));
     TrueEndFalseWinPanel(true);
     wonPicture.sprite = catalogue.At(won).items;
 }

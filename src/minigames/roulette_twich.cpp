@@ -37,8 +37,9 @@ void RouletteTwich::Twich() {
     }
     // The wheel's result is not known until it settles, so until then a stop gives the stake
     // back, as a new entry: its own save id is spent by the bet.
-    const std::int64_t stake =
-        actions.Begin({0, "bet returned", 0, {{bet.idSaveItems, bet.idItems}}, {{0, bet.idItems}}});
+    const std::int64_t stake = actions.Begin({.action = StoredName(LedgerAction::BetReturned),
+                                              .spend = {{bet.idSaveItems, bet.idItems}},
+                                              .grant = {{0, bet.idItems}}});
     actions.TakeOut(stake);
 
     wheel.Spin(color, bet.idItems, stake);

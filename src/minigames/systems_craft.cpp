@@ -1,8 +1,10 @@
 #include "minigames/systems_craft.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game_common/language_rule.h"
+#include "game_common/palette.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
 #include "minigames/craft_chance.h"
@@ -17,9 +19,6 @@
 
 namespace lootline {
 namespace {
-
-constexpr Color kFailureColor{1, 0, 0, 1};
-constexpr Color kSuccessColor{0, 1, 0, 1};
 
 // The error panel's messages: fewer than five items, and an item in a slot no longer owned.
 constexpr std::string_view kTooFewMessage = "TextEror1";
@@ -46,6 +45,7 @@ void SystemsCraft::OnDisable() {
 }
 
 void SystemsCraft::AddObj(Object* drop) {
+    numberDrop = FilledSlots();
     if (numberDrop >= static_cast<std::int32_t>(kSlots)) return;
     const std::size_t slot = SlotOf(nullptr);
     if (slot == kSlots) return;
@@ -67,6 +67,7 @@ void SystemsCraft::DeleteObj(Object* drop) {
 }
 
 void SystemsCraft::Crafting() {
+    numberDrop = FilledSlots();
     if (numberDrop != static_cast<std::int32_t>(kSlots)) {
         ShowError(kTooFewMessage);
         return;
@@ -88,7 +89,7 @@ void SystemsCraft::Crafting() {
     // A failure gives one slot's item back by leaving it where it is, with its save id.
     const std::size_t kept =
         success ? kSlots : static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices));
-    PendingAction plan{0, success ? "crafted" : "craft failed", 0, {}, {}};
+    PendingAction plan{.action = StoredName(success ? LedgerAction::Crafted : LedgerAction::CraftFailed)};
     for (std::size_t i = 0; i < kSlots; ++i) {
         if (i != kept) plan.spend.push_back({spent[i], slots[i]->idItems});
     }
@@ -108,12 +109,6 @@ void SystemsCraft::Crafting() {
 bool SystemsCraft::SlotsSpendable(InventoryStore& inventory, std::array<const Drop*, kSlots>& slots,
                                   std::array<std::int32_t, kSlots>& spent) {
     for (std::size_t i = 0; i < kSlots; ++i) {
-        if (!dropCraft[i]) {
-            platform().log.Warning("craft refused: slot " + std::to_string(i) +
-                                   " lost its item button while the page stayed open; nothing was spent");
-            ShowError(kNotOwnedMessage);
-            return false;
-        }
         slots[i] = &ComponentOn<Drop>(*dropCraft[i]);
         spent[i] = slots[i]->idSaveItems;
     }
@@ -149,6 +144,11 @@ void SystemsCraft::ShowError(std::string_view message) {
         ChildAt(panel, "Panel/" + std::string(each)).SetActive(each == message);
     }
     panel.SetActive(true);
+}
+
+std::int32_t SystemsCraft::FilledSlots() const {
+    return static_cast<std::int32_t>(
+        std::ranges::count_if(dropCraft, [](const ObjectRef& slot) { return bool(slot); }));
 }
 
 std::size_t SystemsCraft::SlotOf(const Object* drop) const {

@@ -1,8 +1,11 @@
 #include "minigames/twich.h"
 
+#include <optional>
+
 #include "game_common/language_rule.h"
 #include "game_common/money.h"
 #include "game_common/move_towards.h"
+#include "game_common/palette.h"
 #include "game_common/scene_lookup.h"
 #include "minigames/roulette_twich.h"
 #include "minigames/wheel_odds.h"
@@ -14,13 +17,6 @@
 #include "player_data/pending_actions.h"
 
 namespace lootline {
-namespace {
-
-constexpr Color kLossColour{1, 0, 0, 1};
-constexpr Color kWinColour{0, 1, 0, 1};
-
-}  // namespace
-
 void Twich::Spin(std::string color, std::int32_t idItems, std::int64_t action) {
     stakeColor = std::move(color);
     stakeIdItems = idItems;
@@ -53,14 +49,18 @@ void Twich::Update() {
 // paid before it is shown, so that a result on the screen is one the player has.
 void Twich::Settle() {
     twich = false;
-    const std::string landed = LandedOn();
-    if (landed != stakeColor) {
+    const std::optional<std::string> landed = LandedOn();
+    if (!landed) {
+        // A wheel whose sectors miss the pointer is a broken scene, not a lost bet: the stake
+        // comes back as its journal entry already says.
+        PendingActions(platform()).Finish(stakeAction);
+    } else if (*landed != stakeColor) {
         Pay(false, 0);
         ShowLoss();
     } else {
         const std::int32_t price = FindCatalogue(platform()).At(stakeIdItems).itemsPricent;
         // Stops at the largest balance instead of wrapping round to a debt.
-        const std::int32_t amount = SaturateToInt32(WinAmount(price, landed));
+        const std::int32_t amount = SaturateToInt32(WinAmount(price, *landed));
         Pay(true, amount);
         ShowWin(amount);
     }
@@ -76,20 +76,21 @@ void Twich::Pay(bool won, std::int32_t amount) {
         return;
     }
     // From here a stop finishes the spin as it settled.
-    stake->action = won ? "spin won" : "spin lost";
+    stake->action = StoredName(won ? LedgerAction::SpinWon : LedgerAction::SpinLost);
     stake->coins = amount;
     stake->grant.clear();
     actions.Change(*stake);
     actions.Finish(stakeAction);
 }
 
-std::string Twich::LandedOn() {
+std::optional<std::string> Twich::LandedOn() {
     Arrow& pointer = Required(arrow, "Twich.arrow");
     if (pointer.color) return pointer.color->name();
     Object* under = pointer.SectorUnderTip();
     if (!under) {
-        platform().log.Error("the wheel stopped with no sector under the pointer; the spin is lost");
-        return {};
+        platform().log.Error(
+            "the wheel stopped with no sector under the pointer; the bet item is given back");
+        return std::nullopt;
     }
     platform().log.Warning("the wheel stopped with no sector contact recorded; settled by '" + under->name() +
                            "' under the pointer: the sectors do not cover the pointer's path");
@@ -100,7 +101,7 @@ void Twich::ShowLoss() {
     Text& headline = Required(WinEndLose.at(0), "Twich.WinEndLose[0]");
     headline.gameObject().SetActive(true);
     headline.text = ByLanguage(platform().prefs, "вы проиграли", "you lost");
-    headline.color = kLossColour;
+    headline.color = kFailureColor;
 }
 
 void Twich::ShowWin(std::int32_t amount) {
@@ -112,8 +113,8 @@ void Twich::ShowWin(std::int32_t amount) {
     headline.text = russian ? "вы выиграли" : "you win";
     // The Cyrillic er, without a full stop, in both languages.
     credit.text = (russian ? "вам зачислено " : "you enrolled ") + std::to_string(amount) + " р";
-    headline.color = kWinColour;
-    credit.color = kWinColour;
+    headline.color = kSuccessColor;
+    credit.color = kSuccessColor;
 }
 
 }  // namespace lootline

@@ -8,6 +8,7 @@
 
 #include "game_common/notice_board.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -187,8 +188,8 @@ void InventoryStore::OpenTheLedger() {
     Ledger& ledger = platform_.ledger;
     if (ledger.RowCount() != 0 || !platform_.prefs.HasKey("Coins")) return;
     LedgerRow opening;
-    opening.action = "opening balance";
-    opening.coinsAfter = WellKnown<Coins>(platform_, "Camera").CoinsLoad();
+    opening.action = StoredName(LedgerAction::OpeningBalance);
+    opening.coinsAfter = OnCamera<Coins>(platform_).CoinsLoad();
     try {
         ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
             opening.granted.push_back({idSaveItems, idItems});

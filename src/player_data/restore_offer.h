@@ -13,8 +13,6 @@ namespace lootline {
 // file; the page that shows it and goes back to the version lies above.
 class RestoreOffer {
 public:
-    static constexpr std::string_view kPath = "Canvas/RestorePrompt";
-
     virtual ~RestoreOffer() = default;
 
     // Shows the offer of `version` in the player's language.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "game_common/counted_text.h"
 #include "game_common/language_rule.h"
 #include "game_common/notice_board.h"
 #include "game_common/scene_lookup.h"
@@ -24,7 +25,7 @@ std::string ItemsRu(std::size_t n) {
     return std::to_string(n) + " " + word;
 }
 
-std::string ItemsEn(std::size_t n) { return std::to_string(n) + (n == 1 ? " item" : " items"); }
+std::string ItemsEn(std::size_t n) { return CountedText(n, "item", "items"); }
 
 std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 

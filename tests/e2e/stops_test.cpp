@@ -21,12 +21,13 @@
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
 #include "support/landing_files.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kScene = kShippedScene;
 const std::string kPanel = "Canvas/Center/PanelOpenCase";
 const std::string kWinView = kPanel + "/WinDrop";
 const std::string kList = "Canvas/Center/Inventory/List";
@@ -88,6 +89,25 @@ protected:
     }
     std::int32_t PriceOf(std::int32_t idItems) {
         return FindCatalogue(game.platform()).At(idItems).itemsPricent;
+    }
+
+    struct KeptSale {
+        std::int32_t won;
+        std::int32_t balanceBefore;
+    };
+    // Wins and keeps an item, then sells it from the inventory with a write that lands and
+    // reports a failure. Returns the item's index and the balance before the sale.
+    KeptSale SellAKeptItemWithAFailingWrite() {
+        Pay();
+        const std::int32_t won = Watch();
+        Tap(kPanel + "/Keep");
+        const std::int32_t before = Balance();
+        Tap("Canvas/NavBar/Inventory");
+        game.Frames(1);
+        Tap(kList + "/Content/InvItem");
+        files->failAfterWriting = true;
+        Tap(kList + "/ToSellDrop/Image/Sell");
+        return {won, before};
     }
 
     std::vector<Entry> Inventory() {
@@ -189,16 +209,7 @@ TEST_F(Stops, ASaleAfterAKeepThatReachedTheFilePaysNothing) {
 }
 
 TEST_F(Stops, AnInventorySaleActsOnceWhateverItsWriteReports) {
-    Pay();
-    const std::int32_t won = Watch();
-    Tap(kPanel + "/Keep");
-    const std::int32_t before = Balance();
-
-    Tap("Canvas/NavBar/Inventory");
-    game.Frames(1);
-    Tap(kList + "/Content/InvItem");
-    files->failAfterWriting = true;
-    Tap(kList + "/ToSellDrop/Image/Sell");
+    const auto [won, before] = SellAKeptItemWithAFailingWrite();
     EXPECT_EQ(Inventory(), std::vector<Entry>{});
     EXPECT_EQ(Balance(), before);
     ASSERT_TRUE(Shown(kList + "/ToSellDrop"));
@@ -211,16 +222,7 @@ TEST_F(Stops, AnInventorySaleActsOnceWhateverItsWriteReports) {
 }
 
 TEST_F(Stops, AnInventorySaleStoppedAfterItsWriteIsPaidAtTheNextStart) {
-    Pay();
-    const std::int32_t won = Watch();
-    Tap(kPanel + "/Keep");
-    const std::int32_t before = Balance();
-
-    Tap("Canvas/NavBar/Inventory");
-    game.Frames(1);
-    Tap(kList + "/Content/InvItem");
-    files->failAfterWriting = true;
-    Tap(kList + "/ToSellDrop/Image/Sell");
+    const auto [won, before] = SellAKeptItemWithAFailingWrite();
     EXPECT_EQ(Balance(), before);
 
     Launch();

@@ -18,7 +18,7 @@ const std::vector<Owned> kThree = {{2, kAxe}, {3, kBow}, {4, kCrown}};
 
 struct MessageCase {
     const char* name;
-    bool colour;
+    bool color;
     bool russian;
     const char* message;
 };
@@ -32,7 +32,7 @@ TEST_P(BetMessage, ShowsWhatIsMissingInThePlayersLanguage) {
     const MessageCase& c = GetParam();
     RouletteScene scene(kThree, c.russian);
     scene.Show();
-    if (c.colour) scene.Tap(S::kColors + "ColorRed");
+    if (c.color) scene.Tap(S::kColors + "ColorRed");
     scene.Tap(S::kPage + "/Choice/Bet");
     EXPECT_TRUE(scene.Shown(S::kPage + "/Error"));
     EXPECT_EQ(scene.Label(S::kPage + "/Error/Panel/Text").text, c.message);
@@ -62,7 +62,7 @@ TEST(RouletteBet, ABetWithBothShowsTheWheelPageWithTheItemsNumbers) {
     EXPECT_EQ(scene.At(S::kList).childCount(), 0u);
 }
 
-TEST(RouletteBet, OneColourIsMarkedAtATime) {
+TEST(RouletteBet, OneColorIsMarkedAtATime) {
     RouletteScene scene(kThree);
     scene.Show();
     scene.Tap(S::kColors + "ColorRed");

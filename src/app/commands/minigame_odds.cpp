@@ -5,6 +5,7 @@
 
 #include "app/commands/odds_command.h"
 #include "app/commands/tool_scene.h"
+#include "game_common/well_known.h"
 #include "minigames/choice_color.h"
 #include "minigames/contract_odds.h"
 #include "minigames/contracts.h"
@@ -21,10 +22,9 @@
 namespace lootline {
 namespace {
 
-constexpr std::string_view kCraftPage = "Canvas/Center/MiniGamesCraft";
-constexpr std::string_view kContractPage = "Canvas/Center/MiniGamesContracts";
-
-const Items& CatalogueOf(ToolScene& scene) { return *scene.world().Find("ItemsList")->GetComponent<Items>(); }
+const Items& CatalogueOf(ToolScene& scene) {
+    return *scene.world().Find(well_known::kItemsList)->GetComponent<Items>();
+}
 InventoryStore& InventoryOf(ToolScene& scene) { return InventoryStore::Of(scene.world().platform()); }
 
 // The catalogue index whose price times `copies` comes nearest `amount`, among those for which
@@ -80,7 +80,7 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
                         std::int32_t chance, std::uint32_t seed) {
     ToolScene scene(request.scene, seed);
     InventoryStore& inventory = InventoryOf(scene);
-    Object& page = *scene.world().Find(kCraftPage);
+    Object& page = *scene.world().Find(well_known::kCraftPage);
     SystemsCraft& crafting = *page.GetComponent<SystemsCraft>();
     Craft& recipe = *scene.world().Find(recipeObject)->GetComponent<Craft>();
     Object& panel = *page.Find("PanelCrafting");
@@ -125,7 +125,7 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
 Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds) {
     ToolScene scene(request.scene, request.seed);
     InventoryStore& inventory = InventoryOf(scene);
-    Object& page = *scene.world().Find(kContractPage);
+    Object& page = *scene.world().Find(well_known::kContractPage);
     Contracts& contracts = *page.GetComponent<Contracts>();
     Object& list = *contracts.contentPanel;
     Observed seen;
@@ -190,7 +190,7 @@ std::vector<RecipeOdds> OddsOfRecipes(ToolScene& scene, const OddsRequest& reque
 }
 
 std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& request) {
-    if (!scene.world().Find(kContractPage)) return std::nullopt;
+    if (!scene.world().Find(well_known::kContractPage)) return std::nullopt;
     const Items& catalogue = CatalogueOf(scene);
     const auto stake = NearestStake(catalogue, request.amount, kLeastContractItems, [](std::int64_t total) {
         return total >= kLeastContractAmount && total <= kMostContractAmount;
@@ -208,19 +208,19 @@ std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& 
     return odds;
 }
 
-std::vector<ColourOdds> OddsOfWheel(ToolScene& scene) {
+std::vector<ColorOdds> OddsOfWheel(ToolScene& scene) {
     const std::vector<Twich*> wheels = scene.All<Twich>();
-    std::vector<ColourOdds> colours;
-    if (wheels.empty()) return colours;
+    std::vector<ColorOdds> colors;
+    if (wheels.empty()) return colors;
     const std::vector<WheelSector> sectors = SectorsOf(wheels.front()->gameObject());
     for (const ChoiceColor* choices : scene.All<ChoiceColor>()) {
         const Object& buttons = choices->gameObject();
         for (std::size_t i = 0; i < buttons.childCount(); ++i) {
             const std::string& name = buttons.child(i).name();
-            colours.push_back({name, ShareOf(sectors, name), PayoutOf(name), ReturnOf(sectors, name)});
+            colors.push_back({name, ShareOf(sectors, name), PayoutOf(name), ReturnOf(sectors, name)});
         }
     }
-    return colours;
+    return colors;
 }
 
 }  // namespace lootline

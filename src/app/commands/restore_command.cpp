@@ -11,13 +11,14 @@
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
 #include "engine/services/stderr_log.h"
+#include "game_common/counted_text.h"
 #include "player_data/inventory_backups.h"
 #include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
 
-std::string Items(std::size_t n) { return std::to_string(n) + (n == 1 ? " item" : " items"); }
+std::string Items(std::size_t n) { return CountedText(n, "item", "items"); }
 
 std::vector<LedgerRow> LedgerRows(const std::string& dataDir) {
     if (!std::filesystem::exists(std::filesystem::path(dataDir) / "prefs.sqlite3")) return {};
