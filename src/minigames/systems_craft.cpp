@@ -147,8 +147,9 @@ void SystemsCraft::ShowError(std::string_view message) {
 }
 
 std::int32_t SystemsCraft::FilledSlots() const {
-    return static_cast<std::int32_t>(
-        std::ranges::count_if(dropCraft, [](const ObjectRef& slot) { return bool(slot); }));
+    // The browser's standard library has no std::ranges::count_if yet.
+    return static_cast<std::int32_t>(std::count_if(std::begin(dropCraft), std::end(dropCraft),
+                                                   [](const ObjectRef& slot) { return bool(slot); }));
 }
 
 std::size_t SystemsCraft::SlotOf(const Object* drop) const {
