@@ -147,9 +147,8 @@ void SystemsCraft::ShowError(std::string_view message) {
 }
 
 std::int32_t SystemsCraft::FilledSlots() const {
-    // The browser's standard library has no std::ranges::count_if yet.
-    return static_cast<std::int32_t>(std::count_if(std::begin(dropCraft), std::end(dropCraft),
-                                                   [](const ObjectRef& slot) { return bool(slot); }));
+    return static_cast<std::int32_t>(
+        std::count_if(dropCraft.begin(), dropCraft.end(), [](const ObjectRef& slot) { return bool(slot); }));
 }
 
 std::size_t SystemsCraft::SlotOf(const Object* drop) const {
