@@ -4,6 +4,7 @@
 #include "shell/advertising.h"
 #include "shell/chosen_mark.h"
 #include "shell/drop_button.h"
+#include "shell/empty_list_note.h"
 #include "shell/fps.h"
 #include "shell/fps_status.h"
 #include "shell/load_app.h"
@@ -35,6 +36,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<FPS>();
     r.Add<FpsStatus>();
     r.Add<ChosenMark>();
+    r.Add<EmptyListNote>();
     r.Add<Achievements>();
 
     r.Add<Advertising>();

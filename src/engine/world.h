@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/registry.h"
 #include "engine/services.h"
+#include "engine/write_watch.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/stores.h"
@@ -69,6 +70,11 @@ public:
     const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
     const Registry& registry() const { return registry_; }
     Services& services() { return services_; }
+    // Forgets any durable write that failed before a game call begins.
+    void ForgetFailedWrites() { watch_.TakeFailure(); }
+    // After a game call ended with an error: when one of its durable writes failed, the first
+    // WriteFailureNotice in the scene tells the player.
+    void TellIfAWriteFailed();
     SceneSettings settings;
     double timeSinceStart() const { return time_; }
     // Names and tags, each kept once for every object that carries it.
@@ -86,6 +92,7 @@ private:
     const Registry& registry_;
     Services services_;
     Stores stores_;  // after the tree has gone, before the services
+    WriteWatch watch_;
     Platform platform_;
     InternedStrings interned_;  // outlives the tree
     std::vector<const std::string*> tags_{&Intern({})};

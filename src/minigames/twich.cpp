@@ -25,9 +25,15 @@ void Twich::Spin(std::string color, std::int32_t idItems, std::int64_t action) {
 }
 
 // A spin left unfinished turns on with a speed of its own once the wheel shows again.
+// The speed and the slowdown are whole numbers, so from an angle the player has seen the wheel
+// could stop at a few thousand angles only, and a narrow sector holds fewer of them than its
+// share of the circle. Each time it shows, the wheel stands at an angle of its own, which no
+// one saw it take: from there every angle is as likely as any other, and every colour lands as
+// often as its share, whatever angle it rested at before.
 void Twich::OnEnable() {
     velocity = static_cast<float>(platform().random.IntRange(30, 80));
     scrollSpeed = static_cast<float>(platform().random.IntRange(350, 500));
+    gameObject().rect().rotation = platform().random.RealRange(0, 360);
 }
 
 void Twich::Update() {
@@ -39,8 +45,11 @@ void Twich::Update() {
         Settle();
         return;
     }
-    const float dt = platform().time.DeltaTime();
-    // The turn of a frame uses the speed from before that frame's slowdown.
+    Turn(platform().time.DeltaTime());
+}
+
+// The turn of a frame uses the speed from before that frame's slowdown.
+void Twich::Turn(float dt) {
     gameObject().Rotate(scrollSpeed * dt);
     scrollSpeed = MoveTowards(scrollSpeed, 0, velocity * dt);
 }

@@ -47,14 +47,17 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    // One frame of the spin's motion, `dt` seconds long: what Update does while the wheel turns.
+    void Turn(float dt);
+    // The sector the pointer names: the one it touched last, or, when it recorded none, the
+    // one under its tip; none when no sector is there either.
+    std::optional<std::string> LandedOn();
+
 private:
     void Settle();
     // Puts the outcome in place of the stake's return and finishes it: `amount` coins won,
     // none for a loss.
     void Pay(bool won, std::int32_t amount);
-    // The sector the pointer names: the one it touched last, or, when it recorded none, the
-    // one under its tip; none when no sector is there either.
-    std::optional<std::string> LandedOn();
     void ShowLoss();
     void ShowWin(std::int32_t amount);
 

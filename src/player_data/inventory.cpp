@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "game_common/notice_board.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
+#include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
@@ -21,6 +23,18 @@ void Inventory::Start() {
     InventoryStore& store = InventoryStore::Of(platform());
     store.OpenTheLedger();
     PendingActions(platform()).FinishLeftovers();
+    // With nothing left half done, what the ledger says the player owns is what they own.
+    if (platform().ledger.Pending().empty()) {
+        const auto [came, left] = store.KeepInLineWithTheLedger();
+        if (came + left != 0)
+            NoticeBoard::Post(
+                platform(),
+                "Инвентарь восстановлен по истории действий: вернулось предметов: " + std::to_string(came) +
+                    ", убрано: " + std::to_string(left) + ".",
+                "Your inventory was put back in line with your history: " + std::to_string(came) +
+                    (came == 1 ? " item came back, " : " items came back, ") + std::to_string(left) +
+                    " left.");
+    }
     // An unreadable file is said so at once, not first when the player looks for an item.
     try {
         store.Load();

@@ -52,6 +52,11 @@ constexpr FinishedText kFinished[] = {
      "Your last bet was returned: the item is back in your inventory", false},
     {LedgerAction::SpinWon, "Ваша последняя ставка выиграла", "Your last bet won", true},
     {LedgerAction::SpinLost, "Ваша последняя ставка проиграла", "Your last bet lost", false},
+    {LedgerAction::ImportFinished,
+     "Импорт, прерванный в прошлый раз, завершён: теперь ваш игрок — импортированный",
+     "The import stopped last time was finished: the imported player is yours now", false},
+    {LedgerAction::ImportGivenUp, "Импорт, прерванный в прошлый раз, не состоялся: ваш игрок остался прежним",
+     "The import stopped last time did not take effect: your player is as it was", false},
 };
 // Any other action, with its coins when it paid any.
 constexpr FinishedText kFinishedOther = {std::nullopt, "Ваше последнее действие завершено",

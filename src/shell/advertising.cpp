@@ -1,7 +1,12 @@
 #include "shell/advertising.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "game_common/notice_board.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/well_known.h"
+#include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/url_opener.h"
@@ -11,6 +16,14 @@ namespace lootline {
 namespace {
 
 constexpr std::int32_t kRewardedCoins = 5000;
+
+// The reward's row names what paid it.
+LedgerWrite RewardWrite() {
+    LedgerWrite write;
+    write.rows.push_back(Coins::Row(StoredName(LedgerAction::AdvertReward)));
+    return write;
+}
+
 // The advert count at which a house advert comes instead of the service's.
 constexpr std::int32_t kHouseAdvertAt = 10;
 
@@ -75,7 +88,14 @@ void Advertising::HandleShowResult(ShowResult result) {
             break;
         case ShowResult::Finished:
             platform().log.Info("The ad was successfully shown.");
-            OnCamera<Coins>(platform()).AddCoins(kRewardedCoins);
+            // The answer comes from the advert service, outside any call of the game's: a reward
+            // that could not be kept is told here.
+            try {
+                OnCamera<Coins>(platform()).Commit(kRewardedCoins, RewardWrite());
+            } catch (const std::runtime_error& e) {
+                platform().log.Error(std::string("the advert's reward was not kept: ") + e.what());
+                NoticeBoard::PostWriteFailure(platform());
+            }
             break;
     }
 }

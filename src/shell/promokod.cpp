@@ -1,8 +1,13 @@
 #include "shell/promokod.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/well_known.h"
+#include "platform/ledger.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/text_case.h"
@@ -28,11 +33,21 @@ void Promokod::ActivationCodes() {
             if (prefs.HasKey(entered))
                 return Show(kFailure, ByLanguage(prefs, "промокод был активирован ранее.",
                                                  "the promotional code has been activated previously."));
-            // The message first, then the mark, then the coins: a code is never paid twice.
+            // The mark, the coins and their row are one write: a stop or a full disk leaves the
+            // code unused and unpaid, and success shows only once it is kept.
+            LedgerWrite write;
+            write.strings = {{entered, "true"}};
+            write.rows.push_back(Coins::Row(StoredName(LedgerAction::PromoCode)));
+            write.rows.back().subject = entered;
+            try {
+                OnCamera<Coins>(platform()).Commit(code.nagrada, std::move(write));
+            } catch (const std::runtime_error& e) {
+                platform().log.Error("the promo code " + entered + " was not kept: " + e.what());
+                return Show(kFailure, ByLanguage(prefs, "промокод не удалось сохранить: попробуйте ещё раз.",
+                                                 "the promo code could not be saved: try again."));
+            }
             Show(kSuccess, ByLanguage(prefs, "вы получили ", "you have received ") +
                                std::to_string(code.nagrada) + " р");
-            prefs.SetString(entered, "true");
-            OnCamera<Coins>(platform()).AddCoins(code.nagrada);
             return;
         }
         if (i + 1 == promoCodes.size())
