@@ -43,6 +43,8 @@ public:
 
     // Scene interface.
     Node* Find(std::string_view path) override;
+    std::size_t rootCount() const override { return roots_.size(); }
+    Node& root(std::size_t index) const override { return *roots_.at(index); }
     Node& Instantiate(const Object& original, Object& parent) override;
     void Destroy(Object& object) override;
     void Quit() override { quitRequested_ = true; }

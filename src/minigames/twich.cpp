@@ -1,6 +1,8 @@
 #include "minigames/twich.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "game_common/language_rule.h"
 #include "game_common/money.h"
@@ -11,6 +13,7 @@
 #include "minigames/wheel_odds.h"
 #include "platform/frame_time.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "player_data/items.h"
@@ -22,6 +25,9 @@ void Twich::Spin(std::string color, std::int32_t idItems, std::int64_t action) {
     stakeIdItems = idItems;
     stakeAction = action;
     twich = true;
+    if (skipButton) skipButton->SetActive(true);
+    // What a skip before left for the pointer to pass over has passed by now.
+    if (Arrow* pointer = arrow.get()) pointer->Skipped({});
 }
 
 // A spin left unfinished turns on with a speed of its own once the wheel shows again.
@@ -54,10 +60,41 @@ void Twich::Turn(float dt) {
     scrollSpeed = MoveTowards(scrollSpeed, 0, velocity * dt);
 }
 
+void Twich::Skip() {
+    if (!twich || skipping_) return;
+    Arrow& pointer = Required(arrow, "Twich.arrow");
+    const Collider2D& tip = ComponentOn<Collider2D>(pointer.gameObject());
+    Physics& physics = platform().physics;
+    // What the last frame's physics found touching; a sector begins a contact when it joins.
+    std::vector<Collider2D*> before = physics.Touching(tip);
+    skipping_ = true;
+    // Ten minutes of frames bound it: a spin settles within seconds.
+    constexpr int kMostSteps = 60 * 600;
+    try {
+        for (int step = 0; step < kMostSteps && twich; ++step) {
+            Update();
+            if (!twich) break;
+            std::vector<Collider2D*> now = physics.Touching(tip);
+            for (Collider2D* sector : now) {
+                if (std::find(before.begin(), before.end(), sector) == before.end())
+                    pointer.Touch(*sector, false);
+            }
+            before = std::move(now);
+        }
+        // Settled: what touches the pointer now is what the next physics step meets first.
+        pointer.Skipped(physics.Touching(tip));
+    } catch (...) {
+        skipping_ = false;
+        throw;
+    }
+    skipping_ = false;
+}
+
 // Cleared first, so that the spin settles once even if paying or showing its result fails;
 // paid before it is shown, so that a result on the screen is one the player has.
 void Twich::Settle() {
     twich = false;
+    if (skipButton) skipButton->SetActive(false);
     const std::optional<std::string> landed = LandedOn();
     if (!landed) {
         // A wheel whose sectors miss the pointer is a broken scene, not a lost bet: the stake

@@ -36,10 +36,12 @@ enum class LedgerAction : std::uint8_t {
     Imported,        // what an imported save brought beyond what its own rows explain
     ImportFinished,  // an import that a stop cut short after it took effect, finished at start
     ImportGivenUp,   // an import that a stop cut short before it took effect, given up at start
+    // Many owned items sold at once, one "sold" row each when it is finished.
+    QuickSale,
 };
 
 // The stored names, in the order of LedgerAction.
-inline constexpr std::array<std::string_view, 21> kLedgerActionNames{
+inline constexpr std::array<std::string_view, 22> kLedgerActionNames{
     "starting coins",
     "negative balance replaced",
     "opening balance",
@@ -61,8 +63,9 @@ inline constexpr std::array<std::string_view, 21> kLedgerActionNames{
     "imported",
     "import finished",
     "import given up",
+    "quick sale",
 };
-static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::ImportGivenUp) + 1);
+static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::QuickSale) + 1);
 
 // The name the ledger stores for the action.
 inline std::string StoredName(LedgerAction action) {

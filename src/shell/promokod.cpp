@@ -5,6 +5,7 @@
 
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/toast_board.h"
 #include "game_common/well_known.h"
 #include "platform/ledger.h"
 #include "platform/log.h"
@@ -25,7 +26,8 @@ constexpr std::size_t kFailure = 1;
 // code typed with a space does not match.
 void Promokod::ActivationCodes() {
     const std::string entered = platform().textCase.ToUpper(Required(fieldText, "fieldText").text);
-    if (entered.empty()) return;
+    if (entered.empty())
+        return ToastBoard::Post(platform(), "Сначала введите промокод", "Type a promo code first");
     PreferenceStore& prefs = platform().prefs;
     for (std::size_t i = 0; i < promoCodes.size(); ++i) {
         const Codes& code = promoCodes[i];

@@ -183,8 +183,9 @@ void OwnItemsAtFirst(const std::string& dataDir) {
             host.Tap(*game.world, "Canvas/NavBar/Cases");
             host.Tap(*game.world, "Canvas/Center/Cases/List/Case1");
             host.Tap(*game.world, kPanel + "/CaseOpner/Open");
-            for (int frame = 0; frame < 400 && !shown(kPanel + "/WinDrop"); ++frame) game.Frames(1);
+            for (int frame = 0; frame < 500 && !shown(kPanel + "/Keep"); ++frame) game.Frames(1);
             host.Tap(*game.world, kPanel + (round % 2 ? "/Sell" : "/Keep"));
+            if (shown(kPanel + "/SellConfirm")) host.Tap(*game.world, kPanel + "/SellConfirm/Panel/Yes");
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "play failed: %s\n", e.what());

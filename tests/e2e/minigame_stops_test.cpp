@@ -287,7 +287,7 @@ TEST(MinigameStops, AnOlderInventoryFileBackAfterEachKindOfActionIsPutInLineAtTh
              p.Tap("Canvas/NavBar/Cases");
              p.Tap("Canvas/Center/Cases/List/Case1");
              p.Tap("Canvas/Center/PanelOpenCase/CaseOpner/Open");
-             for (int f = 0; f < 12 * 60 && !p.Shown("Canvas/Center/PanelOpenCase/WinDrop"); ++f)
+             for (int f = 0; f < 12 * 60 && !p.Shown("Canvas/Center/PanelOpenCase/Keep"); ++f)
                  p.game.Frames(1);
              p.Tap("Canvas/Center/PanelOpenCase/Keep");
          }},

@@ -35,6 +35,7 @@ TEST(LedgerAction, EveryActionKeepsItsStoredNameBothWays) {
         {Imported, "imported"},
         {ImportFinished, "import finished"},
         {ImportGivenUp, "import given up"},
+        {QuickSale, "quick sale"},
     };
     ASSERT_EQ(std::size(kStored), kLedgerActionNames.size()) << "an action without its stored name here";
     for (const auto& c : kStored) {
