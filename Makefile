@@ -10,7 +10,8 @@ WEB_READY := $(shell bash scripts/setup-web --check >/dev/null 2>&1 && echo yes)
 # Debian's emcc under a node of another origin finds its modules there.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: run test check sanitize fuzz format soak bench setup configure build web web-dist clean
+.PHONY: run test check sanitize fuzz format soak bench setup configure build web web-dist clean \
+	install package install-check setup-packaging
 
 # Without a display the game plays its demo offscreen; the mini-games demo follows, for a
 # player with eight items restored into a fresh data folder.
@@ -26,11 +27,34 @@ test: build $(if $(WEB_READY),web)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$$(nproc)
 
 # What CI runs (.ci/run): the suite (with the kill test's few dozen kills), then the suite and
-# the demo under AddressSanitizer and UndefinedBehaviorSanitizer, every fuzz target for 30 s,
-# and the format check. `make test` stays the quick everyday check.
-check: test sanitize
+# the demo under AddressSanitizer and UndefinedBehaviorSanitizer, the installed game and the
+# package, every fuzz target for 30 s, and the format check. `make test` stays the quick
+# everyday check.
+check: test sanitize install-check package
 	$(MAKE) fuzz FUZZ_SECONDS=30
 	scripts/check-format
+
+# The game under PREFIX (the configured /usr/local when not given), or staged under DESTDIR:
+# make install PREFIX=$$HOME/.local, make install DESTDIR=/tmp/stage PREFIX=/usr. Stripped:
+# a player needs no debugging data.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --strip $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# The Debian package in $(BUILD)/package/, its dependencies read from the binaries, checked
+# by lintian. The configuration runs again so that the package takes the version of now.
+package: setup-packaging build
+	rm -f $(BUILD)/package/lootline_*.deb
+	cmake $(BUILD) >/dev/null
+	cd $(BUILD) && cpack
+	lintian --fail-on error $(BUILD)/package/lootline_*.deb
+
+# The game installed into a temporary prefix and played from there: its demo, its tools, the
+# desktop files it brings, and nothing that reaches back into this tree.
+install-check: setup-packaging build
+	tests/install/check-install $(BUILD)
+
+setup-packaging:
+	bash scripts/setup --packaging
 
 # The suppressions reach the demo here and the tests through CMake.
 sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0

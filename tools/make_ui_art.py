@@ -43,10 +43,11 @@ CASES = [
 ]
 
 
-def case_art(index):
+def case_art(index, c=None):
+    """Case `index` drawn on 256x256 units of `c` (a new 256x256 canvas when none is given)."""
     body_code, trim_code, lid, extra = CASES[index]
     body, trim = hexc(body_code), hexc(trim_code)
-    c = Canvas(256, 256)
+    c = c or Canvas(256, 256)
     pen = Pen(c)
     if extra in ("crystal", "cracks", "royal", "stripe"):
         halo = {"crystal": body, "cracks": trim, "royal": trim, "stripe": trim}[extra]

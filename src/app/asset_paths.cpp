@@ -15,6 +15,8 @@ bool IsDirectory(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::filesystem::path InstalledAssetsFromProgram() { return LOOTLINE_INSTALLED_ASSETS; }
+
 AssetSearch AssetSearch::OfThisProcess() {
     AssetSearch search;
     if (const char* value = std::getenv("LOOTLINE_ASSETS"); value && *value) search.variable = value;
@@ -32,8 +34,11 @@ std::filesystem::path FindAssetsDir(const AssetSearch& search) {
         throw std::runtime_error("LOOTLINE_ASSETS is " + *search.variable + ", which is not a folder");
     }
     std::vector<std::filesystem::path> candidates;
-    if (!search.executable.empty())
-        candidates.push_back((search.executable.parent_path() / ".." / "assets").lexically_normal());
+    if (!search.executable.empty()) {
+        const std::filesystem::path programDir = search.executable.parent_path();
+        candidates.push_back((programDir / InstalledAssetsFromProgram()).lexically_normal());
+        candidates.push_back((programDir / ".." / "assets").lexically_normal());
+    }
     candidates.push_back(search.workingDir / "assets");
     std::string tried;
     for (const auto& candidate : candidates) {

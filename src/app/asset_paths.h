@@ -16,9 +16,14 @@ struct AssetSearch {
     static AssetSearch OfThisProcess();
 };
 
+// Where an installed program's assets lie, from the program's folder: "../share/lootline"
+// for the usual layout of bin/ and share/ under one prefix.
+std::filesystem::path InstalledAssetsFromProgram();
+
 // The assets folder: LOOTLINE_ASSETS when set, and then only there; else the first of
-// <executable's dir>/../assets and <working dir>/assets that exists. Throws
-// std::runtime_error naming the places tried.
+// <executable's dir>/<InstalledAssetsFromProgram()> (an installed game),
+// <executable's dir>/../assets (a build folder in the source tree) and <working dir>/assets
+// that exists. Throws std::runtime_error naming the places tried.
 std::filesystem::path FindAssetsDir(const AssetSearch& search);
 
 // The same for a run that names its own scene, which needs the folder only for the

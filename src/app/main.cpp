@@ -7,6 +7,7 @@
 #include "app/run_headless.h"
 #include "app/run_window.h"
 #include "app/window_module.h"
+#include "engine/services/build_version.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << lootline::HelpText();
+        return lootline::kExitOk;
+    }
+    if (options.version) {
+        std::cout << lootline::engine::VersionLine() << "\n";
         return lootline::kExitOk;
     }
     if (options.headless) return lootline::RunHeadless(options, std::cout, std::cerr);

@@ -37,6 +37,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         };
         if (name == "--help" || name == "-h")
             options.help = flag();
+        else if (name == "--version")
+            options.version = flag();
         else if (name == "--headless")
             options.headless = flag();
         else if (name == "--scene")
@@ -66,6 +68,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 std::string HelpText() {
     return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
                 [--screenshot-dir DIR] [--locale CODE] [--verbose] [--no-ads]
+       lootline odds|check|audit|export|import|restore [--help] [--version] ...
 
 Options:
   --headless        run without a window or renderer (without a display that
@@ -90,6 +93,8 @@ Options:
   --no-ads          run as a device without adverts: the game never starts
                     the advertising service
   --help, -h        show this text
+  --version         show the version (every tool takes it too: lootline odds
+                    --version)
 
 Script commands, one per line (# starts a comment line):
   tap PATH                          press the button there, as a player would

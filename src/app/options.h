@@ -20,6 +20,7 @@ struct UsageError : std::runtime_error {
 
 struct Options {
     bool help = false;
+    bool version = false;                // print the version and stop
     bool headless = false;               // no window, no renderer
     std::string scene;                   // empty: assets/scenes/main.json
     std::optional<std::string> dataDir;  // none: LOOTLINE_DATA_DIR, else the user's app folder

@@ -16,10 +16,12 @@ int RunWindowFromModule(const Options& options, std::ostream& out, std::ostream&
             << unknown.message() << "\n";
         return kExitFailed;
     }
-    const std::string module = (program.parent_path() / "lootline-window.so").string();
+    // An installed program keeps the module in its library folder; a build keeps it beside.
+    std::filesystem::path module = (program.parent_path() / LOOTLINE_INSTALLED_MODULE).lexically_normal();
+    if (!std::filesystem::exists(module, unknown)) module = program.parent_path() / "lootline-window.so";
     // Bound lazily, as the program's own libraries are: binding every call of SDL's few dozen
     // libraries at once would cost some ten milliseconds more.
-    void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void* handle = ::dlopen(module.string().c_str(), RTLD_LAZY | RTLD_LOCAL);
     auto* run = handle
                     ? reinterpret_cast<decltype(&lootline_run_window)>(::dlsym(handle, "lootline_run_window"))
                     : nullptr;

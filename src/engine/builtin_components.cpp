@@ -7,6 +7,7 @@
 #include "engine/registry.h"
 #include "engine/services/advert_screen.h"
 #include "engine/ui/sorting_order.h"
+#include "engine/ui/version_label.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
@@ -37,6 +38,7 @@ void RegisterEngineComponents(Registry& r) {
     r.Add<ScrollRect>();
     r.Add<RectMask>();
     r.Add<SortingOrder>();
+    r.Add<VersionLabel>();
 
     r.Add<Collider2D>();
 

@@ -37,13 +37,24 @@ TEST_F(AssetPathsTest, PrefersTheVariableThenTheExecutablesFolderThenTheWorkingD
     EXPECT_EQ(DefaultScene(dir / "work" / "assets"), dir / "work" / "assets" / "scenes" / "main.json");
 }
 
+// An installed game takes its own data, even when run from inside a source tree.
+TEST_F(AssetPathsTest, AnInstalledProgramFindsTheDataInstalledWithIt) {
+    const fs::path installed = (dir / "prefix" / "bin" / InstalledAssetsFromProgram()).lexically_normal();
+    fs::create_directories(dir / "prefix" / "bin");
+    fs::create_directories(installed);
+    fs::create_directories(dir / "prefix" / "assets");
+    EXPECT_EQ(FindAssetsDir({std::nullopt, dir / "prefix" / "bin" / "lootline", dir / "work"}), installed);
+}
+
 TEST_F(AssetPathsTest, SaysWhereItLookedWhenThereAreNone) {
     const std::string missing = (dir / "nowhere").string();
     EXPECT_EQ(Outcome({missing, dir / "install" / "bin" / "lootline", dir / "work"}),
               "LOOTLINE_ASSETS is " + missing + ", which is not a folder");
     EXPECT_EQ(Outcome({std::nullopt, dir / "empty" / "lootline", dir / "empty"}),
-              "cannot find the game's assets in " + (dir / "assets").string() + " or " +
-                  (dir / "empty" / "assets").string() + "; set LOOTLINE_ASSETS or pass --scene");
+              "cannot find the game's assets in " +
+                  (dir / "empty" / InstalledAssetsFromProgram()).lexically_normal().string() + " or " +
+                  (dir / "assets").string() + " or " + (dir / "empty" / "assets").string() +
+                  "; set LOOTLINE_ASSETS or pass --scene");
 }
 
 // A run that names its scene goes on without an assets folder; only "assets:" names need one.

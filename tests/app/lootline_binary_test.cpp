@@ -6,6 +6,7 @@
 
 #include "../support/run_game.h"
 #include "../support/temp_dir.h"
+#include "engine/services/build_version.h"
 #include "support/shipped_paths.h"
 
 namespace lootline {
@@ -165,10 +166,11 @@ TEST_F(LootlineBinaryTest, InfoLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {
                                      (verbose ? " --verbose" : ""));
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("[info] ") != std::string::npos, verbose) << run.output;
-        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), verbose ? 40 : 1) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), verbose ? 41 : 1) << run.output;
         std::ifstream log(data / "lootline.log");
-        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-        EXPECT_NE(text.find(" [info] "), std::string::npos) << text;
+        std::string first;
+        std::getline(log, first);
+        EXPECT_TRUE(first.ends_with(" [info] " + engine::VersionLine())) << first;
     }
 }
 
@@ -257,6 +259,16 @@ TEST_F(LootlineBinaryTest, WithoutItsWindowModuleTheProgramSaysSoForAWindowRunAn
                                           "' --data-dir '" + (dir / "headless").string() + "'",
                                       "", alone.string());
     EXPECT_EQ(headless.exitCode, 0) << headless.output;
+}
+
+TEST_F(LootlineBinaryTest, TheGameAndEveryToolTellTheirVersion) {
+    for (const char* arguments : {"--version", "odds --version", "check --version", "audit --version",
+                                  "export --version", "import --version", "restore --version"}) {
+        SCOPED_TRACE(arguments);
+        const Finished run = RunGame(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, engine::VersionLine() + "\n");
+    }
 }
 
 TEST_F(LootlineBinaryTest, HelpListsTheOptionsAndScriptCommands) {

@@ -16,6 +16,7 @@ TEST(Options, ReadsEachOption) {
         {{}, Options{}},
         {{"--help"}, With([](Options& o) { o.help = true; })},
         {{"-h"}, With([](Options& o) { o.help = true; })},
+        {{"--version"}, With([](Options& o) { o.version = true; })},
         {{"--headless", "--scene", "s.json", "--data-dir", "/tmp/d", "--seed", "7", "--script", "play.txt"},
          With([](Options& o) {
              o.headless = true;
@@ -49,6 +50,7 @@ TEST(Options, RejectsWhatItCannotRun) {
         {{"--scene="}, "--scene needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--verbose=1"}, "--verbose takes no value"},
+        {{"--version=2"}, "--version takes no value"},
         {{"--no-ads=yes"}, "--no-ads takes no value"},
         {{"--locale"}, "--locale needs a value"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 4294967295"},

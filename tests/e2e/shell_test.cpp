@@ -13,6 +13,7 @@
 #include "engine/headless/headless_host.h"
 #include "engine/headless/recording_audio.h"
 #include "engine/services/build_settings.h"
+#include "engine/services/build_version.h"
 #include "engine/services/log_level.h"
 #include "platform/audio.h"
 #include "platform/widgets.h"
@@ -94,6 +95,7 @@ TEST(ShellRoad, SettingsChosenInTheMenuAreBackAfterARestart) {
     player.Tap("Canvas/NavBar/Menu");
     player.Tap("Canvas/Center/Menu/Card/Settings");
     EXPECT_EQ(player.On<Text>("Canvas/Title").text, "SETTINGS");
+    EXPECT_EQ(player.On<Text>(kSettings + "Version").text, engine::VersionLine());
     player.Tap(kSettings + "Backgrounds/Bg4");
     player.Tap(kSettings + "Avatars/Avatar3");
     player.Tap(kSettings + "Languages/RU");

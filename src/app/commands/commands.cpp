@@ -11,6 +11,7 @@
 #include "app/commands/restore_command.h"
 #include "app/commands/save_commands.h"
 #include "app/options.h"
+#include "engine/services/build_version.h"
 
 namespace lootline {
 namespace {
@@ -72,12 +73,17 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
     AddDataDirCommand(app, "audit", "replay the player's ledger against the balance and Date.xml", auditDir);
     AddDataDirCommand(app, "restore",
                       "put the newest good kept version of an unreadable Date.xml in its place", restoreDir);
+    for (CLI::App* tool : app.get_subcommands({}))
+        tool->set_version_flag("--version", engine::VersionLine(), "show the version");
     try {
         // CLI11 reads its arguments last to first.
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         out << app.get_subcommand(args.front())->help();
+        return kExitOk;
+    } catch (const CLI::CallForVersion&) {
+        out << engine::VersionLine() << "\n";
         return kExitOk;
     } catch (const CLI::ParseError& e) {
         err << "lootline " << args.front() << ": " << e.what() << "\n";

@@ -4,6 +4,7 @@
 #include "engine/headless/recording_audio.h"
 #include "engine/headless/recording_url_opener.h"
 #include "engine/physics/box2d_physics.h"
+#include "engine/services/build_version.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/fixed_clock.h"
 #include "engine/services/fixed_system_language.h"
@@ -19,8 +20,11 @@ namespace lootline::engine {
 
 Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log> log) {
     Services s;
-    s.log = log ? std::move(log) : std::make_unique<GameLog>(options.dataDir, options.verbose);
+    const bool gameLog = !log;
+    s.log = gameLog ? std::make_unique<GameLog>(options.dataDir, options.verbose) : std::move(log);
     auto files = std::make_unique<DiskFiles>(options.dataDir, *s.log);
+    // A run's lines in the log begin with the build that wrote them, once the folder is there.
+    if (gameLog) s.log->Info(VersionLine());
     files->RemoveStaleTemporaryFiles();
     // Before the store opens: an import that a stop cut short ends one way or the other.
     const ImportEnd imported = FinishImport(options.dataDir, *files);
