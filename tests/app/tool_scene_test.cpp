@@ -19,14 +19,17 @@ TEST(ToolScene, AToolRemovesTheFoldersThatStoppedToolsLeft) {
     const pid_t gone = ::fork();
     if (gone == 0) std::_Exit(0);
     ::waitpid(gone, nullptr, 0);
-    const auto left = Scratch() / ("lootline-tool-" + std::to_string(gone) + "-1-2");
-    const auto running = Scratch() / ("lootline-tool-" + std::to_string(::getppid()) + "-1-2");
-    std::filesystem::create_directories(left / "inside");
-    std::filesystem::create_directories(running);
+    const auto left = Scratch() / ("lootline-tool-pid" + std::to_string(gone) + "-1-2");
+    const auto running = Scratch() / ("lootline-tool-pid" + std::to_string(::getppid()) + "-1-2");
+    // An older version's folder is named by random numbers, which say nothing of its process.
+    const auto older = Scratch() / ("lootline-tool-" + std::to_string(gone) + "-1-2");
+    for (const auto& folder : {left / "inside", running, older}) std::filesystem::create_directories(folder);
     { ToolScene scene("", 1); }
     EXPECT_FALSE(std::filesystem::exists(left));
     EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(older));
     std::filesystem::remove_all(running);
+    std::filesystem::remove_all(older);
 }
 
 }  // namespace

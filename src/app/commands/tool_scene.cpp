@@ -24,7 +24,9 @@ std::filesystem::path ScratchRoot() {
     return std::filesystem::temp_directory_path();
 }
 
-constexpr std::string_view kPrefix = "lootline-tool-";
+// "pid" keeps these apart from the folders of older versions, named by random numbers alone,
+// which would otherwise read as the ids of processes long gone while their tools still run.
+constexpr std::string_view kPrefix = "lootline-tool-pid";
 
 // The folders of tools that were stopped before they could remove their own, named by the
 // process that made them: one that is no longer running will never come back for its folder.
