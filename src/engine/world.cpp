@@ -159,6 +159,12 @@ void World::ForEachLiveComponent(Visit&& visit) {
     }
 }
 
+void World::SetScreen(const ScreenAreas& areas) {
+    if (screen() == areas) return;
+    screen_ = areas;
+    for (const auto& root : roots_) root->Moved();
+}
+
 void World::Frame() {
     services_.clock->Tick();
     const float dt = services_.clock->DeltaTime();

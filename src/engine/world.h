@@ -2,25 +2,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/node.h"
 #include "engine/registry.h"
+#include "engine/scene_settings.h"
 #include "engine/services.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/types.h"
 
 namespace lootline::engine {
-
-// Scene-wide settings from the scene file.
-struct SceneSettings {
-    Vec2 referenceSize{1080, 1920};  // the canvas, in UI units
-    float worldHeight = 10;          // world units spanned by the reference height
-    float UnitsPerUi() const { return worldHeight / referenceSize.y; }
-};
 
 // The running scene: the tree, the prefabs, the services and the frame.
 //
@@ -69,6 +64,10 @@ public:
     const Registry& registry() const { return registry_; }
     Services& services() { return services_; }
     SceneSettings settings;
+    // What the window shows; the reference canvas until a window says otherwise.
+    ScreenAreas screen() const { return screen_ ? *screen_ : ScreenAreas::Reference(settings); }
+    // A window of another size or safe area: every object is placed again in it.
+    void SetScreen(const ScreenAreas& areas);
     double timeSinceStart() const { return time_; }
     // Names and tags, each kept once for every object that carries it.
     const std::string& Intern(std::string_view text);
@@ -95,6 +94,7 @@ private:
     bool quitRequested_ = false;
     PreferenceBackend* startupBatch_ = nullptr;  // the store, while it holds the start-up writes
     double time_ = 0;
+    std::optional<ScreenAreas> screen_;
 };
 
 }  // namespace lootline::engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "platform/scene.h"
+
+namespace lootline::engine {
+
+// The parts of the window an object can be kept over (scene_settings.h, ScreenAreas).
+enum class ScreenPart { Screen, SafeArea, Column };
+
+constexpr auto EnumNames(ScreenPart) {
+    using enum ScreenPart;
+    return std::array{std::pair{"Screen", Screen}, std::pair{"SafeArea", SafeArea},
+                      std::pair{"Column", Column}};
+}
+
+// Keeps the object's rectangle over a part of the window, whatever its parent's rectangle: a
+// backdrop over the whole screen, a panel clear of the notch and the home bar, the pages in
+// their column. It sets the object's anchors at each layout while the window changes; its
+// parent must not be turned.
+class ScreenFit : public Component {
+public:
+    static constexpr std::string_view kTypeName = "ScreenFit";
+    template <class D>
+    static void Describe(D& d) {
+        d.Field("area", &ScreenFit::area);
+    }
+
+    ScreenPart area = ScreenPart::Column;
+
+    void Arrange();
+};
+
+}  // namespace lootline::engine
