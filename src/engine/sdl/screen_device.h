@@ -13,20 +13,12 @@ namespace lootline::engine {
 // The insets of the safe area, in the window's points (CSS pixels in the browser).
 Insets SafeAreaInPoints();
 
-// The keyboard that types into the focused input field. On the desktop, SDL's text input,
-// which opens an on-screen keyboard where the system has one. In the browser, an input
-// element of the page laid over the field: the phone opens its keyboard for it and composes
-// words in it as in any page, and what it holds becomes the field's text; closing the
-// keyboard ends the edit.
-class TextEntry {
-public:
-    // Once a frame, after the window's events. `pointsPerPixel` turns the view's pixels into
-    // the window's points.
-    void Follow(PointerInput& input, const CanvasView& view, const DrawList& frame, Vec2 pointsPerPixel);
-
-private:
-    const InputField* open_ = nullptr;  // the field the keyboard was opened for
-    std::string shown_;                 // the text the keyboard was last given or gave
-};
+// The keyboard that types into the focused input field, once a frame after the window's
+// events. On the desktop, SDL's text input, which opens an on-screen keyboard where the system
+// has one. In the browser, an input element of the page laid over the field: the phone opens
+// its keyboard for it and composes words in it as in any page, and what it holds becomes the
+// field's text; closing the keyboard ends the edit. `pointsPerPixel` turns the view's pixels
+// into the window's points.
+void FollowKeyboard(PointerInput& input, const CanvasView& view, const DrawList& frame, Vec2 pointsPerPixel);
 
 }  // namespace lootline::engine

@@ -145,7 +145,7 @@ void WindowHost::HandleEvents(World& world) {
         }
     }
     // The keyboard follows the focus, and an edit the player made on it reaches the field.
-    textEntry_.Follow(input, view, frame(), {1 / density.x, 1 / density.y});
+    FollowKeyboard(input, view, frame(), {1 / density.x, 1 / density.y});
 }
 
 }  // namespace lootline::engine

@@ -46,7 +46,6 @@ private:
     Vec2 mouse_{};
     std::vector<std::string> screenshots_;
     FramePacer pacer_;
-    TextEntry textEntry_;
 };
 
 }  // namespace lootline::engine

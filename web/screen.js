@@ -1,0 +1,134 @@
+// Runs inside lootline.js before the game: what the game learns of the screen around its
+// canvas (engine/web/screen_device.cpp, engine/web/frame_pacer.cpp).
+//
+// - The render scale: canvas pixels per CSS pixel. At most 2, so that a phone of pixel ratio 3
+//   draws 2.25 times fewer pixels than its screen has; lowered while the game's own work takes
+//   most of a display frame, until frames keep the display's pace.
+// - The safe areas (notch, rounded corners, home bar) from CSS env(safe-area-inset-*), which
+//   the page may override with --lootline-safe-top (-right, -bottom, -left).
+// - The keyboard: a real input element laid over the game's focused text field, unseen, so
+//   that a phone opens its keyboard; what the player types, composes or deletes there
+//   becomes the field's text, and closing the keyboard (or Enter) ends the edit.
+(function () {
+  const MAX_SCALE = 2;
+  const MIN_SCALE = 1;
+  const WINDOW = 60;  // frames measured before the scale is judged
+  const BUSY = 0.75;  // the share of a display frame the game's work may take
+
+  const screen = {};
+  Module.screen = screen;
+
+  let scale = Math.min(window.devicePixelRatio || 1, MAX_SCALE);
+  let began = 0;
+  let lastShown = 0;
+  const work = [];
+  const intervals = [];
+  const median = (values) => values.slice().sort((a, b) => a - b)[values.length >> 1];
+
+  screen.renderScale = () => Math.min(window.devicePixelRatio || 1, scale);
+  screen.frameBegins = (now, shown) => {
+    if (lastShown) intervals.push(shown - lastShown);
+    lastShown = shown;
+    began = now;
+  };
+  screen.frameWorked = (now) => {
+    if (!began || document.hidden) return;
+    work.push(now - began);
+    if (work.length < WINDOW) return;
+    // The display's own period is the shortest gap between frames it showed.
+    const period = Math.min(...intervals);
+    const busy = median(work);
+    screen.measured = { work: busy, period, scale: screen.renderScale() };
+    work.length = 0;
+    intervals.length = 0;
+    if (busy > BUSY * period && screen.renderScale() > MIN_SCALE) {
+      scale = Math.max(MIN_SCALE, screen.renderScale() * 0.75);
+      // SDL reads the ratio again on a resize, and sizes the canvas to it.
+      window.dispatchEvent(new Event("resize"));
+    }
+  };
+
+  let insets = null;
+  window.addEventListener("resize", () => { insets = null; });
+  screen.safeArea = () => {
+    if (insets) return insets;
+    const probe = document.createElement("div");
+    probe.style.cssText = "position:fixed;visibility:hidden;pointer-events:none;" +
+      ["left", "top", "right", "bottom"].map((side) =>
+        `padding-${side}:var(--lootline-safe-${side},env(safe-area-inset-${side},0px));`).join("");
+    document.body.appendChild(probe);
+    const style = getComputedStyle(probe);
+    insets = ["left", "top", "right", "bottom"].map((side) => parseFloat(style["padding-" + side]) || 0);
+    probe.remove();
+    return insets;
+  };
+
+  let input = null;
+  let open = false;
+  let closed = false;
+  let edit = null;
+  function element() {
+    if (input) return input;
+    input = document.createElement("input");
+    input.id = "lootline-keyboard";
+    input.type = "text";
+    input.autocomplete = "off";
+    input.spellcheck = false;
+    input.setAttribute("autocapitalize", "off");
+    input.setAttribute("autocorrect", "off");
+    input.setAttribute("enterkeyhint", "done");
+    input.setAttribute("aria-label", "the game's text field");
+    // Unseen over the field, whose text the game draws; 16 px keeps a phone from zooming in.
+    // Taps go through it to the game, which says where the focus is.
+    input.style.cssText = "position:fixed;opacity:0;pointer-events:none;font-size:16px;border:0;padding:0;margin:0;" +
+      "background:transparent;color:transparent;caret-color:transparent;outline:none;";
+    input.addEventListener("input", () => {
+      const caret = input.selectionStart;
+      edit = { text: input.value, caret: caret === null ? input.value.length : caret };
+    });
+    // The keys belong to the input here: SDL, listening on the window, would type them twice.
+    for (const type of ["keydown", "keypress", "keyup"]) {
+      input.addEventListener(type, (event) => {
+        event.stopPropagation();
+        if (type === "keydown" && event.key === "Enter" && !event.isComposing) input.blur();
+      });
+    }
+    input.addEventListener("blur", () => {
+      if (open) closed = true;
+      open = false;
+    });
+    document.body.appendChild(input);
+    return input;
+  }
+
+  screen.openKeyboard = (text, x, y, width, height) => {
+    const field = element();
+    Object.assign(field.style, { left: x + "px", top: y + "px", width: width + "px", height: height + "px" });
+    field.value = text;
+    edit = null;
+    closed = false;
+    open = true;
+    field.focus({ preventScroll: true });
+    field.setSelectionRange(text.length, text.length);
+    // A browser that opens its keyboard only inside a touch (Safari) gets it at the next one.
+    if (document.activeElement !== field) {
+      window.addEventListener("touchend", () => { if (open) field.focus({ preventScroll: true }); },
+        { once: true, capture: true });
+    }
+  };
+  screen.closeKeyboard = () => {
+    open = false;
+    if (input && document.activeElement === input) input.blur();
+  };
+  screen.showText = (text) => { if (input && input.value !== text) input.value = text; };
+  screen.keyboardClosed = () => {
+    const was = closed;
+    closed = false;
+    return was;
+  };
+  screen.takeEdit = () => {
+    const taken = edit;
+    edit = null;
+    return taken;
+  };
+})();
