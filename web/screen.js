@@ -2,8 +2,8 @@
 // canvas (engine/web/screen_device.cpp, engine/web/frame_pacer.cpp).
 //
 // - The render scale: canvas pixels per CSS pixel. At most 2, so that a phone of pixel ratio 3
-//   draws 2.25 times fewer pixels than its screen has; lowered while the game's own work takes
-//   most of a display frame, until frames keep the display's pace.
+//   draws 2.25 times fewer pixels than its screen has; lowered while frames come slower than
+//   the display's, until they keep its pace.
 // - The safe areas (notch, rounded corners, home bar) from CSS env(safe-area-inset-*), which
 //   the page may override with --lootline-safe-top (-right, -bottom, -left).
 // - The keyboard: a real input element laid over the game's focused text field, unseen, so
@@ -13,36 +13,53 @@
   const MAX_SCALE = 2;
   const MIN_SCALE = 1;
   const WINDOW = 60;  // frames measured before the scale is judged
-  const BUSY = 0.75;  // the share of a display frame the game's work may take
+  const WARM_UP = 5000;  // ms after the first frame before the first judgement
+  // Frames this much longer than the display's own are too slow: below 52 a second at 60 Hz.
+  const SLOW = 1.15;
 
   const screen = {};
   Module.screen = screen;
-
-  let scale = Math.min(window.devicePixelRatio || 1, MAX_SCALE);
-  let began = 0;
-  let lastShown = 0;
-  const work = [];
-  const intervals = [];
   const median = (values) => values.slice().sort((a, b) => a - b)[values.length >> 1];
 
+  // The display's frame, measured while the page shows only its loading bar.
+  let period = 1000 / 60;
+  const probe = [];
+  requestAnimationFrame(function step(time) {
+    probe.push(time);
+    if (probe.length < 31) requestAnimationFrame(step);
+    else period = median(probe.slice(1).map((t, i) => t - probe[i]));
+  });
+
+  // What costs a large canvas is mostly the browser's own drawing of it, after the game's
+  // frame: so the time between the frames shown is what is judged, not the game's work.
+  let scale = Math.min(window.devicePixelRatio || 1, MAX_SCALE);
+  let lastShown = 0;
+  let firstShown = 0;
+  let slowWindows = 0;
+  let settling = false;
+  const gaps = [];
   screen.renderScale = () => Math.min(window.devicePixelRatio || 1, scale);
-  screen.frameBegins = (now, shown) => {
-    if (lastShown) intervals.push(shown - lastShown);
+  screen.frameShown = (shown) => {
+    // The first seconds load and convert every picture the first pages show, at any scale.
+    if (!firstShown) firstShown = shown;
+    if (shown - firstShown < WARM_UP) return;
+    if (lastShown) gaps.push(shown - lastShown);
     lastShown = shown;
-    began = now;
-  };
-  screen.frameWorked = (now) => {
-    if (!began || document.hidden) return;
-    work.push(now - began);
-    if (work.length < WINDOW) return;
-    // The display's own period is the shortest gap between frames it showed.
-    const period = Math.min(...intervals);
-    const busy = median(work);
-    screen.measured = { work: busy, period, scale: screen.renderScale() };
-    work.length = 0;
-    intervals.length = 0;
-    if (busy > BUSY * period && screen.renderScale() > MIN_SCALE) {
+    if (gaps.length < WINDOW) return;
+    const frame = median(gaps);
+    gaps.length = 0;
+    screen.measured = { frame, period, scale: screen.renderScale() };
+    // The frames just after a change pay for the new canvas.
+    if (settling) {
+      settling = false;
+      return;
+    }
+    // Twice running: one page's pictures loading is not a slow screen.
+    slowWindows = frame > SLOW * period ? slowWindows + 1 : 0;
+    if (slowWindows >= 2 && screen.renderScale() > MIN_SCALE) {
       scale = Math.max(MIN_SCALE, screen.renderScale() * 0.75);
+      slowWindows = 0;
+      settling = true;
       // SDL reads the ratio again on a resize, and sizes the canvas to it.
       window.dispatchEvent(new Event("resize"));
     }

@@ -44,8 +44,8 @@ TEST(DemoShapes, PhoneAndLandscapeWindowsAreFilledInBothLanguages) {
         testing::TempDir data;
         const std::filesystem::path shots = kept / (std::string(c.size) + "-" + c.locale);
         const testing::Finished run =
-            testing::RunGame(std::string("--window-size ") + c.size + " --locale " + c.locale + " --data-dir '" +
-                                 data.str() + "' --screenshot-dir '" + shots.string() + "'",
+            testing::RunGame(std::string("--window-size ") + c.size + " --locale " + c.locale +
+                                 " --data-dir '" + data.str() + "' --screenshot-dir '" + shots.string() + "'",
                              "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (const char* name : {"case-list", "win-view", "inventory", "menu"}) {

@@ -304,8 +304,11 @@ describe("the game in a browser", { concurrency: 4 }, () => {
   test("a phone whose frames run long draws fewer pixels", async () => {
     const browser = await Browser.launch();
     try {
-      const page = await browser.open(`${server.url}index.html`, PHONE);
-      await page.send("Emulation.setCPUThrottlingRate", { rate: 20 });
+      // The demo opens cases: the strip moves in every frame.
+      const page = await browser.open(`${server.url}index.html?script=tests/../scripts/demo.txt`, PHONE);
+      // A slow phone, once the game is playing.
+      await page.waitFor("typeof Module !== 'undefined' && Module.framesShown > 10");
+      await page.send("Emulation.setCPUThrottlingRate", { rate: 8 });
       await page.waitFor("typeof Module !== 'undefined' && Module.screen && Module.screen.renderScale() < 2", 90);
       const [scale, width] = await page.evaluate("[Module.screen.renderScale(), Module.canvas.width]");
       assert.equal(width, Math.round(390 * scale));

@@ -6,11 +6,10 @@
 // browser calls back at the display's own rate: no sleeping of ours would be seen.
 // The body is JavaScript, which the C++ formatter would break.
 // clang-format off
-// The page measures the game's work in each frame from it (web/screen.js).
+// The page judges its render scale by the frames' pace (web/screen.js).
 EM_ASYNC_JS(void, NextAnimationFrame, (), {
-    if (Module.screen) Module.screen.frameWorked(performance.now());
     const shown = await new Promise(resolve => requestAnimationFrame(resolve));
-    if (Module.screen) Module.screen.frameBegins(performance.now(), shown);
+    if (Module.screen) Module.screen.frameShown(shown);
     Module.framesShown++;
 });
 // clang-format on
