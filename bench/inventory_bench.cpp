@@ -16,7 +16,7 @@
 #include "discarding_log.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/pugi_xml.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
@@ -43,8 +43,8 @@ public:
         game.services = engine::MakeHeadlessServices({game.dataDir(), 1}, std::make_unique<DiscardingLog>());
         if (rows == Rows::Left) game.services.ledger = std::make_unique<NoLedger>();
         game.Start();
-        inventory = &game.world->AddComponent<Inventory>(game.Add("Camera"));
         game.Awaken();
+        inventory = &InventoryStore::Of(game.platform());
         XmlDocument document;
         document.root = document.Element("root");
         for (std::int64_t i = 0; i < entries; ++i) {
@@ -64,7 +64,7 @@ public:
     // As the game leaves the file: synced and renamed into place. Rewritten in place instead,
     // the disk would still be flushing it when the next change is timed, which no change in
     // play meets and no floor pays.
-    void Restore() { game.platform().files.WriteAllText(inventory->path, text); }
+    void Restore() { game.platform().files.WriteAllText(inventory->path(), text); }
 
     // Runs `change` once an iteration, on the same file each time.
     template <class F>
@@ -78,7 +78,7 @@ public:
     }
 
     testing::TestGame game;
-    Inventory* inventory = nullptr;
+    InventoryStore* inventory = nullptr;
     std::string text;
 };
 
@@ -146,7 +146,7 @@ void BM_HoldsChanged(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        WritePlain(bench.inventory->path, texts[next++ % 2]);
+        WritePlain(bench.inventory->path(), texts[next++ % 2]);
         state.ResumeTiming();
         benchmark::DoNotOptimize(bench.inventory->Holds(bench.Middle(state).idSaveItems));
     }
@@ -163,7 +163,7 @@ void BM_NextSaveId(benchmark::State& state) {
 // file, and one durable replacement of a file of that size.
 void BaselineChange(Bench& bench, engine::DiskFiles& files, const std::string& target) {
     pugi::xml_document doc;
-    doc.load_file(bench.inventory->path.c_str());
+    doc.load_file(bench.inventory->path().c_str());
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
     files.WriteAllText(target, out.str());
@@ -193,7 +193,7 @@ void BM_BaselineRead(benchmark::State& state) {
     Bench bench(state.range(0));
     for (auto _ : state) {
         pugi::xml_document doc;
-        doc.load_file(bench.inventory->path.c_str());
+        doc.load_file(bench.inventory->path().c_str());
         std::int64_t sum = 0;
         for (pugi::xml_node e : doc.child("root").children("InventoryDrop")) {
             sum += e.attribute("id").as_int() + e.attribute("idItems").as_int();

@@ -26,7 +26,10 @@ void BM_BalanceWithItsRow(benchmark::State& state) {
     for (auto _ : state) {
         LedgerWrite write;
         write.ints = {{"Coins", ++coins}};
-        write.rows = {{0, "sold", coins - 1, coins, {{0, 7}}, {}}};
+        write.rows = {{.action = StoredName(LedgerAction::Sold),
+                       .coinsBefore = coins - 1,
+                       .coinsAfter = coins,
+                       .spent = {{0, 7}}}};
         ledger.Write(write);
     }
 }
@@ -41,12 +44,17 @@ void BM_PaidAndSoldOpening(benchmark::State& state) {
     for (auto _ : state) {
         LedgerWrite pay;
         pay.ints = {{"Coins", coins - 800}};
-        pay.rows = {{0, "case bought", coins, coins - 800, {}, {}}};
-        pay.begin = PendingAction{0, "case returned", 800, {}, {}};
+        pay.rows = {{.action = StoredName(LedgerAction::CaseBought),
+                     .coinsBefore = coins,
+                     .coinsAfter = coins - 800}};
+        pay.begin = PendingAction{.action = StoredName(LedgerAction::CaseReturned), .coins = 800};
         const std::int64_t id = ledger.Write(pay);
         LedgerWrite sell;
         sell.ints = {{"Coins", coins}};
-        sell.rows = {{0, "sold", coins - 800, coins, {{0, 7}}, {}}};
+        sell.rows = {{.action = StoredName(LedgerAction::Sold),
+                      .coinsBefore = coins - 800,
+                      .coinsAfter = coins,
+                      .spent = {{0, 7}}}};
         sell.finish = id;
         ledger.Write(sell);
     }

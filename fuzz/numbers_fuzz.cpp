@@ -20,7 +20,7 @@
 #include "engine/world.h"
 #include "fuzz_support.h"
 #include "platform/files.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 
 namespace {
 
@@ -71,20 +71,19 @@ void CheckSeed(const std::string& text) {
     }
 }
 
-// A world holding only the inventory, on a data folder of its own.
+// A world holding only the inventory store, on a data folder of its own.
 struct InventoryWorld {
     lootline::engine::Registry registry;
     std::unique_ptr<lootline::engine::World> world;
-    lootline::Inventory* inventory = nullptr;
+    lootline::InventoryStore* inventory = nullptr;
 
     InventoryWorld() {
         lootline::RegisterAllComponents(registry);
         world = std::make_unique<lootline::engine::World>(
             registry,
             lootline::engine::MakeHeadlessServices({(lootline::fuzz::ScratchDir() / "numbers").string(), 1}));
-        auto& holder = world->AddRoot(std::make_unique<lootline::engine::Node>(*world, "Camera"));
-        inventory = &world->AddComponent<lootline::Inventory>(holder);
         world->Awaken();
+        inventory = &lootline::InventoryStore::Of(world->platform());
     }
 };
 
@@ -95,12 +94,12 @@ void CheckInventoryNumbers(const std::string& text) {
     written.root = written.Element("root");
     written.root.children.push_back(written.Element("InventoryDrop", {{"id", text}, {"idItems", "3"}}));
     // Written straight, without the game's syncs, which would cost a run most of its time.
-    std::ofstream(game.inventory->path, std::ios::binary | std::ios::trunc)
+    std::ofstream(game.inventory->path(), std::ios::binary | std::ios::trunc)
         << platform.xml.Serialize(written.root);
     // The number as the file gives it back, which the XML checks answer for.
     lootline::XmlDocument reread;
     try {
-        reread = platform.xml.Parse(platform.files.ReadAllText(game.inventory->path));
+        reread = platform.xml.Parse(platform.files.ReadAllText(game.inventory->path()));
     } catch (const lootline::XmlError&) {
         return;  // the XML target answers for what the writer prints
     }

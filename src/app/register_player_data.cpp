@@ -2,7 +2,6 @@
 #include "engine/registry.h"
 #include "player_data/child_destroy.h"
 #include "player_data/coins.h"
-#include "player_data/drop.h"
 #include "player_data/helper_items.h"
 #include "player_data/inv_activ.h"
 #include "player_data/inventory.h"
@@ -21,7 +20,6 @@ void RegisterPlayerData(engine::Registry& r) {
     r.Add<HelperItems>();
 
     r.Add<Inventory>();
-    r.Add<Drop>();
     r.Add<InvActiv>();
     r.Add<ChildDestroy>();
 }

@@ -2,6 +2,7 @@
 #include "engine/registry.h"
 #include "shell/achievements.h"
 #include "shell/advertising.h"
+#include "shell/drop_button.h"
 #include "shell/fps.h"
 #include "shell/load_app.h"
 #include "shell/menu.h"
@@ -39,6 +40,9 @@ void RegisterShell(engine::Registry& r) {
     r.Add<Notice>();
     r.Add<RestorePrompt>();
     r.Add<StatisticsPage>();
+
+    // The item buttons of every list: their taps reach the pages below.
+    r.Add<DropButton>();
 }
 
 }  // namespace lootline

@@ -21,6 +21,7 @@
 #include "engine/services/build_settings.h"
 #include "engine/services/data_dir.h"
 #include "engine/world.h"
+#include "game_common/counted_text.h"
 
 namespace lootline {
 namespace {
@@ -115,7 +116,7 @@ int Play(WindowRun& run, std::ostream& out, std::ostream& err) {
     const engine::ScriptOutcome outcome = engine::RunScript(*run.world, *run.host, *run.script);
     const auto& shots = run.host->screenshots();
     if (!shots.empty()) {
-        out << shots.size() << (shots.size() == 1 ? " screenshot" : " screenshots") << " saved in "
+        out << CountedText(shots.size(), "screenshot", "screenshots") << " saved in "
             << std::filesystem::path(shots.front()).parent_path().string() << ":";
         for (const std::string& shot : shots) out << " " << std::filesystem::path(shot).filename().string();
         out << "\n";

@@ -27,9 +27,9 @@ double DropStatistics::DrawnShare(std::size_t index) const {
 DropStatistics StatisticsOf(const std::vector<LedgerRow>& rows, const Items& catalogue) {
     DropStatistics s;
     s.balance.reserve(rows.size());
-    const auto dropped = [&](const LedgerRow& row, std::string minigame) {
+    const auto dropped = [&](const LedgerRow& row, std::optional<LedgerAction> minigame) {
         const std::int32_t idItems = row.granted.front().idItems;
-        s.lastDrops.push_back({row.time, idItems, row.subject, std::move(minigame)});
+        s.lastDrops.push_back({row.time, idItems, row.subject, minigame});
         if (!catalogue.Holds(idItems)) return;
         const std::int32_t price = catalogue.At(idItems).itemsPricent;
         if (!s.bestDrop || price > catalogue.At(*s.bestDrop).itemsPricent) s.bestDrop = idItems;
@@ -37,11 +37,12 @@ DropStatistics StatisticsOf(const std::vector<LedgerRow>& rows, const Items& cat
     // Gifts (the starting coins, adverts, promo codes) are neither spent nor won.
     for (const LedgerRow& row : rows) {
         s.balance.push_back(row.coinsAfter);
-        if (row.action == "case bought" || row.action == "case returned") s.spent -= Change(row);
-        if (row.action == "sold" || row.action == "spin won") s.won += Change(row);
-        if ((row.action == "contract" || row.action == "crafted") && !row.granted.empty())
-            dropped(row, row.action);
-        if (row.action != "item won" || row.granted.empty()) continue;
+        using enum LedgerAction;
+        const std::optional<LedgerAction> action = ActionNamed(row.action);
+        if (action == CaseBought || action == CaseReturned) s.spent -= Change(row);
+        if (action == Sold || action == SpinWon) s.won += Change(row);
+        if ((action == Contract || action == Crafted) && !row.granted.empty()) dropped(row, action);
+        if (action != ItemWon || row.granted.empty()) continue;
 
         const std::int32_t idItems = row.granted.front().idItems;
         ++s.openings;
@@ -49,7 +50,7 @@ DropStatistics StatisticsOf(const std::vector<LedgerRow>& rows, const Items& cat
                                   [&](const auto& c) { return c.first == row.subject; });
         if (place == s.perCase.end()) place = s.perCase.insert(s.perCase.end(), {row.subject, 0});
         ++place->second;
-        dropped(row, "");
+        dropped(row, std::nullopt);
         if (!catalogue.Holds(idItems)) continue;
         if (const std::optional<std::size_t> rarity = RarityOf(catalogue.At(idItems))) ++s.drawn[*rarity];
     }

@@ -21,8 +21,8 @@ struct DropStatistics {
         std::int64_t time = 0;  // seconds since 1970
         std::int32_t idItems = 0;
         std::string caseName;  // English; empty for rows written before rows named their case
-        // The ledger action of the mini-game that gave it ("contract", "crafted"); empty for a case.
-        std::string minigame = {};
+        // The ledger action of the mini-game that gave it (Contract, Crafted); none for a case.
+        std::optional<LedgerAction> minigame = {};
     };
 
     std::int32_t openings = 0;  // items won; a case whose price was returned is no opening

@@ -10,13 +10,14 @@
 #include "game_common/content_height.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/drop.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
 
@@ -46,7 +47,7 @@ void OpenCase::OnDisable() {
 }
 
 void OpenCase::simulateCases() {
-    Coins& coins = WellKnown<Coins>(platform(), "Camera");
+    Coins& coins = OnCamera<Coins>(platform());
     if (coins.CoinsLoad() < pricentCase) {
         Required(noBalans, "OpenCase.noBalans").SetActive(true);
         return;
@@ -65,11 +66,11 @@ void OpenCase::simulateCases() {
     const Items& catalogue = FindCatalogue(platform());
 
     // Paid and journalled together: a stop before the item is won returns the price.
-    LedgerRow bought = Coins::Row("case bought");
+    LedgerRow bought = Coins::Row(StoredName(LedgerAction::CaseBought));
     bought.subject = nameCase;
-    drawAction =
-        PendingActions(platform())
-            .Begin({0, "case returned", pricentCase, {}, {}}, -std::int64_t{pricentCase}, std::move(bought));
+    drawAction = PendingActions(platform())
+                     .Begin({.action = StoredName(LedgerAction::CaseReturned), .coins = pricentCase},
+                            -std::int64_t{pricentCase}, std::move(bought));
     open = true;
     strip.SetActive(true);
     opener.SetActive(false);
@@ -82,9 +83,11 @@ void OpenCase::Win(Object& y) {
     // tries again the next frame, and the draw is never shown won while the price would be
     // the thing returned.
     const std::int32_t idItems = ComponentOn<Drop>(y).idItems;
-    LedgerRow won = Coins::Row("item won", {}, {{0, idItems}});
+    LedgerRow won = Coins::Row(StoredName(LedgerAction::ItemWon), {}, {{0, idItems}});
     won.subject = nameCase;
-    PendingActions(platform()).Change({drawAction, "kept", 0, {}, {{0, idItems}}}, std::move(won));
+    PendingActions(platform())
+        .Change({.id = drawAction, .action = StoredName(LedgerAction::Kept), .grant = {{0, idItems}}},
+                std::move(won));
     winObject = y.ref();
     open = false;
     for (std::size_t i = 0; i < std::min(kViewsGivingWay, contentObj.size()); ++i) {
@@ -104,9 +107,10 @@ void OpenCase::SellEndSaveDrop(bool sellLeave) {
     if (const std::optional<PendingAction> draw = actions.Find(drawAction); draw && !draw->grant.empty()) {
         if (sellLeave && !KeepReachedTheFile(*draw)) {
             LedgerWrite sale;
-            sale.rows.push_back(Coins::Row("sold", {{0, draw->grant.front().idItems}}));
+            sale.rows.push_back(
+                Coins::Row(StoredName(LedgerAction::Sold), {{0, draw->grant.front().idItems}}));
             sale.finish = drawAction;
-            WellKnown<Coins>(platform(), "Camera").Commit(SalePrice(Won()), std::move(sale));
+            OnCamera<Coins>(platform()).Commit(SalePrice(Won()), std::move(sale));
         } else {
             actions.Finish(drawAction);
         }
@@ -161,7 +165,7 @@ std::string OpenCase::EmptyPools() {
 
 bool OpenCase::KeepReachedTheFile(const PendingAction& draw) {
     const bool tried = !draw.grant.empty() && draw.grant.front().idSaveItems != 0;
-    return tried && WellKnown<Inventory>(platform(), "Camera").Holds(draw.grant.front().idSaveItems);
+    return tried && InventoryStore::Of(platform()).Holds(draw.grant.front().idSaveItems);
 }
 
 Object& OpenCase::Won() { return Required(winObject, "OpenCase.winObject"); }

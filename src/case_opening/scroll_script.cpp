@@ -1,5 +1,6 @@
 #include "case_opening/scroll_script.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "case_opening/open_case.h"
@@ -7,6 +8,7 @@
 #include "game_common/experience.h"
 #include "game_common/money.h"
 #include "game_common/move_towards.h"
+#include "game_common/palette.h"
 #include "game_common/scene_lookup.h"
 #include "platform/frame_time.h"
 #include "platform/physics.h"
@@ -30,22 +32,11 @@ constexpr float kCreepSpeed = -5;
 
 enum Clip : std::size_t { kTick = 0, kStop = 1, kRareStop = 2 };
 
-struct PointerColour {
-    std::string_view rarity;
-    Color colour;
-};
-
-constexpr PointerColour kPointerColours[] = {
-    {"Blue", {0, 0, 1, 1}},   {"VioletBlue", {0.8f, 0, 1, 1}},  // hue 0.8 at full saturation and value
-    {"Purple", {1, 0, 1, 1}}, {"Red", {1, 0, 0, 1}},           {"Amber", {1, 235.0f / 255, 4.0f / 255, 1}},
-};
-
-// None for a rarity outside the table: the pointer keeps its colour.
-const Color* PointerColourOf(std::string_view rarity) {
-    for (const PointerColour& entry : kPointerColours) {
-        if (entry.rarity == rarity) return &entry.colour;
-    }
-    return nullptr;
+// None for a rarity outside the five: the pointer keeps its colour.
+const Color* PointerColorOf(ItemsParanetrs::ComponentType rarity) {
+    // The rarities count from 1, the most common, in the table's order.
+    const auto index = static_cast<std::int32_t>(rarity) - 1;
+    return index >= 0 && index < std::ssize(kRarityColors) ? &kRarityColors[index] : nullptr;
 }
 
 bool RareTag(const std::string& tag) { return tag == "Red" || tag == "Yellow"; }
@@ -112,8 +103,8 @@ void ScrollScript::Stop(OpenCase& draw, Object& item) {
 void ScrollScript::Tick(const Object& item) {
     Play(kTick);
     const ItemsParanetrs& entry = FindCatalogue(platform()).At(ComponentOn<Drop>(item).idItems);
-    if (const Color* colour = PointerColourOf(RarityName(entry.color))) {
-        for (std::size_t i = 0; i < 2; ++i) Required(arrow.at(i), "ScrollScript.arrow").color = *colour;
+    if (const Color* color = PointerColorOf(entry.color)) {
+        for (std::size_t i = 0; i < 2; ++i) Required(arrow.at(i), "ScrollScript.arrow").color = *color;
     }
     Index = item.name();
     wasPlayed = true;

@@ -65,7 +65,8 @@ World::World(const Registry& registry, Services services)
                 *services_.language,
                 *services_.textCase,
                 *services_.ads,
-                *services_.urls} {
+                *services_.urls,
+                stores_} {
     services_.physics->Attach(*this);
     services_.ads->Attach(*this);
     services_.urls->Attach(*this);

@@ -13,6 +13,7 @@
 #include "engine/services.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "platform/stores.h"
 #include "platform/types.h"
 
 namespace lootline::engine {
@@ -83,6 +84,7 @@ private:
 
     const Registry& registry_;
     Services services_;
+    Stores stores_;  // after the tree has gone, before the services
     Platform platform_;
     InternedStrings interned_;  // outlives the tree
     std::vector<const std::string*> tags_{&Intern({})};

@@ -1,12 +1,13 @@
 #include "minigames/choice_drop.h"
 
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/platform.h"
 #include "player_data/inventory_list.h"
 
 namespace lootline {
 
-void ChoiceDrop::Awake() { rouletteScript = RefOf(WellKnown<Roulette>(platform(), kRoulettePage)); }
+void ChoiceDrop::Awake() { rouletteScript = RefOf(OnRoulettePage<Roulette>(platform())); }
 
 void ChoiceDrop::OnEnable() { Required(rouletteScript, "ChoiceDrop.rouletteScript").LoadInventory(); }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game_common/language_rule.h"
-#include "game_common/owned_items.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
 #include "minigames/contract_odds.h"
@@ -11,8 +10,9 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "player_data/drop.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data/items.h"
+#include "player_data/owned_items.h"
 #include "player_data/pending_actions.h"
 
 namespace lootline {
@@ -55,7 +55,7 @@ void Contracts::ContractsGo() {
         return;
     }
     // Looked up before anything is spent, so that a broken scene costs the player nothing.
-    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    InventoryStore& inventory = InventoryStore::Of(platform());
     const Items& catalogue = FindCatalogue(platform());
     Image& wonPicture = ComponentOn<Image>(
         ChildAt(Required(win.winDropPanel.at(0), "win.winDropPanel"), "Viewport/Content/Drop/Drop"));
@@ -71,7 +71,8 @@ void Contracts::ContractsGo() {
     // The marked items out and the drawn one in, as one journalled action with one write of
     // the file: a stop at any point finishes the trade at the next start.
     PendingActions actions(platform());
-    actions.Finish(actions.Begin({0, "contract", 0, std::move(spent), {{0, won}}}));
+    actions.Finish(actions.Begin(
+        {.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}}));
     TrueEndFalseWinPanel(true);
     wonPicture.sprite = catalogue.At(won).items;
 }
@@ -93,7 +94,8 @@ void Contracts::ShowError(std::string_view message) {
     panel.SetActive(true);
 }
 
-bool Contracts::MarksSpendable(Inventory& inventory, const Items& catalogue, std::vector<LedgerItem>& spent) {
+bool Contracts::MarksSpendable(InventoryStore& inventory, const Items& catalogue,
+                               std::vector<LedgerItem>& spent) {
     const Object& list = Required(contentPanel, "contentPanel");
     std::int64_t marked = 0;
     std::vector<std::int32_t> ids;

@@ -11,7 +11,7 @@
 
 namespace lootline {
 
-class Inventory;
+class InventoryStore;
 class Items;
 
 // The contract page: three or more marked items are traded for one catalogue item priced
@@ -59,7 +59,7 @@ private:
     // Fills `spent` with the items of the marked buttons, in list order. They may be spent
     // when they agree with the count and the amount and are all still in the inventory file;
     // otherwise the error panel says so and the log says why.
-    bool MarksSpendable(Inventory& inventory, const Items& catalogue, std::vector<LedgerItem>& spent);
+    bool MarksSpendable(InventoryStore& inventory, const Items& catalogue, std::vector<LedgerItem>& spent);
     // Appends to the candidates every catalogue item priced in the window of the side drawn.
     // With none, the error panel says so and the log names the amount and the side.
     bool CollectCandidates(const Items& catalogue, bool dearer);

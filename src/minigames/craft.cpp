@@ -4,6 +4,7 @@
 
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "minigames/systems_craft.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
@@ -22,8 +23,8 @@ void Craft::OnEnable() {
 void Craft::Gocrafting() {
     ComponentOn<Image>(ChildAt(Required(panelCrafting, "panelCrafting"), "Items/ItemsImage")).sprite =
         FindCatalogue(platform()).At(itemsIdCrafting).items;
-    WellKnown<SystemsCraft>(platform(), "Canvas/Center/MiniGamesCraft").idItemsCraft = itemsIdCrafting;
-    WellKnown<AudioSource>(platform(), "CategoriesSystems").Play();
+    OnCraftPage<SystemsCraft>(platform()).idItemsCraft = itemsIdCrafting;
+    OnCategoriesSystems<AudioSource>(platform()).Play();
 }
 
 }  // namespace lootline

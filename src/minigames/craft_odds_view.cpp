@@ -6,6 +6,7 @@
 #include "game_common/language_rule.h"
 #include "game_common/percent_text.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "minigames/craft_chance.h"
 #include "minigames/systems_craft.h"
 #include "platform/platform.h"
@@ -18,7 +19,7 @@ namespace lootline {
 void CraftOddsView::OnEnable() { shown_.reset(); }
 
 void CraftOddsView::Update() {
-    const SystemsCraft& crafting = WellKnown<SystemsCraft>(platform(), "Canvas/Center/MiniGamesCraft");
+    const SystemsCraft& crafting = OnCraftPage<SystemsCraft>(platform());
     const Items& catalogue = FindCatalogue(platform());
     Shown now{crafting.Chance(), 0, 0};
     for (std::size_t i = 0; i < SystemsCraft::kSlots; ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "minigames/systems_craft.h"
 #include "player_data/drop.h"
 #include "player_data/items.h"
@@ -16,7 +17,7 @@ constexpr Color kEmpty{1, 1, 1, 0};
 }  // namespace
 
 void CraftSlots::Update() {
-    const SystemsCraft& crafting = WellKnown<SystemsCraft>(platform(), "Canvas/Center/MiniGamesCraft");
+    const SystemsCraft& crafting = OnCraftPage<SystemsCraft>(platform());
     const Items& catalogue = FindCatalogue(platform());
     for (std::size_t i = 0; i < std::min(slots.size(), SystemsCraft::kSlots); ++i) {
         Image& image = Required(slots[i], "slots");

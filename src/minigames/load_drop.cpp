@@ -1,7 +1,6 @@
 #include "minigames/load_drop.h"
 
 #include "game_common/scene_lookup.h"
-#include "player_data/inventory.h"
 #include "player_data/inventory_list.h"
 
 namespace lootline {
@@ -9,8 +8,7 @@ namespace lootline {
 void LoadDrop::OnEnable() { LoadInventory(); }
 
 void LoadDrop::LoadInventory() {
-    BuildInventoryList(platform(), WellKnown<Inventory>(platform(), "Camera"),
-                       Required(bttnCrafting, "bttnCrafting"), gameObject());
+    BuildInventoryList(platform(), Required(bttnCrafting, "bttnCrafting"), gameObject());
 }
 
 }  // namespace lootline

@@ -6,14 +6,12 @@
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "player_data/drop.h"
-#include "player_data/inventory.h"
 #include "player_data/inventory_list.h"
 
 namespace lootline {
 
 void Roulette::LoadInventory() {
-    BuildInventoryList(platform(), WellKnown<Inventory>(platform(), "Camera"),
-                       Required(bttnRoulette, "Roulette.bttnRoulette"),
+    BuildInventoryList(platform(), Required(bttnRoulette, "Roulette.bttnRoulette"),
                        Required(conteinerDrop, "Roulette.conteinerDrop"));
 }
 

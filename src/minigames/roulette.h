@@ -7,9 +7,6 @@
 
 namespace lootline {
 
-// Where every part of the roulette finds the page.
-inline constexpr std::string_view kRoulettePage = "Canvas/Center/MiniGamesRoulette";
-
 // The roulette page: the bet of one owned item on one colour. The bet page "Choice" picks
 // both, the wheel page "Roulette" spins them, the panel "Error" tells what is missing.
 class Roulette : public Component {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game_common/experience.h"
-#include "game_common/owned_items.h"
 #include "game_common/scene_lookup.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
+#include "player_data/owned_items.h"
 #include "player_data/pending_actions.h"
 
 namespace lootline {
@@ -25,7 +25,7 @@ void RouletteTwich::Twich() {
     // The item goes first, and only if it is still owned: a bet item sold, traded or spent
     // since the bet was made (or by an action a failed write left half done) must not buy a
     // spin.
-    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    InventoryStore& inventory = InventoryStore::Of(platform());
     PendingActions actions(platform());
     const std::int32_t spent[] = {bet.idSaveItems};
     actions.FinishSpending(spent);
@@ -37,8 +37,9 @@ void RouletteTwich::Twich() {
     }
     // The wheel's result is not known until it settles, so until then a stop gives the stake
     // back, as a new entry: its own save id is spent by the bet.
-    const std::int64_t stake =
-        actions.Begin({0, "bet returned", 0, {{bet.idSaveItems, bet.idItems}}, {{0, bet.idItems}}});
+    const std::int64_t stake = actions.Begin({.action = StoredName(LedgerAction::BetReturned),
+                                              .spend = {{bet.idSaveItems, bet.idItems}},
+                                              .grant = {{0, bet.idItems}}});
     actions.TakeOut(stake);
 
     wheel.Spin(color, bet.idItems, stake);

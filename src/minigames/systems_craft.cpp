@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game_common/language_rule.h"
-#include "game_common/owned_items.h"
+#include "game_common/palette.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/selection_marker.h"
 #include "minigames/craft_chance.h"
@@ -11,15 +11,13 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "player_data/drop.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data/items.h"
+#include "player_data/owned_items.h"
 #include "player_data/pending_actions.h"
 
 namespace lootline {
 namespace {
-
-constexpr Color kFailureColor{1, 0, 0, 1};
-constexpr Color kSuccessColor{0, 1, 0, 1};
 
 // The error panel's messages: fewer than five items, and an item in a slot no longer owned.
 constexpr std::string_view kTooFewMessage = "TextEror1";
@@ -77,7 +75,7 @@ void SystemsCraft::Crafting() {
     Object& result = ChildAt(page, "PanelCraftingResult");
     Image& picture = ComponentOn<Image>(ChildAt(result, "WinDrop/Viewport/Content/Drop/Drop"));
     Text& message = ComponentOn<Text>(ChildAt(result, "Items/PricentText"));
-    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    InventoryStore& inventory = InventoryStore::Of(platform());
     const Items& catalogue = FindCatalogue(platform());
     std::array<const Drop*, kSlots> slots{};
     std::array<std::int32_t, kSlots> spent{};
@@ -88,7 +86,7 @@ void SystemsCraft::Crafting() {
     // A failure gives one slot's item back by leaving it where it is, with its save id.
     const std::size_t kept =
         success ? kSlots : static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices));
-    PendingAction plan{0, success ? "crafted" : "craft failed", 0, {}, {}};
+    PendingAction plan{.action = StoredName(success ? LedgerAction::Crafted : LedgerAction::CraftFailed)};
     for (std::size_t i = 0; i < kSlots; ++i) {
         if (i != kept) plan.spend.push_back({spent[i], slots[i]->idItems});
     }
@@ -105,7 +103,7 @@ void SystemsCraft::Crafting() {
     result.SetActive(true);
 }
 
-bool SystemsCraft::SlotsSpendable(Inventory& inventory, std::array<const Drop*, kSlots>& slots,
+bool SystemsCraft::SlotsSpendable(InventoryStore& inventory, std::array<const Drop*, kSlots>& slots,
                                   std::array<std::int32_t, kSlots>& spent) {
     for (std::size_t i = 0; i < kSlots; ++i) {
         if (!dropCraft[i]) {

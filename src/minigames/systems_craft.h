@@ -12,7 +12,7 @@
 namespace lootline {
 
 class Drop;
-class Inventory;
+class InventoryStore;
 
 // The crafting page: five items from the crafting list go into five slots, and a craft turns
 // them into the chosen target with the shown chance, or gives one of them back. Its children
@@ -56,7 +56,7 @@ private:
     // Fills `slots` with the Drop of each slot's button and `spent` with its save id. They may
     // be spent when every slot still holds its button and every item is still in the inventory
     // file; otherwise the error panel says so and the log says why.
-    bool SlotsSpendable(Inventory& inventory, std::array<const Drop*, kSlots>& slots,
+    bool SlotsSpendable(InventoryStore& inventory, std::array<const Drop*, kSlots>& slots,
                         std::array<std::int32_t, kSlots>& spent);
     // Shows the error panel with only the message child `message` ("Panel/...") on.
     void ShowError(std::string_view message);

@@ -3,6 +3,7 @@
 #include "game_common/language_rule.h"
 #include "game_common/money.h"
 #include "game_common/move_towards.h"
+#include "game_common/palette.h"
 #include "game_common/scene_lookup.h"
 #include "minigames/roulette_twich.h"
 #include "minigames/wheel_odds.h"
@@ -14,13 +15,6 @@
 #include "player_data/pending_actions.h"
 
 namespace lootline {
-namespace {
-
-constexpr Color kLossColour{1, 0, 0, 1};
-constexpr Color kWinColour{0, 1, 0, 1};
-
-}  // namespace
-
 void Twich::Spin(std::string color, std::int32_t idItems, std::int64_t action) {
     stakeColor = std::move(color);
     stakeIdItems = idItems;
@@ -76,7 +70,7 @@ void Twich::Pay(bool won, std::int32_t amount) {
         return;
     }
     // From here a stop finishes the spin as it settled.
-    stake->action = won ? "spin won" : "spin lost";
+    stake->action = StoredName(won ? LedgerAction::SpinWon : LedgerAction::SpinLost);
     stake->coins = amount;
     stake->grant.clear();
     actions.Change(*stake);
@@ -100,7 +94,7 @@ void Twich::ShowLoss() {
     Text& headline = Required(WinEndLose.at(0), "Twich.WinEndLose[0]");
     headline.gameObject().SetActive(true);
     headline.text = ByLanguage(platform().prefs, "вы проиграли", "you lost");
-    headline.color = kLossColour;
+    headline.color = kFailureColor;
 }
 
 void Twich::ShowWin(std::int32_t amount) {
@@ -112,8 +106,8 @@ void Twich::ShowWin(std::int32_t amount) {
     headline.text = russian ? "вы выиграли" : "you win";
     // The Cyrillic er, without a full stop, in both languages.
     credit.text = (russian ? "вам зачислено " : "you enrolled ") + std::to_string(amount) + " р";
-    headline.color = kWinColour;
-    credit.color = kWinColour;
+    headline.color = kSuccessColor;
+    credit.color = kSuccessColor;
 }
 
 }  // namespace lootline

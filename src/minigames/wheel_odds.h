@@ -51,19 +51,19 @@ inline double SpanAroundCentre(const std::vector<Vec2>& outline) {
     return (most - least) * 180 / std::numbers::pi;
 }
 
-// The part of the circle, from 0 to 1, that the sectors named `colour` cover.
-inline double ShareOf(const std::vector<WheelSector>& sectors, std::string_view colour) {
+// The part of the circle, from 0 to 1, that the sectors named `color` cover.
+inline double ShareOf(const std::vector<WheelSector>& sectors, std::string_view color) {
     double total = 0, own = 0;
     for (const WheelSector& s : sectors) {
         total += s.degrees;
-        if (s.name == colour) own += s.degrees;
+        if (s.name == color) own += s.degrees;
     }
     return total > 0 ? own / total : 0;
 }
 
-// What a stake on `colour` brings back on average, as a part of the stake: 0.99 is 99%.
-inline double ReturnOf(const std::vector<WheelSector>& sectors, std::string_view colour) {
-    return ShareOf(sectors, colour) * PayoutOf(colour);
+// What a stake on `color` brings back on average, as a part of the stake: 0.99 is 99%.
+inline double ReturnOf(const std::vector<WheelSector>& sectors, std::string_view color) {
+    return ShareOf(sectors, color) * PayoutOf(color);
 }
 
 }  // namespace lootline

@@ -1,12 +1,71 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace lootline {
+
+// What a ledger row or a pending action did. Players' ledgers keep each by its stored name, so
+// a stored name never changes: a new action takes a new name. Rows and pending actions hold the
+// stored name itself, so that one this game does not know (a later version's) is kept as it is.
+enum class LedgerAction : std::uint8_t {
+    StartingCoins,            // the starting balance of a fresh install
+    NegativeBalanceReplaced,  // a negative balance found at start, replaced by the starting one
+    OpeningBalance,           // the balance and items that a save had when its ledger began
+    CoinsAdded,               // an advert's reward, a promo code
+    CoinsTaken,
+    CaseBought,
+    CaseReturned,  // a case paid for and not drawn: its price comes back
+    ItemWon,
+    Kept,  // a won item put in the inventory
+    Sold,  // a won item sold at once, or an owned one sold from the inventory
+    Contract,
+    Crafted,
+    CraftFailed,
+    BetReturned,  // a roulette stake given back before its spin
+    SpinWon,
+    SpinLost,
+};
+
+// The stored names, in the order of LedgerAction.
+inline constexpr std::array<std::string_view, 16> kLedgerActionNames{
+    "starting coins",
+    "negative balance replaced",
+    "opening balance",
+    "coins added",
+    "coins taken",
+    "case bought",
+    "case returned",
+    "item won",
+    "kept",
+    "sold",
+    "contract",
+    "crafted",
+    "craft failed",
+    "bet returned",
+    "spin won",
+    "spin lost",
+};
+static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::SpinLost) + 1);
+
+// The name the ledger stores for the action.
+inline std::string StoredName(LedgerAction action) {
+    return std::string(kLedgerActionNames[static_cast<std::size_t>(action)]);
+}
+
+// The action that a stored name stands for; none for a name this game does not write.
+inline std::optional<LedgerAction> ActionNamed(std::string_view stored) {
+    for (std::size_t i = 0; i < kLedgerActionNames.size(); ++i) {
+        if (kLedgerActionNames[i] == stored) return static_cast<LedgerAction>(i);
+    }
+    return std::nullopt;
+}
 
 // An item that an action gives or takes. A won item that is sold at once was never in the
 // inventory and has no save id (0).
@@ -18,12 +77,12 @@ struct LedgerItem {
 
 // One change of the balance or the inventory, as the ledger keeps it for good.
 struct LedgerRow {
-    std::int64_t time = 0;  // seconds since 1970; the ledger sets it when the row is written
-    std::string action;     // "case bought", "item won", "kept", "sold", "coins added", ...
+    std::int64_t time = 0;    // seconds since 1970; the ledger sets it when the row is written
+    std::string action = {};  // the StoredName of a LedgerAction
     std::int32_t coinsBefore = 0;
     std::int32_t coinsAfter = 0;
-    std::vector<LedgerItem> spent;    // left the inventory (or, without a save id, were sold at once)
-    std::vector<LedgerItem> granted;  // joined the inventory (or, without a save id, were won)
+    std::vector<LedgerItem> spent = {};    // left the inventory (or, without a save id, were sold at once)
+    std::vector<LedgerItem> granted = {};  // joined the inventory (or, without a save id, were won)
     // What the action was about, where the coins and items do not say: the case a case was
     // bought from or an item won from, by its English name. Empty for the rest.
     std::string subject = {};
@@ -34,12 +93,12 @@ struct LedgerRow {
 // finishing it adds to the balance. It is written in the same transaction as the coins that
 // began it, so a stop at any moment leaves either nothing begun or this to finish.
 struct PendingAction {
-    std::int64_t id = 0;            // given by the ledger when the action is first written
-    std::string action;             // the ledger row's action when it is finished
-    std::int32_t coins = 0;         // added to the balance when it is finished; may be negative
-    std::vector<LedgerItem> spend;  // entries to take out of the inventory file, by save id
+    std::int64_t id = 0;                 // given by the ledger when the action is first written
+    std::string action = {};             // the StoredName of the ledger row's action when it is finished
+    std::int32_t coins = 0;              // added to the balance when it is finished; may be negative
+    std::vector<LedgerItem> spend = {};  // entries to take out of the inventory file, by save id
     // Entries to put in it; one without a save id gets the next one when it is finished.
-    std::vector<LedgerItem> grant;
+    std::vector<LedgerItem> grant = {};
     bool operator==(const PendingAction&) const = default;
 };
 

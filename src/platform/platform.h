@@ -12,6 +12,7 @@ class Physics;
 class PreferenceStore;
 class Random;
 class Scene;
+class Stores;
 class SystemLanguage;
 class TextCase;
 class UrlOpener;
@@ -33,6 +34,7 @@ struct Platform {
     TextCase& textCase;
     AdService& ads;
     UrlOpener& urls;
+    Stores& stores;
 };
 
 }  // namespace lootline

@@ -31,8 +31,10 @@ LedgerWrite Written(LedgerRow row) {
 }  // namespace
 
 void Coins::Start() {
-    if (!platform().prefs.HasKey("Coins")) CoinsSave(startCoins, Written(Row("starting coins")));
-    if (CoinsLoad() < 0) CoinsSave(startCoins, Written(Row("negative balance replaced")));
+    if (!platform().prefs.HasKey("Coins"))
+        CoinsSave(startCoins, Written(Row(StoredName(LedgerAction::StartingCoins))));
+    if (CoinsLoad() < 0)
+        CoinsSave(startCoins, Written(Row(StoredName(LedgerAction::NegativeBalanceReplaced))));
     ShowBalance();
 }
 
@@ -40,10 +42,12 @@ std::int32_t Coins::CoinsLoad() { return BalanceOf(platform().prefs.GetInt("Coin
 
 std::int32_t Coins::BalanceOf(std::int32_t stored) { return WrappingSubtract(stored, sum); }
 
-void Coins::AddCoins(std::int32_t amount) { Commit(amount, Written(Row("coins added"))); }
+void Coins::AddCoins(std::int32_t amount) {
+    Commit(amount, Written(Row(StoredName(LedgerAction::CoinsAdded))));
+}
 
 void Coins::SubtractionCoins(std::int32_t amount) {
-    Commit(-std::int64_t{amount}, Written(Row("coins taken")));
+    Commit(-std::int64_t{amount}, Written(Row(StoredName(LedgerAction::CoinsTaken))));
 }
 
 std::int64_t Coins::Commit(std::int64_t amount, LedgerWrite with) {

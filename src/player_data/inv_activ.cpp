@@ -1,10 +1,10 @@
 #include "player_data/inv_activ.h"
 
-#include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "player_data/inventory.h"
 
 namespace lootline {
 
-void InvActiv::OnEnable() { WellKnown<Inventory>(platform(), "Camera").LoadInventory(); }
+void InvActiv::OnEnable() { OnCamera<Inventory>(platform()).LoadInventory(); }
 
 }  // namespace lootline

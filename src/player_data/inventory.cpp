@@ -1,304 +1,34 @@
 #include "player_data/inventory.h"
 
-#include <algorithm>
-#include <charconv>
-#include <limits>
-#include <utility>
-#include <vector>
+#include <string>
 
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
-#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "platform/preferences.h"
 #include "platform/widgets.h"
-#include "player_data/coins.h"
 #include "player_data/drop.h"
-#include "player_data/inventory_backups.h"
-#include "player_data/inventory_entry.h"
 #include "player_data/inventory_list.h"
+#include "player_data/inventory_store.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
-#include "shell/notice.h"
-#include "shell/restore_prompt.h"
 
 namespace lootline {
-namespace {
 
-std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, const std::string& path) {
-    if (const std::optional<std::int32_t> value = EntryNumberOf(entry, attribute)) return *value;
-    const std::optional<std::string_view> text = entry.Attribute(attribute);
-    throw InventoryError(path + ": an entry's " + std::string(attribute) + " is " +
-                         (text ? "\"" + std::string(*text) + "\"" : std::string("missing")) +
-                         ", not a 32-bit integer");
-}
-
-XmlElement Entry(XmlDocument& document, const LedgerItem& item) {
-    return document.Element(kInventoryEntry, {{"id", std::to_string(item.idSaveItems)},
-                                              {"idItems", std::to_string(item.idItems)}});
-}
-
-// Sets a flag for as long as it lives, then puts it back as it was.
-class SetForTheScope {
-public:
-    explicit SetForTheScope(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
-    SetForTheScope(const SetForTheScope&) = delete;
-    SetForTheScope& operator=(const SetForTheScope&) = delete;
-    ~SetForTheScope() { flag_ = was_; }
-
-private:
-    bool& flag_;
-    bool was_;
-};
-
-// The entry's save id, or none when it has no readable one.
-std::optional<std::int32_t> SaveIdOf(const XmlElement& entry) {
-    if (!IsInventoryEntry(entry)) return std::nullopt;
-    return EntryNumberOf(entry, "id");
-}
-
-// The entry's item index, or 0 when it has no readable one (a ledger row names it only).
-std::int32_t IdItemsOf(const XmlElement& entry) {
-    const std::optional<std::string_view> text = entry.Attribute("idItems");
-    std::int32_t value = 0;
-    if (text) std::from_chars(text->data(), text->data() + text->size(), value);
-    return value;
-}
-
-}  // namespace
-
-void Inventory::Awake() {
-    path = platform().files.PersistentDataPath() + "/Date.xml";
-    if (!platform().prefs.HasKey("id")) platform().prefs.SetInt("id", 1);
-}
+void Inventory::Awake() { InventoryStore::Of(platform()); }
 
 void Inventory::Start() {
-    OpenTheLedger();
+    InventoryStore& store = InventoryStore::Of(platform());
+    store.OpenTheLedger();
     PendingActions(platform()).FinishLeftovers();
     // An unreadable file is said so at once, not first when the player looks for an item.
     try {
-        Load();
+        store.Load();
     } catch (const InventoryError&) {}
 }
 
-void Inventory::Load() {
-    Files& files = platform().files;
-    readWhole = false;
-    if (!files.Exists(path)) return;
-    // Whatever the parse gives, the kept root is replaced, and with it what was taken out of it.
-    takenOut_.clear();
-    XmlDocument document;
-    std::string text;
-    try {
-        text = files.ReadAllText(path);
-        // The same text reads as the same root, which is kept already: a sale looks at the file
-        // three times over, and only the first look needs to read it.
-        if (readFrom_ && *readFrom_ == text) {
-            readWhole = true;
-            return;
-        }
-        readFrom_.reset();
-        document = platform().xml.Parse(text);
-    } catch (const std::runtime_error& e) {
-        // Forgetting the earlier root means no later write-back can put it over a file that
-        // the player may still get repaired.
-        globalRoot.reset();
-        readFrom_.reset();
-        platform().log.Error("inventory file '" + path +
-                             "' cannot be read; it is left as it is: " + e.what());
-        SayUnreadable(e.what());
-        throw InventoryError(path + ": " + e.what());
-    }
-    readWhole = EntriesIfWhole(document.root).has_value();
-    if (!readWhole) SayUnreadable("");
-    if (document.root.name == "root") {
-        globalRoot = std::move(document);
-    } else {
-        globalRoot.reset();
-    }
-    // Only a file read whole is taken again unread, so that a damaged one is offered for repair
-    // at every look, as before.
-    if (readWhole) readFrom_ = std::move(text);
-}
-
-void Inventory::SayUnreadable(const std::string& reason) {
-    const InventoryBackups backups(platform().files, platform().xml, path);
-    if (RestorePrompt::Offer(platform(), backups.NewestGood())) return;
-    // A file that parses and holds a damaged entry still shows the entries before it.
-    if (reason.empty()) return;
-    Notice::Post(platform(),
-                 "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
-                 "сохранён без изменений: " +
-                     path + ". Монеты в сохранности.",
-                 "Your inventory file cannot be read, so your items are not shown and no new ones are "
-                 "kept. It is kept unchanged at " +
-                     path + ". Your coins are safe.");
-}
-
-void Inventory::Replace(const std::string& text) {
-    readFrom_.reset();
-    Files& files = platform().files;
-    files.WriteAllTextKeepingVersions(path, text, readWhole ? InventoryBackups::kVersions : 0);
-}
-
-void Inventory::SaveInventory(InventoryDrop drop) {
-    const bool exists = platform().files.Exists(path);
-    if (exists) Load();
-    const LedgerItem added{drop.id, drop.idItems};
-    Append(exists, {added});
-    if (!journalled_) Record("item put in", {}, {added});
-}
-
-void Inventory::Append(bool afterKept, const std::vector<LedgerItem>& entries) {
-    // The new root is made of the kept root's own entries, not copies of their text, so
-    // `kept` must stay as it is until the file is written.
-    const XmlDocument* kept = afterKept ? &Kept() : nullptr;
-    XmlDocument appended;
-    XmlElement& root = appended.root = appended.Element("root");
-    if (kept) {
-        root.children.reserve(kept->root.children.size() + entries.size());
-        for (const XmlElement& entry : kept->root.children) {
-            if (IsInventoryEntry(entry)) root.children.push_back(entry);
-        }
-    }
-    for (const LedgerItem& entry : entries) root.children.push_back(Entry(appended, entry));
-    const std::string text = platform().xml.Serialize(root);
-    platform().log.Info(text);
-    Replace(text);
-}
-
-void Inventory::CraftingDropDellit(std::int32_t idSaveItems) {
-    Load();
-    RemoveEntry(idSaveItems);
-    WriteBack();
-}
-
-InventoryDrop Inventory::NewInventoryEntry(std::int32_t idItems) {
-    const std::int32_t id = NextSaveId();
-    platform().prefs.SetInt("id", id);
-    return {id, idItems};
-}
-
-std::int32_t Inventory::NextSaveId() {
-    std::int32_t last = platform().prefs.GetInt("id");
-    if (platform().files.Exists(path)) {
-        Load();
-        if (globalRoot) {
-            for (const XmlElement& entry : globalRoot->root.children)
-                last = std::max(last, SaveIdOf(entry).value_or(last));
-        }
-    }
-    if (last == std::numeric_limits<std::int32_t>::max())
-        throw InventoryError(path + ": every 32-bit save id has been issued");
-    return last + 1;
-}
-
-void Inventory::OpenTheLedger() {
-    Ledger& ledger = platform().ledger;
-    if (ledger.RowCount() != 0 || !platform().prefs.HasKey("Coins")) return;
-    LedgerRow opening;
-    opening.action = "opening balance";
-    opening.coinsAfter = WellKnown<Coins>(platform(), "Camera").CoinsLoad();
-    try {
-        ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
-            opening.granted.push_back({idSaveItems, idItems});
-        });
-    } catch (const InventoryError&) {
-        // What can be read is counted; the rest stays in the file for the player to get back.
-    }
-    ledger.Write({{}, {opening}, {}, 0});
-}
-
-bool Inventory::Holds(std::int32_t idSaveItems) {
-    if (!platform().files.Exists(path)) return false;
-    Load();
-    return KeptHolds(idSaveItems);
-}
-
-bool Inventory::KeptHolds(std::int32_t idSaveItems) const {
-    if (!globalRoot) return false;
-    const std::vector<XmlElement>& entries = globalRoot->root.children;
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const XmlElement& entry) { return SaveIdOf(entry) == idSaveItems; });
-}
-
-void Inventory::Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant) {
-    const SetForTheScope journalled(journalled_);
-    // One reading of the file answers every question below, and the change is made to it.
-    const bool exists = platform().files.Exists(path);
-    if (exists) Load();
-    const auto holds = [&](const LedgerItem& item) {
-        return exists && item.idSaveItems != 0 && KeptHolds(item.idSaveItems);
-    };
-    std::vector<LedgerItem> missing;
-    for (const LedgerItem& g : grant) {
-        if (g.idSaveItems != 0 && !holds(g)) missing.push_back(g);
-    }
-    if (std::none_of(spend.begin(), spend.end(), holds)) {
-        // Only additions: an append, as keeping an item has always been.
-        if (!missing.empty()) Append(exists, missing);
-        return;
-    }
-    for (const LedgerItem& s : spend) {
-        if (s.idSaveItems != 0) RemoveEntry(s.idSaveItems);
-    }
-    XmlDocument& kept = Kept();
-    if (!missing.empty()) readFrom_.reset();
-    for (const LedgerItem& g : missing) kept.root.children.push_back(Entry(kept, g));
-    WriteBack();
-}
-
-bool Inventory::RemoveEntry(std::int32_t idSaveItems) {
-    auto& entries = Kept().root.children;
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (IsInventoryEntry(*entry) && EntryNumber(*entry, "id", path) == idSaveItems) {
-            takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
-            entries.erase(entry);
-            readFrom_.reset();
-            return true;
-        }
-    }
-    return false;
-}
-
-void Inventory::WriteBack() {
-    Replace(platform().xml.Serialize(Kept().root));
-    if (!journalled_ && !takenOut_.empty()) Record("item taken out", takenOut_, {});
-    takenOut_.clear();
-}
-
-void Inventory::Record(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted) {
-    PreferenceStore& prefs = platform().prefs;
-    const std::int32_t coins = prefs.HasKey("Coins") ? Coins::BalanceOf(prefs.GetInt("Coins")) : 0;
-    try {
-        platform().ledger.Write(
-            {{}, {{0, std::move(action), coins, coins, std::move(spent), std::move(granted)}}, {}, 0});
-    } catch (const std::runtime_error& e) {
-        // The file has changed already; failing now would only invite the change a second time.
-        platform().log.Error("the ledger cannot record a change of the inventory file: " +
-                             std::string(e.what()));
-    }
-}
-
-void Inventory::ScanEntries(
-    const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit) {
-    Load();
-    if (!globalRoot) return;
-    for (const XmlElement& entry : globalRoot->root.children) {
-        if (IsInventoryEntry(entry))
-            visit(EntryNumber(entry, "id", path), EntryNumber(entry, "idItems", path));
-    }
-}
-
-XmlDocument& Inventory::Kept() {
-    if (!globalRoot) throw InventoryError(path + ": no inventory root was loaded in this run");
-    return *globalRoot;
-}
-
 void Inventory::LoadInventory() {
-    BuildInventoryList(platform(), *this, Required(bttnInv, "bttnInv"),
-                       Required(conteinerDrop, "conteinerDrop"),
+    BuildInventoryList(platform(), Required(bttnInv, "bttnInv"), Required(conteinerDrop, "conteinerDrop"),
                        [this](std::int32_t count) { platform().log.Info(std::to_string(count)); });
 }
 
@@ -313,7 +43,8 @@ void Inventory::WindowsSilling(Object* bttn) {
 }
 
 void Inventory::SellingDrop() {
-    Load();
+    InventoryStore& store = InventoryStore::Of(platform());
+    store.Load();
     Object& bttn = Required(sillingBttnDrop, "the item button on sale");
     const Drop& drop = ComponentOn<Drop>(bttn);
     // The price is known before anything changes, so that an item missing from the catalogue
@@ -322,13 +53,15 @@ void Inventory::SellingDrop() {
     PendingActions actions(platform());
     // A sale of this item that a failed write left half done is finished, not begun again.
     bool sold = actions.FinishSpending(drop.idSaveItems);
-    if (Holds(drop.idSaveItems)) {
+    if (store.Holds(drop.idSaveItems)) {
         // The file goes first, and the sale is journalled before it: a stop anywhere leaves
         // the item either owned and unpaid, or gone and paid at the next start.
-        actions.Finish(actions.Begin({0, "sold", price, {{drop.idSaveItems, drop.idItems}}, {}}));
+        actions.Finish(actions.Begin({.action = StoredName(LedgerAction::Sold),
+                                      .coins = price,
+                                      .spend = {{drop.idSaveItems, drop.idItems}}}));
         sold = true;
     } else {
-        WriteBack();
+        store.WriteBack();
     }
     if (sold) platform().scene.Destroy(bttn);
     Required(windowsSilling, "windowsSilling").SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/widgets.h"
 #include "player_data/drop.h"
+#include "player_data/inventory_store.h"
 #include "player_data/items.h"
 
 namespace lootline {
@@ -22,11 +23,11 @@ Text* PriceLabel(Object& button) {
 
 }  // namespace
 
-void BuildInventoryList(Platform& platform, Inventory& inventory, const Object& templ, Object& container,
+void BuildInventoryList(Platform& platform, const Object& templ, Object& container,
                         const std::function<void(std::int32_t count)>& grown) {
     std::int32_t count = 0;
     const Items& catalogue = FindCatalogue(platform);
-    inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
+    InventoryStore::Of(platform).ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
         // One item the catalogue no longer has (an older or a damaged save) must not hide all
         // the others: it is left out, and stays in the file as it is.
         if (!catalogue.Holds(idItems)) {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 
 namespace lootline {
 
@@ -22,6 +22,6 @@ const ItemsParanetrs& Items::At(std::int32_t idItems) const {
 
 void Items::BuildObject(std::int32_t x) { item.resize(item.size() + static_cast<std::size_t>(x)); }
 
-Items& FindCatalogue(Platform& platform) { return WellKnown<Items>(platform, "ItemsList"); }
+Items& FindCatalogue(Platform& platform) { return OnItemsList<Items>(platform); }
 
 }  // namespace lootline

@@ -8,11 +8,12 @@
 #include <unordered_set>
 #include <utility>
 
+#include "game_common/notice_board.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/log.h"
 #include "player_data/coins.h"
-#include "player_data/inventory.h"
-#include "shell/notice.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
@@ -31,28 +32,29 @@ std::string Amount(std::int32_t amount) {
 // What the notice says of an action finished at start, by its action; with `paid`, the coins
 // it paid follow.
 struct FinishedText {
-    std::string_view action, russian, english;
+    std::optional<LedgerAction> action;
+    std::string_view russian, english;
     bool paid;
 };
 
 constexpr FinishedText kFinished[] = {
-    {"case returned", "Ваш последний кейс возвращён", "Your last case was returned", true},
-    {"kept", "Предмет, выигранный в прошлый раз, добавлен в инвентарь",
+    {LedgerAction::CaseReturned, "Ваш последний кейс возвращён", "Your last case was returned", true},
+    {LedgerAction::Kept, "Предмет, выигранный в прошлый раз, добавлен в инвентарь",
      "The item you won last time was put in your inventory", false},
-    {"sold", "Ваша последняя продажа завершена", "Your last sale was finished", true},
-    {"contract", "Ваш последний контракт завершён: полученный предмет добавлен в инвентарь",
+    {LedgerAction::Sold, "Ваша последняя продажа завершена", "Your last sale was finished", true},
+    {LedgerAction::Contract, "Ваш последний контракт завершён: полученный предмет добавлен в инвентарь",
      "Your last contract was finished: the item it gave was put in your inventory", false},
-    {"crafted", "Ваш последний крафт завершён: созданный предмет добавлен в инвентарь",
+    {LedgerAction::Crafted, "Ваш последний крафт завершён: созданный предмет добавлен в инвентарь",
      "Your last craft was finished: the crafted item was put in your inventory", false},
-    {"craft failed", "Ваш последний крафт не удался: один из предметов остался в инвентаре",
+    {LedgerAction::CraftFailed, "Ваш последний крафт не удался: один из предметов остался в инвентаре",
      "Your last craft failed: one of its items was left in your inventory", false},
-    {"bet returned", "Ваша последняя ставка возвращена: предмет снова в инвентаре",
+    {LedgerAction::BetReturned, "Ваша последняя ставка возвращена: предмет снова в инвентаре",
      "Your last bet was returned: the item is back in your inventory", false},
-    {"spin won", "Ваша последняя ставка выиграла", "Your last bet won", true},
-    {"spin lost", "Ваша последняя ставка проиграла", "Your last bet lost", false},
+    {LedgerAction::SpinWon, "Ваша последняя ставка выиграла", "Your last bet won", true},
+    {LedgerAction::SpinLost, "Ваша последняя ставка проиграла", "Your last bet lost", false},
 };
 // Any other action, with its coins when it paid any.
-constexpr FinishedText kFinishedOther = {"", "Ваше последнее действие завершено",
+constexpr FinishedText kFinishedOther = {std::nullopt, "Ваше последнее действие завершено",
                                          "Your last action was finished", false};
 
 }  // namespace
@@ -62,7 +64,7 @@ std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow,
     plan.id = 0;
     LedgerWrite write = Writing(std::move(rowNow));
     write.begin = std::move(plan);
-    return WellKnown<Coins>(platform_, "Camera").Commit(amountNow, std::move(write));
+    return OnCamera<Coins>(platform_).Commit(amountNow, std::move(write));
 }
 
 void PendingActions::Change(const PendingAction& plan, std::optional<LedgerRow> row) {
@@ -71,7 +73,7 @@ void PendingActions::Change(const PendingAction& plan, std::optional<LedgerRow> 
         throw std::logic_error("there is no begun action to change into \"" + plan.action + "\"");
     LedgerWrite write = Writing(std::move(row));
     write.begin = plan;
-    WellKnown<Coins>(platform_, "Camera").Commit(0, std::move(write));
+    OnCamera<Coins>(platform_).Commit(0, std::move(write));
 }
 
 std::optional<PendingAction> PendingActions::Find(std::int64_t id) {
@@ -84,7 +86,7 @@ std::optional<PendingAction> PendingActions::Find(std::int64_t id) {
 void PendingActions::Finish(std::int64_t id) {
     std::optional<PendingAction> action = Find(id);
     if (!action) return;
-    Inventory& inventory = WellKnown<Inventory>(platform_, "Camera");
+    InventoryStore& inventory = InventoryStore::Of(platform_);
     // The save ids go into the journal before the file, so that a stop after the write finds
     // the same ids there and does not add the items again.
     if (std::any_of(action->grant.begin(), action->grant.end(),
@@ -102,12 +104,12 @@ void PendingActions::Finish(std::int64_t id) {
     inventory.Apply(action->spend, action->grant);
     LedgerWrite finish = Writing(Coins::Row(action->action, action->spend, action->grant));
     finish.finish = id;
-    WellKnown<Coins>(platform_, "Camera").Commit(action->coins, std::move(finish));
+    OnCamera<Coins>(platform_).Commit(action->coins, std::move(finish));
 }
 
 void PendingActions::TakeOut(std::int64_t id) {
     if (const std::optional<PendingAction> action = Find(id))
-        WellKnown<Inventory>(platform_, "Camera").Apply(action->spend, {});
+        InventoryStore::Of(platform_).Apply(action->spend, {});
 }
 
 bool PendingActions::FinishSpending(std::int32_t idSaveItems) {
@@ -132,23 +134,25 @@ void PendingActions::FinishLeftovers() {
             Finish(action.id);
             const auto [ru, en] = FinishedNotice(action);
             platform_.log.Info("finished at start: " + en);
-            Notice::Post(platform_, ru, en);
+            NoticeBoard::Post(platform_, ru, en);
         } catch (const std::exception& e) {
             platform_.log.Error(
                 "an action left unfinished (\"" + action.action +
                 "\") cannot be finished yet; it is kept and tried again at the next start: " + e.what());
-            Notice::Post(platform_,
-                         "Последнее действие не удалось завершить. Оно сохранено и будет завершено при "
-                         "следующем запуске.",
-                         "Your last action could not be finished yet. It is kept and will be finished at the "
-                         "next start.");
+            NoticeBoard::Post(
+                platform_,
+                "Последнее действие не удалось завершить. Оно сохранено и будет завершено при "
+                "следующем запуске.",
+                "Your last action could not be finished yet. It is kept and will be finished at the "
+                "next start.");
         }
     }
 }
 
 std::pair<std::string, std::string> PendingActions::FinishedNotice(const PendingAction& action) {
+    const std::optional<LedgerAction> named = ActionNamed(action.action);
     const auto found = std::find_if(std::begin(kFinished), std::end(kFinished),
-                                    [&](const FinishedText& f) { return f.action == action.action; });
+                                    [&](const FinishedText& f) { return named && f.action == named; });
     const FinishedText& text = found != std::end(kFinished) ? *found : kFinishedOther;
     const bool paid = found != std::end(kFinished) ? text.paid : action.coins != 0;
     const std::string end = paid ? ": " + Amount(action.coins) : ".";

@@ -1,18 +1,12 @@
 #include "shell/achievements.h"
 
+#include "game_common/palette.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
 
 namespace lootline {
-namespace {
-
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kGreen{0, 1, 0, 1};
-
-}  // namespace
-
 // The status texts are the same in every language. A counter never stored leaves the label
 // as the scene has it, whatever the goal.
 void Achievements::OnEnable() {
@@ -28,7 +22,7 @@ void Achievements::OnEnable() {
     }
     const bool earned = value >= achievementsNumbers;
     label->text = earned ? "Получено!" : "не полученно!";
-    label->color = earned ? kGreen : kRed;
+    label->color = earned ? kSuccessColor : kFailureColor;
 }
 
 }  // namespace lootline

@@ -1,6 +1,7 @@
 #include "shell/advertising.h"
 
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/url_opener.h"
@@ -74,7 +75,7 @@ void Advertising::HandleShowResult(ShowResult result) {
             break;
         case ShowResult::Finished:
             platform().log.Info("The ad was successfully shown.");
-            WellKnown<Coins>(platform(), "Camera").AddCoins(kRewardedCoins);
+            OnCamera<Coins>(platform()).AddCoins(kRewardedCoins);
             break;
     }
 }

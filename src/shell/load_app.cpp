@@ -4,6 +4,7 @@
 
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/audio.h"
 #include "platform/frame_time.h"
 #include "platform/log.h"
@@ -78,7 +79,7 @@ void LoadApp::ShowRandomTip(bool russian) {
 // A loader whose end sound is missing still goes: a silent end is better than a loading
 // screen that never leaves.
 void LoadApp::Finish() {
-    Object* settings = platform().scene.Find("Settings");
+    Object* settings = platform().scene.Find(well_known::kSettings);
     if (AudioSource* sound = settings ? settings->GetComponent<AudioSource>() : nullptr)
         sound->Play();
     else

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
-#include "platform/log.h"
 
 namespace lootline {
 
@@ -20,16 +18,6 @@ void Notice::Show(std::string_view message) {
         shown += message;
     }
     gameObject().SetActive(true);
-}
-
-void Notice::Post(Platform& platform, std::string_view russian, std::string_view english) {
-    Object* object = platform.scene.Find(kPath);
-    Notice* notice = object ? object->GetComponent<Notice>() : nullptr;
-    if (!notice) {
-        platform.log.Warning("no \"" + std::string(kPath) + "\" to show the player: " + std::string(english));
-        return;
-    }
-    notice->Show(ByLanguage(platform.prefs, russian, english));
 }
 
 }  // namespace lootline

@@ -2,6 +2,7 @@
 
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/text_case.h"
@@ -31,7 +32,7 @@ void Promokod::ActivationCodes() {
             Show(kSuccess, ByLanguage(prefs, "вы получили ", "you have received ") +
                                std::to_string(code.nagrada) + " р");
             prefs.SetString(entered, "true");
-            WellKnown<Coins>(platform(), "Camera").AddCoins(code.nagrada);
+            OnCamera<Coins>(platform()).AddCoins(code.nagrada);
             return;
         }
         if (i + 1 == promoCodes.size())

@@ -3,13 +3,14 @@
 #include <exception>
 #include <string>
 
+#include "game_common/counted_text.h"
 #include "game_common/language_rule.h"
+#include "game_common/notice_board.h"
 #include "game_common/scene_lookup.h"
 #include "platform/ledger.h"
 #include "platform/log.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data/pending_actions.h"
-#include "shell/notice.h"
 
 namespace lootline {
 namespace {
@@ -24,48 +25,44 @@ std::string ItemsRu(std::size_t n) {
     return std::to_string(n) + " " + word;
 }
 
-std::string ItemsEn(std::size_t n) { return std::to_string(n) + (n == 1 ? " item" : " items"); }
+std::string ItemsEn(std::size_t n) { return CountedText(n, "item", "items"); }
 
 std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 }  // namespace
 
-bool RestorePrompt::Offer(Platform& platform, const std::optional<InventoryBackups::Version>& version) {
-    Object* object = platform.scene.Find(kPath);
-    RestorePrompt* prompt = object ? object->GetComponent<RestorePrompt>() : nullptr;
-    if (!version || !prompt) return false;
-    Required(prompt->text, "RestorePrompt.text").text = ByLanguage(
-        platform.prefs,
-        "Файл инвентаря не читается. Сохранена его последняя исправная копия (" + ItemsRu(version->items) +
+void RestorePrompt::Show(const InventoryBackups::Version& version) {
+    Required(text, "RestorePrompt.text").text = ByLanguage(
+        platform().prefs,
+        "Файл инвентаря не читается. Сохранена его последняя исправная копия (" + ItemsRu(version.items) +
             "), а по записям ваших выигрышей и продаж её можно дополнить.\n\nПродолжить с неё? Нечитаемый "
             "файл сохранится под новым именем.",
-        "Your inventory file cannot be read. Its last good copy is kept (" + ItemsEn(version->items) +
+        "Your inventory file cannot be read. Its last good copy is kept (" + ItemsEn(version.items) +
             "), and the record of your drops and sales brings it up to date.\n\nGo on from it? The "
             "unreadable file is kept under a new name.");
-    object->SetActive(true);
-    return true;
+    gameObject().SetActive(true);
 }
 
 void RestorePrompt::Close() { gameObject().SetActive(false); }
 
 void RestorePrompt::Restore() {
-    Inventory& inventory = WellKnown<Inventory>(platform(), "Camera");
+    InventoryStore& inventory = InventoryStore::Of(platform());
     Close();
     try {
         const InventoryBackups::Restored restored =
-            InventoryBackups(platform().files, platform().xml, inventory.path)
+            InventoryBackups(platform().files, platform().xml, inventory.path())
                 .RestoreNewest(platform().ledger.Rows());
         platform().log.Info("inventory restored from '" + restored.from.path +
                             "'; the unreadable file is kept as '" + restored.keptAs + "'");
-        Notice::Post(platform(),
-                     "Инвентарь восстановлен из сохранённой копии: " + ItemsRu(restored.items) +
-                         ". Нечитаемый файл сохранён как " + FileName(restored.keptAs) + ".",
-                     "Your inventory was restored from its kept copy: " + ItemsEn(restored.items) +
-                         ". The unreadable file is kept as " + FileName(restored.keptAs) + ".");
+        NoticeBoard::Post(platform(),
+                          "Инвентарь восстановлен из сохранённой копии: " + ItemsRu(restored.items) +
+                              ". Нечитаемый файл сохранён как " + FileName(restored.keptAs) + ".",
+                          "Your inventory was restored from its kept copy: " + ItemsEn(restored.items) +
+                              ". The unreadable file is kept as " + FileName(restored.keptAs) + ".");
     } catch (const std::exception& e) {
         platform().log.Error("the inventory could not be restored: " + std::string(e.what()));
-        Notice::Post(platform(), "Инвентарь не удалось восстановить. Файлы оставлены как были.",
-                     "Your inventory could not be restored. The files are left as they were.");
+        NoticeBoard::Post(platform(), "Инвентарь не удалось восстановить. Файлы оставлены как были.",
+                          "Your inventory could not be restored. The files are left as they were.");
         return;
     }
     inventory.Load();

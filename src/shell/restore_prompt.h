@@ -1,19 +1,17 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
-#include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
-#include "player_data/inventory_backups.h"
+#include "player_data/restore_offer.h"
 
 namespace lootline {
 
 // The offer, on the well-known object "Canvas/RestorePrompt", to go on from the newest good
 // version of an inventory file that cannot be read. Its controls are bound to Restore and to
 // Close; closing changes nothing, and the offer comes again the next time the file is read.
-class RestorePrompt : public Component {
+class RestorePrompt : public Component, public RestoreOffer {
 public:
     static constexpr std::string_view kTypeName = "RestorePrompt";
     template <class D>
@@ -23,8 +21,6 @@ public:
             .Operation("Close", &RestorePrompt::Close);
     }
 
-    static constexpr std::string_view kPath = "Canvas/RestorePrompt";
-
     // The label that says what is wrong and what going on from the version means.
     ComponentRef<Text> text;
 
@@ -33,9 +29,7 @@ public:
     void Restore();
     void Close();
 
-    // Shows the offer of `version` in the player's language; false, showing nothing, when
-    // there is no version or the scene has no prompt.
-    static bool Offer(Platform& platform, const std::optional<InventoryBackups::Version>& version);
+    void Show(const InventoryBackups::Version& version) override;
 };
 
 }  // namespace lootline

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game_common/scene_lookup.h"
+#include "game_common/well_known.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -67,7 +68,7 @@ void SettingsGames::saveBG(std::int32_t bgId) {
 
 void SettingsGames::SaveAvatar(std::int32_t id) {
     platform().prefs.SetInt("Avatar", id);
-    WellKnown<ProfilEndGps>(platform(), "Camera").LoadAvatar();
+    OnCamera<ProfilEndGps>(platform()).LoadAvatar();
 }
 
 void SettingsGames::SaveLanguageGames(std::string language) {

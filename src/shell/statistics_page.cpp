@@ -47,8 +47,8 @@ std::vector<std::int32_t> Thinned(const std::vector<std::int32_t>& balance) {
 }
 
 // Where a list row's item came from when no case gave it.
-std::string MinigameTitle(const std::string& action, bool russian) {
-    if (action == "contract") return russian ? "Контракт" : "Contract";
+std::string MinigameTitle(LedgerAction action, bool russian) {
+    if (action == LedgerAction::Contract) return russian ? "Контракт" : "Contract";
     return russian ? "Крафт" : "Craft";
 }
 
@@ -166,7 +166,7 @@ void StatisticsPage::ShowDrops(const DropStatistics& s, bool russian) {
                 ComponentOn<Image>(ChildAt(row, "Rarity")).color = rarityColors[rarity];
         }
         ComponentOn<Text>(ChildAt(row, "Case")).text =
-            drop.minigame.empty() ? CaseTitle(drop.caseName, russian) : MinigameTitle(drop.minigame, russian);
+            drop.minigame ? MinigameTitle(*drop.minigame, russian) : CaseTitle(drop.caseName, russian);
         ComponentOn<Text>(ChildAt(row, "Time")).text = TimeText(drop.time, russian);
     }
     SetContentHeight(list, rowHeight * static_cast<float>(s.lastDrops.size()));

@@ -4,6 +4,7 @@
 
 #include "app/commands/audit_command.h"
 #include "support/run_game.h"
+#include "support/shipped_paths.h"
 #include "support/temp_dir.h"
 
 namespace lootline::testing {
@@ -97,9 +98,7 @@ TEST(Audit, APendingActionExplainsAWriteThatLandedBeforeTheStop) {
 TEST(Audit, TheCommandReadsADataFolderAndSaysWhatItFound) {
     TempDir dir;
     EXPECT_EQ(RunGame("audit --data-dir '" + dir.str() + "'").exitCode, 2);
-    ASSERT_EQ(RunGame("--headless --data-dir '" + dir.str() +
-                      "' --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt'")
-                  .exitCode,
+    ASSERT_EQ(RunGame("--headless --data-dir '" + dir.str() + "' --script '" + kDemoScript + "'").exitCode,
               0);
     const Finished audit = RunGame("audit --data-dir '" + dir.str() + "'");
     EXPECT_EQ(audit.exitCode, 0) << audit.output;

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -15,12 +16,14 @@
 #include "shell/notice.h"
 #include "shell/promokod.h"
 #include "support/run_game.h"
+#include "support/shipped_paths.h"
+#include "support/temp_dir.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::filesystem::path kSprites = std::filesystem::path(LOOTLINE_SOURCE_DIR) / "assets/sprites";
-const std::string kShipped = std::string(LOOTLINE_SOURCE_DIR) + "/assets/scenes/main.json";
+const std::filesystem::path kSprites = kShippedSprites;
+const std::string kShipped = kShippedScene;
 
 std::string Lines(const std::vector<Problem>& problems) {
     std::string all;
@@ -50,6 +53,27 @@ TEST(Check, TheShippedContractsWarnOfTheAmountsPastTheCatalogue) {
         "contracts whenever it draws that side\n");
 }
 
+// The last line counts the errors (the shipped scene's two warnings are not among them).
+TEST(Check, TheLastLineCountsTheProblemsInEnglish) {
+    const struct {
+        const char* override;
+        const char* last;
+    } cases[] = {
+        {R"("Camera": {"Coins.startCoins": -5})", ": 1 problem\n"},
+        {R"("Camera": {"Coins.startCoins": -5}, "ItemsList": {"Items.item[0].itemsPricent": -1})",
+         ": 2 problems\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.override);
+        TempDir dir;
+        std::ofstream(dir / "scene.json")
+            << R"({"base": "assets:scenes/main.json", "override": {)" << c.override << "}}";
+        const Finished run = RunGame("check --scene '" + (dir / "scene.json").string() + "'");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_TRUE(run.output.ends_with(c.last)) << run.output;
+    }
+}
+
 TEST(Check, ASceneThatDoesNotLoadExitsWithTwo) {
     EXPECT_EQ(RunGame("check --scene /nonexistent.json").exitCode, 2);
 }
@@ -67,7 +91,7 @@ CaseBttn& DockCrate(engine::World& w) {
 }
 Items& Catalogue(engine::World& w) { return *w.Find("ItemsList")->GetComponent<Items>(); }
 engine::Node& Wheel(engine::World& w) { return *w.Find("Canvas/Center/MiniGamesRoulette/Roulette/Wheel"); }
-const std::string kColours = "Canvas/Center/MiniGamesRoulette/Choice/Colors/";
+const std::string kColors = "Canvas/Center/MiniGamesRoulette/Choice/Colors/";
 
 // The first T in the tree, depth first.
 template <class T>
@@ -119,11 +143,11 @@ const Breakage kBreakages[] = {
          for (std::size_t i = 0; i < Wheel(w).childCount(); ++i) {
              if (Wheel(w).child(i).name() == "ColorGreen") Wheel(w).child(i).SetName("ColorGold");
          }
-         w.Destroy(*w.Find(kColours + "ColorGreen"));
+         w.Destroy(*w.Find(kColors + "ColorGreen"));
          w.Frame();
      },
      "has no \"ColorGreen\" sector"},
-    {"ColourWithoutSectors", [](engine::World& w) { w.Find(kColours + "ColorBlack")->SetName("ColorBlue"); },
+    {"ColourWithoutSectors", [](engine::World& w) { w.Find(kColors + "ColorBlack")->SetName("ColorBlue"); },
      "Colors/ColorBlue: : names a colour that no sector of the wheel has"},
     {"CaseLabelMissing",
      [](engine::World& w) { w.Find("Canvas/Center/Cases/List/Case2/NameCase")->SetName("X"); },

@@ -6,6 +6,7 @@
 
 #include "../support/run_game.h"
 #include "../support/temp_dir.h"
+#include "support/shipped_paths.h"
 
 namespace lootline {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(LootlineBinaryTest, AStoreThatCannotBeWrittenStopsTheStartWithExitCode2) 
 }
 
 TEST_F(LootlineBinaryTest, InfoLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {
-    const std::string demo = LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt";
+    const std::string demo = testing::kDemoScript;
     for (const bool verbose : {false, true}) {
         SCOPED_TRACE(verbose);
         testing::TempDir data;

@@ -90,7 +90,7 @@ TEST(Odds, EveryRecipesChanceAtEveryTotalAsTheGameRollsIt) {
 }
 
 // Near 1000: three of an item of 320, the dearer side 961 to 1440, the cheaper 481 to 960.
-TEST(Odds, TheContractSidesAndWindowsAndTheWheelsColours) {
+TEST(Odds, TheContractSidesAndWindowsAndTheWheelsColors) {
     const Finished run = RunGame("odds --format json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto report = nlohmann::json::parse(run.output);
@@ -106,10 +106,10 @@ TEST(Odds, TheContractSidesAndWindowsAndTheWheelsColours) {
     EXPECT_EQ(contract["sides"][1]["toPrice"], 960);
 
     double circle = 0;
-    for (const auto& colour : report["wheel"]) {
-        circle += colour["share"].get<double>();
-        EXPECT_NEAR(colour["returnToPlayer"].get<double>(),
-                    colour["share"].get<double>() * colour["payout"].get<double>(), 1e-12);
+    for (const auto& color : report["wheel"]) {
+        circle += color["share"].get<double>();
+        EXPECT_NEAR(color["returnToPlayer"].get<double>(),
+                    color["share"].get<double>() * color["payout"].get<double>(), 1e-12);
     }
     EXPECT_NEAR(circle, 1.0, 1e-9);
     EXPECT_EQ(report["wheel"].back(),

@@ -3,12 +3,13 @@
 
 #include "platform/preferences.h"
 #include "platform/widgets.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kMainScene = std::string(LOOTLINE_SOURCE_DIR) + "/assets/scenes/main.json";
+const std::string kMainScene = kShippedScene;
 const std::string kPanel = "Canvas/Center/PanelOpenCase";
 
 struct Shown {

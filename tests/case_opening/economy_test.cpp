@@ -6,12 +6,13 @@
 #include "case_opening/case_bttn.h"
 #include "case_opening/rarity_odds.h"
 #include "player_data/items.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kMainScene = std::string(LOOTLINE_SOURCE_DIR) + "/assets/scenes/main.json";
+const std::string kMainScene = kShippedScene;
 
 TEST(RarityOdds, ChancesFollowTheRollBoundsAndAddUpToOne) {
     const double expected[] = {0.551, 0.200, 0.120, 0.100, 0.029};

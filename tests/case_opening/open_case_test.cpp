@@ -7,7 +7,7 @@
 #include "case_scene.h"
 #include "engine/services/log_level.h"
 #include "player_data/drop.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline::testing {
 namespace {
@@ -209,8 +209,9 @@ TEST(OpenCase, KeepingAppendsAnEntryWithTheNextSaveId) {
     EXPECT_EQ(scene.prefs().GetInt("id"), 42);
     EXPECT_EQ(scene.coins().CoinsLoad(), balance);
     std::vector<std::pair<std::int32_t, std::int32_t>> entries;
-    scene.Get("Camera").GetComponent<Inventory>()->ScanEntries(
-        [&](std::int32_t id, std::int32_t idItems) { entries.emplace_back(id, idItems); });
+    InventoryStore::Of(scene.game.platform()).ScanEntries([&](std::int32_t id, std::int32_t idItems) {
+        entries.emplace_back(id, idItems);
+    });
     EXPECT_EQ(entries, (std::vector<std::pair<std::int32_t, std::int32_t>>{{42, kAmber}}));
     ExpectReady(scene);
 }

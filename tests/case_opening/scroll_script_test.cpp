@@ -16,7 +16,7 @@ namespace {
 
 const Vec2 kStripStart{7505.8f, 0};
 
-Color ArrowColour(CaseScene& scene, const char* arrow) {
+Color ArrowColor(CaseScene& scene, const char* arrow) {
     return scene.Get("Canvas/PanelOpenCase/Sp/" + std::string(arrow)).GetComponent<Image>()->color;
 }
 
@@ -166,10 +166,10 @@ TEST(ScrollScript, TheCreepNeverGoesBeyondFiveUnitsASecond) {
     EXPECT_EQ(scene.strip().scrollSpeed, -5.0f);
 }
 
-TEST(ScrollScript, ThePointerTakesTheColourOfTheTickedItemsRarity) {
+TEST(ScrollScript, ThePointerTakesTheColorOfTheTickedItemsRarity) {
     const struct {
         std::int32_t idItems;
-        Color colour;
+        Color color;
     } cases[] = {{kBlue, {0, 0, 1, 1}},
                  {kVioletBlue, {0.8f, 0, 1, 1}},
                  {kPurple, {1, 0, 1, 1}},
@@ -186,17 +186,17 @@ TEST(ScrollScript, ThePointerTakesTheColourOfTheTickedItemsRarity) {
         Open(scene, c.idItems);
         scene.game.Frames(10);
         EXPECT_GE(Count(scene.Clips(), "tick"), 1);
-        EXPECT_EQ(ArrowColour(scene, "ArrowTop"), c.colour);
-        EXPECT_EQ(ArrowColour(scene, "ArrowBottom"), c.colour);
+        EXPECT_EQ(ArrowColor(scene, "ArrowTop"), c.color);
+        EXPECT_EQ(ArrowColor(scene, "ArrowBottom"), c.color);
     }
 }
 
-TEST(ScrollScript, EachPassingItemTicksOnceAndColoursThePointer) {
+TEST(ScrollScript, EachPassingItemTicksOnceAndColorsThePointer) {
     CaseScene scene;
     scene.Tap("Canvas/CaseList/Starter");
     scene.Tap("Canvas/PanelOpenCase/CaseOpner/Open");
     const Items& catalogue = *scene.Get("ItemsList").GetComponent<Items>();
-    const Color colours[] = {
+    const Color colors[] = {
         {0, 0, 1, 1}, {0.8f, 0, 1, 1}, {1, 0, 1, 1}, {1, 0, 0, 1}, {1, 235.0f / 255, 4.0f / 255, 1}};
 
     std::vector<std::string> ticked;
@@ -208,7 +208,7 @@ TEST(ScrollScript, EachPassingItemTicksOnceAndColoursThePointer) {
         const Object* item = scene.lenta().Find(index);
         ASSERT_NE(item, nullptr) << index;
         const auto rarity = static_cast<int>(catalogue.At(item->GetComponent<Drop>()->idItems).color) - 1;
-        EXPECT_EQ(ArrowColour(scene, "ArrowTop"), colours[rarity]) << index;
+        EXPECT_EQ(ArrowColor(scene, "ArrowTop"), colors[rarity]) << index;
     }
     EXPECT_EQ(std::set<std::string>(ticked.begin(), ticked.end()).size(), ticked.size())
         << "an item ticked twice";
@@ -250,7 +250,7 @@ TEST(ScrollScript, ASaleLeavesTheStripEmptyAndReadyAtItsStart) {
     Open(scene, kRed);
     scene.Hurry();
     ASSERT_GT(scene.PlayUntilWin(), 0);
-    const Color pointer = ArrowColour(scene, "ArrowTop");
+    const Color pointer = ArrowColor(scene, "ArrowTop");
     scene.Tap("Canvas/PanelOpenCase/Sell");
     scene.game.Frames(1);
 
@@ -262,7 +262,7 @@ TEST(ScrollScript, ASaleLeavesTheStripEmptyAndReadyAtItsStart) {
     EXPECT_FALSE(strip.wasPlayedDrop);
     EXPECT_LE(strip.scrollSpeed, -14.0f);
     EXPECT_GE(strip.scrollSpeed, -17.0f);
-    EXPECT_EQ(ArrowColour(scene, "ArrowTop"), pointer);  // kept until the next tick
+    EXPECT_EQ(ArrowColor(scene, "ArrowTop"), pointer);  // kept until the next tick
 }
 
 }  // namespace

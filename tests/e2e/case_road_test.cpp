@@ -23,6 +23,7 @@
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
 #include "support/run_game.h"
+#include "support/shipped_paths.h"
 #include "support/shipped_player.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -30,7 +31,7 @@
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kScene = kShippedScene;
 const std::string kPanel = "Canvas/Center/PanelOpenCase";
 const std::string kOpen = kPanel + "/CaseOpner/Open";
 const std::string kWinView = kPanel + "/WinDrop";
@@ -276,8 +277,7 @@ TEST(CaseRoad, TheStripIsLaidOutAsInTheStripTests) {
 TEST(CaseRoad, TheDemoPlaysHeadlessThroughTheGame) {
     TempDir data;
     const Finished run =
-        RunGame("--headless --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt' --data-dir '" +
-                data.str() + "'");
+        RunGame("--headless --script '" + std::string(kDemoScript) + "' --data-dir '" + data.str() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(" steps passed in "), std::string::npos) << run.output;
     // Three items kept, then the first of them sold from the inventory.

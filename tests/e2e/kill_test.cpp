@@ -31,13 +31,14 @@
 #include "player_data/coins.h"
 #include "player_data/player_data_fixture.h"
 #include "support/kill_switch.h"
+#include "support/shipped_paths.h"
 #include "support/shipped_player.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kScene = kShippedScene;
 const std::string kPanel = "Canvas/Center/PanelOpenCase";
 const std::string kList = "Canvas/Center/Inventory/List";
 const std::string kContracts = "Canvas/Center/MiniGamesContracts";

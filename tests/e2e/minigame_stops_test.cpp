@@ -22,13 +22,14 @@
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
 #include "support/landing_files.h"
+#include "support/shipped_paths.h"
 #include "support/shipped_player.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kScene = kShippedScene;
 const std::string kContracts = "Canvas/Center/MiniGamesContracts";
 const std::string kCraft = "Canvas/Center/MiniGamesCraft";
 const std::string kRoulette = "Canvas/Center/MiniGamesRoulette";

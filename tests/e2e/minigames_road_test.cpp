@@ -23,6 +23,7 @@
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
 #include "support/run_game.h"
+#include "support/shipped_paths.h"
 #include "support/shipped_player.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
@@ -267,12 +268,10 @@ TEST(MinigamesRoad, TheGamesPageReachesAllThreePagesInBothLanguages) {
 TEST(MinigamesRoad, TheMinigamesDemoPlaysHeadlessThroughTheGame) {
     TempDir data;
     const Finished restored =
-        RunGame("import '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo-minigames.save' --data-dir '" +
-                data.str() + "'");
+        RunGame("import '" + std::string(kMinigamesDemoSave) + "' --data-dir '" + data.str() + "'");
     ASSERT_EQ(restored.exitCode, 0) << restored.output;
-    const Finished run = RunGame("--headless --script '" LOOTLINE_SOURCE_DIR
-                                 "/assets/scripts/demo-minigames.txt' --data-dir '" +
-                                 data.str() + "'");
+    const Finished run = RunGame("--headless --script '" + std::string(kMinigamesDemoScript) +
+                                 "' --data-dir '" + data.str() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // Save ids 2 to 4 were traded for 10, and 5 to 9 crafted: the target, 11, or one of the
     // first four slots given back. The first of the two left was then staked at the roulette.

@@ -8,6 +8,7 @@
 
 #include "player_data/player_data_fixture.h"
 #include "support/run_game.h"
+#include "support/shipped_paths.h"
 #include "support/temp_dir.h"
 
 namespace lootline::testing {
@@ -19,8 +20,8 @@ class Restore : public ::testing::Test {
 protected:
     // The demo keeps three items and sells one from the inventory: four writes, three versions.
     void SetUp() override {
-        const Finished demo = RunGame("--headless --data-dir '" + dir.str() +
-                                      "' --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt'");
+        const Finished demo =
+            RunGame("--headless --data-dir '" + dir.str() + "' --script '" + kDemoScript + "'");
         ASSERT_EQ(demo.exitCode, 0) << demo.output;
         whole = ReadText(path);
         ASSERT_TRUE(std::filesystem::exists(path + ".3"));

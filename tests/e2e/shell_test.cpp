@@ -18,13 +18,14 @@
 #include "platform/widgets.h"
 #include "player_data/player_data_fixture.h"
 #include "support/run_game.h"
+#include "support/shipped_paths.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kScene = kShippedScene;
 const std::string kScripts = LOOTLINE_SOURCE_DIR "/tests/fixtures/e2e/";
 const std::string kSettings = "Canvas/Center/SettingsPage/Card/";
 

@@ -6,6 +6,7 @@
 
 #include "player_data/player_data_fixture.h"
 #include "support/run_game.h"
+#include "support/shipped_paths.h"
 #include "support/temp_dir.h"
 
 namespace lootline::testing {
@@ -14,8 +15,7 @@ namespace {
 TEST(StatisticsRoad, TheDemosOpeningsShowOnThePageFromTheMenu) {
     TempDir dir, scripts;
     const std::string data = " --data-dir '" + dir.str() + "'";
-    const Finished demo =
-        RunGame("--headless" + data + " --script '" LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt'");
+    const Finished demo = RunGame("--headless" + data + " --script '" + kDemoScript + "'");
     ASSERT_EQ(demo.exitCode, 0) << demo.output;
     const std::string script = scripts.str() + "/statistics.txt";
     WriteText(script,

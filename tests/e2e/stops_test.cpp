@@ -21,12 +21,13 @@
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
 #include "support/landing_files.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kScene = kShippedScene;
 const std::string kPanel = "Canvas/Center/PanelOpenCase";
 const std::string kWinView = kPanel + "/WinDrop";
 const std::string kList = "Canvas/Center/Inventory/List";

@@ -8,12 +8,13 @@
 #include "player_data/coins.h"
 #include "player_data/items.h"
 #include "shell/profil_end_gps.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kAssets = LOOTLINE_SOURCE_DIR "/assets";
+const std::string kAssets = kShippedAssets;
 
 // A game whose scene is `json`, written as scene.json in its data folder, loaded with the
 // checkout's assets folder; returns the loader's message, or "loaded".

@@ -7,6 +7,7 @@
 
 #include "minigames/roulette_scene.h"
 #include "player_data/drop.h"
+#include "shell/drop_button.h"
 
 namespace lootline::testing {
 namespace {
@@ -17,7 +18,7 @@ const std::vector<Owned> kThree = {{2, kAxe}, {3, kBow}, {4, kCrown}};
 
 struct MessageCase {
     const char* name;
-    bool colour;
+    bool color;
     bool russian;
     const char* message;
 };
@@ -31,7 +32,7 @@ TEST_P(BetMessage, ShowsWhatIsMissingInThePlayersLanguage) {
     const MessageCase& c = GetParam();
     RouletteScene scene(kThree, c.russian);
     scene.Show();
-    if (c.colour) scene.Tap(S::kColors + "ColorRed");
+    if (c.color) scene.Tap(S::kColors + "ColorRed");
     scene.Tap(S::kPage + "/Choice/Bet");
     EXPECT_TRUE(scene.Shown(S::kPage + "/Error"));
     EXPECT_EQ(scene.Label(S::kPage + "/Error/Panel/Text").text, c.message);
@@ -61,7 +62,7 @@ TEST(RouletteBet, ABetWithBothShowsTheWheelPageWithTheItemsNumbers) {
     EXPECT_EQ(scene.At(S::kList).childCount(), 0u);
 }
 
-TEST(RouletteBet, OneColourIsMarkedAtATime) {
+TEST(RouletteBet, OneColorIsMarkedAtATime) {
     RouletteScene scene(kThree);
     scene.Show();
     scene.Tap(S::kColors + "ColorRed");
@@ -81,7 +82,7 @@ TEST(RouletteBet, AnItemTapClicksAndMarksTheButtonItPasses) {
     EXPECT_TRUE(scene.ItemMarked(0));
     EXPECT_EQ(scene.audio().played().back().object, "CategoriesSystems");
     // Rate hands on the object it is given, not the one whose Drop runs it.
-    scene.ItemButton(0).GetComponent<Drop>()->Rate(&scene.ItemButton(2));
+    scene.ItemButton(0).GetComponent<DropButton>()->Rate(&scene.ItemButton(2));
     EXPECT_EQ(scene.roulette().choiceDrop.get(), &scene.ItemButton(2));
     EXPECT_FALSE(scene.ItemMarked(0));
     EXPECT_TRUE(scene.ItemMarked(2));

@@ -115,8 +115,8 @@ public:
     bool ItemMarked(std::size_t index) { return ItemButton(index).Find("True")->activeSelf(); }
 
     // Chooses a colour and the item at `index`, bets, and lets the wheel page's first frame run.
-    void Bet(const std::string& colour, std::size_t index) {
-        Tap(kColors + colour);
+    void Bet(const std::string& color, std::size_t index) {
+        Tap(kColors + color);
         TapItem(index);
         Tap(kPage + "/Choice/Bet");
         game.Frames(1);

@@ -84,7 +84,7 @@ TEST(RouletteSpin, AFrameOfNoTimeNeitherTurnsNorSlows) {
 
 struct SettleCase {
     const char* name;
-    const char* colour;  // bet on
+    const char* color;  // bet on
     Quarter stop;
     bool russian;
     const char* headline;
@@ -102,7 +102,7 @@ TEST_P(RouletteSettle, TheSectorAtThePointerDecides) {
     const SettleCase& c = GetParam();
     RouletteScene scene(kThree, c.russian);
     scene.Show();
-    scene.Bet(c.colour, 0);
+    scene.Bet(c.color, 0);
     scene.Face(c.stop);
     scene.SpinAndStop();
     ASSERT_FALSE(scene.wheel().twich) << "stopped";

@@ -19,7 +19,7 @@ namespace {
 
 const std::string kPage = "Canvas/Center/MiniGamesRoulette";
 const std::string kWheelPage = kPage + "/Roulette";
-const char* const kColours[] = {"ColorRed", "ColorBlack", "ColorGreen"};
+const char* const kColors[] = {"ColorRed", "ColorBlack", "ColorGreen"};
 
 // The shipped roulette page and catalogue on a headless game, the page shown.
 class ShippedWheel {
@@ -35,12 +35,12 @@ public:
     Object& At(const std::string& path) { return *game.world->Find(path); }
     std::vector<WheelSector> sectors() { return SectorsOf(At(kWheelPage + "/Wheel")); }
 
-    // One whole spin of one owned item staked on `colour`, frame by frame until the wheel
+    // One whole spin of one owned item staked on `color`, frame by frame until the wheel
     // stands; the name of the sector that settled it.
-    std::string Spin(const std::string& colour) {
+    std::string Spin(const std::string& color) {
         WriteText(game.dataDir() + "/Date.xml", "<root><InventoryDrop id=\"7\" idItems=\"0\" /></root>");
         Roulette& bet = *At(kPage).GetComponent<Roulette>();
-        bet.choiceColor = At(kPage + "/Choice/Colors/" + colour).ref();
+        bet.choiceColor = At(kPage + "/Choice/Colors/" + color).ref();
         bet.idSaveItems = 7;
         bet.idItems = 0;
         // The wheel page shown afresh, as every bet shows it.
@@ -61,16 +61,16 @@ public:
     TestGame game;
 };
 
-TEST(WheelOdds, EveryColourReturnsNinetyToAHundredPercentOfTheStake) {
+TEST(WheelOdds, EveryColorReturnsNinetyToAHundredPercentOfTheStake) {
     ShippedWheel wheel;
     const auto sectors = wheel.sectors();
     double circle = 0;
     for (const WheelSector& s : sectors) circle += s.degrees;
     EXPECT_NEAR(circle, 360, 0.01) << "the sectors cover the pointer's whole path";
-    for (const char* colour : kColours) {
-        SCOPED_TRACE(colour);
-        EXPECT_GE(ReturnOf(sectors, colour), 0.90);
-        EXPECT_LE(ReturnOf(sectors, colour), 1.00);
+    for (const char* color : kColors) {
+        SCOPED_TRACE(color);
+        EXPECT_GE(ReturnOf(sectors, color), 0.90);
+        EXPECT_LE(ReturnOf(sectors, color), 1.00);
     }
     EXPECT_NEAR(ShareOf(sectors, "ColorGreen"), 3.4 / 360, 1e-5);
     EXPECT_EQ(PayoutOf("ColorGreen"), 100);
@@ -78,11 +78,11 @@ TEST(WheelOdds, EveryColourReturnsNinetyToAHundredPercentOfTheStake) {
     EXPECT_EQ(WinAmount(25'000'000, "ColorGreen"), 2'500'000'000);
 }
 
-TEST(WheelOdds, TheBetPageShowsEachColoursShareAndPayout) {
+TEST(WheelOdds, TheBetPageShowsEachColorsShareAndPayout) {
     for (const bool russian : {false, true}) {
         ShippedWheel wheel(1, russian);
-        auto odds = [&](const char* colour) {
-            return wheel.At(kPage + "/Choice/Colors/" + colour + "/Odds").GetComponent<Text>()->text;
+        auto odds = [&](const char* color) {
+            return wheel.At(kPage + "/Choice/Colors/" + color + "/Odds").GetComponent<Text>()->text;
         };
         EXPECT_EQ(odds("ColorRed"), russian ? "49,5% · выплата ×2" : "49.5% · pays ×2");
         EXPECT_EQ(odds("ColorBlack"), russian ? "49,5% · выплата ×2" : "49.5% · pays ×2");
@@ -92,20 +92,20 @@ TEST(WheelOdds, TheBetPageShowsEachColoursShareAndPayout) {
 
 // Many spins of the real wheel, turning frame by frame, from a few fixed seeds: each colour
 // comes up about as often as its share of the circle, within four standard errors.
-TEST(WheelOdds, TheTurningWheelLandsOnEachColourAsOftenAsItsShare) {
+TEST(WheelOdds, TheTurningWheelLandsOnEachColorAsOftenAsItsShare) {
     constexpr int kSeeds = 4, kSpinsPerSeed = 75;
     std::map<std::string, int> landed;
     std::vector<WheelSector> sectors;
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         ShippedWheel wheel(seed);
         sectors = wheel.sectors();
-        for (int spin = 0; spin < kSpinsPerSeed; ++spin) ++landed[wheel.Spin(kColours[spin % 3])];
+        for (int spin = 0; spin < kSpinsPerSeed; ++spin) ++landed[wheel.Spin(kColors[spin % 3])];
     }
     const double n = kSeeds * kSpinsPerSeed;
-    for (const char* colour : kColours) {
-        const double share = ShareOf(sectors, colour);
+    for (const char* color : kColors) {
+        const double share = ShareOf(sectors, color);
         const double error = std::sqrt(share * (1 - share) / n);
-        EXPECT_NEAR(landed[colour] / n, share, 4 * error) << colour << ": " << landed[colour] << " of " << n;
+        EXPECT_NEAR(landed[color] / n, share, 4 * error) << color << ": " << landed[color] << " of " << n;
     }
     EXPECT_EQ(landed[""], 0);
 }

@@ -11,7 +11,7 @@
 #include "engine/services/capturing_log.h"
 #include "engine/services/disk_files.h"
 #include "engine/services/pugi_xml.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data_fixture.h"
 
 namespace lootline::testing {
@@ -32,7 +32,7 @@ TEST(InventoryVersions, AWriteKeepsTheFileItReplacedOnlyWhenItWasReadWhole) {
     TestGame game;
     game.Start(scene.path());
     game.Awaken();
-    auto& inventory = *game.world->Find("Camera")->GetComponent<Inventory>();
+    InventoryStore& inventory = InventoryStore::Of(game.platform());
     const std::string path = game.dataDir() + "/Date.xml";
 
     inventory.SaveInventory(inventory.NewInventoryEntry(1));

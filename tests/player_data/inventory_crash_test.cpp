@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/services/disk_files.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data_fixture.h"
 
 namespace lootline::engine {
@@ -45,7 +45,7 @@ TEST_P(CrashDuringAppend, LeavesTheOldFileOrTheNewOneWhole) {
     game.services.files = std::move(files);
     game.Start(scene.path());
     game.Awaken();
-    auto& inventory = *game.world->Find("Camera")->GetComponent<Inventory>();
+    InventoryStore& inventory = InventoryStore::Of(game.platform());
     const std::string path = game.dataDir() + "/Date.xml";
 
     inventory.SaveInventory(inventory.NewInventoryEntry(1));

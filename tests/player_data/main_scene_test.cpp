@@ -13,11 +13,12 @@
 #include "player_data/language.h"
 #include "player_data_fixture.h"
 #include "shell/load_app.h"
+#include "support/shipped_paths.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kMainScene = std::string(LOOTLINE_SOURCE_DIR) + "/assets/scenes/main.json";
+const std::string kMainScene = kShippedScene;
 
 class MainScene : public ::testing::Test {
 protected:

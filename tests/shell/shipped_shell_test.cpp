@@ -15,6 +15,7 @@
 #include "shell/promokod.h"
 #include "shell/settings_games.h"
 #include "shell/vote_merket.h"
+#include "support/shipped_paths.h"
 
 namespace lootline::testing {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 class ShippedShell : public ::testing::Test {
 protected:
     ShippedShell() {
-        game.Start(LOOTLINE_SOURCE_DIR "/assets/scenes/main.json");
+        game.Start(kShippedScene);
         game.Awaken();
     }
     template <class T>
@@ -30,7 +31,7 @@ protected:
         return *game.world->Find(path)->GetComponent<T>();
     }
     static bool SpriteExists(const Sprite& sprite) {
-        return std::filesystem::exists(LOOTLINE_SOURCE_DIR "/assets/sprites/" + sprite.name + ".png");
+        return std::filesystem::exists(std::string(kShippedSprites) + "/" + sprite.name + ".png");
     }
 
     TestGame game;

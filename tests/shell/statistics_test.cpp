@@ -12,12 +12,13 @@
 #include "platform/widgets.h"
 #include "player_data/items.h"
 #include "shell/swich_categories.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
 
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
+const std::string kScene = kShippedScene;
 const std::string kPage = "Canvas/Center/Statistics";
 
 // The shipped catalogue's item 0 is a Blue of 3 p, item 35 a Purple of 500 p.
@@ -98,10 +99,10 @@ TEST(Statistics, TheWheelsWinsAreWonAndTradedItemsAreDropsButNoOpenings) {
     EXPECT_EQ(s.drawn, (std::array<std::int32_t, kRarityCount>{1, 0, 0, 0, 0})) << "the case's draw alone";
     ASSERT_EQ(s.lastDrops.size(), 3u);
     EXPECT_EQ(s.lastDrops[0].idItems, 42);
-    EXPECT_EQ(s.lastDrops[0].minigame, "crafted");
+    EXPECT_EQ(s.lastDrops[0].minigame, LedgerAction::Crafted);
     EXPECT_EQ(s.lastDrops[1].idItems, 35);
-    EXPECT_EQ(s.lastDrops[1].minigame, "contract");
-    EXPECT_EQ(s.lastDrops[2].minigame, "");
+    EXPECT_EQ(s.lastDrops[1].minigame, LedgerAction::Contract);
+    EXPECT_EQ(s.lastDrops[2].minigame, std::nullopt);
 }
 
 class StatisticsPageTest : public ::testing::Test {

@@ -5,6 +5,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/shipped_paths.h"
+
 namespace lootline::testing {
 
 struct Finished {
@@ -18,7 +20,7 @@ struct Finished {
 inline Finished RunGame(const std::string& arguments, const std::string& launcher = "",
                         const std::string& program = LOOTLINE_BINARY) {
     Finished run;
-    const std::string command = "LOOTLINE_ASSETS='" LOOTLINE_SOURCE_DIR "/assets' " + launcher + " '" +
+    const std::string command = "LOOTLINE_ASSETS='" + std::string(kShippedAssets) + "' " + launcher + " '" +
                                 program + "' " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

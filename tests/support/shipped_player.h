@@ -15,6 +15,7 @@
 #include "platform/widgets.h"
 #include "player_data/items.h"
 #include "player_data/player_data_fixture.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
@@ -77,7 +78,7 @@ protected:
     void Launch(SystemLanguageKind device, std::uint32_t seed) {
         game.services.language = std::make_unique<FixedSystemLanguage>(device);
         game.services.random = std::make_unique<engine::SeededRandom>(seed);
-        game.Start(LOOTLINE_SOURCE_DIR "/assets/scenes/main.json");
+        game.Start(kShippedScene);
         game.Awaken();
         game.Frames(1);
     }

@@ -12,7 +12,9 @@
 #include "engine/services/pugi_xml.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
+#include "game_common/counted_text.h"
 #include "player_data/coins.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
@@ -138,7 +140,7 @@ AuditInput ReadAuditInput(const std::string& dataDir) {
     input.pending = ledger.Pending();
     if (prefs.HasKey("Coins")) input.balance = Coins::BalanceOf(prefs.GetInt("Coins"));
 
-    const std::string file = dataDir + "/Date.xml";
+    const std::string file = InventoryStore::PathIn(dataDir);
     if (std::filesystem::exists(file)) {
         std::ifstream in(file, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -168,13 +170,11 @@ int RunAudit(const std::optional<std::string>& dataDirOption, std::ostream& out,
     for (const std::string& difference : result.differences) out << "difference: " << difference << "\n";
     for (const std::string& pending : result.pending)
         out << "pending, finished at the next start: " << pending << "\n";
-    out << dataDir << ": " << input.rows.size() << (input.rows.size() == 1 ? " row, " : " rows, ")
-        << input.inventory.size() << (input.inventory.size() == 1 ? " item, " : " items, ") << "balance "
-        << input.balance.value_or(0) << " p: "
-        << (result.differences.empty()
-                ? std::string("nothing unexplained")
-                : std::to_string(result.differences.size()) +
-                      (result.differences.size() == 1 ? " difference" : " differences"))
+    out << dataDir << ": " << CountedText(input.rows.size(), "row", "rows") << ", "
+        << CountedText(input.inventory.size(), "item", "items") << ", balance " << input.balance.value_or(0)
+        << " p: "
+        << (result.differences.empty() ? std::string("nothing unexplained")
+                                       : CountedText(result.differences.size(), "difference", "differences"))
         << "\n";
     return result.differences.empty() ? kExitOk : kExitFailed;
 }

@@ -4,6 +4,7 @@
 #include "case_opening/case_bttn.h"
 #include "case_opening/open_case.h"
 #include "case_opening/rarity_odds.h"
+#include "game_common/well_known.h"
 #include "platform/widgets.h"
 #include "player_data/items.h"
 #include "shell/profil_end_gps.h"
@@ -83,7 +84,7 @@ void CheckPanel(SceneChecks& checks, const Object& panel) {
 }  // namespace
 
 void CheckCases(SceneChecks& checks) {
-    const Object* list = checks.scene().world().Find("ItemsList");
+    const Object* list = checks.scene().world().Find(well_known::kItemsList);
     const Items* catalogue = list ? list->GetComponent<Items>() : nullptr;
     const std::size_t lastLevel = LastNumberedLevel(checks.scene());
     for (const CaseBttn* c : checks.scene().All<CaseBttn>()) {

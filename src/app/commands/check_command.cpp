@@ -5,6 +5,7 @@
 #include "app/asset_paths.h"
 #include "app/commands/scene_checks.h"
 #include "app/options.h"
+#include "game_common/counted_text.h"
 
 namespace lootline {
 
@@ -22,7 +23,8 @@ int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err) 
         out << scene->file() << ": " << p.path << ": " << (p.field.empty() ? "" : p.field + ": ")
             << (p.warning ? "warning: " : "") << p.wrong << "; expected " << p.right << "\n";
     }
-    out << scene->file() << ": " << (errors == 0 ? "sound" : std::to_string(errors) + " problems") << "\n";
+    out << scene->file() << ": " << (errors == 0 ? "sound" : CountedText(errors, "problem", "problems"))
+        << "\n";
     return errors == 0 ? kExitOk : kExitFailed;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/commands/scene_checks.h"
+#include "game_common/well_known.h"
 #include "minigames/contract_odds.h"
 #include "minigames/contract_odds_view.h"
 #include "minigames/contracts.h"
@@ -19,11 +20,8 @@
 namespace lootline {
 namespace {
 
-constexpr std::string_view kContractPage = "Canvas/Center/MiniGamesContracts";
-constexpr std::string_view kCraftPage = "Canvas/Center/MiniGamesCraft";
-
 const Items* Catalogue(SceneChecks& checks) {
-    const Object* list = checks.scene().world().Find("ItemsList");
+    const Object* list = checks.scene().world().Find(well_known::kItemsList);
     return list ? list->GetComponent<Items>() : nullptr;
 }
 
@@ -117,7 +115,7 @@ void CheckRecipe(SceneChecks& checks, const Craft& recipe, const Items* catalogu
 }
 
 void CheckContracts(SceneChecks& checks) {
-    Object* page = checks.WellKnown(kContractPage, "the contract page's Contracts");
+    Object* page = checks.WellKnown(well_known::kContractPage, "the contract page's Contracts");
     const Contracts* contracts = checks.Carries<Contracts>(page, "");
     if (!contracts) return;
     CheckContractPage(checks, *page, *contracts);
@@ -131,7 +129,7 @@ void CheckContracts(SceneChecks& checks) {
 }
 
 void CheckCrafting(SceneChecks& checks) {
-    Object* page = checks.WellKnown(kCraftPage, "the crafting page's SystemsCraft");
+    Object* page = checks.WellKnown(well_known::kCraftPage, "the crafting page's SystemsCraft");
     if (const SystemsCraft* crafting = checks.Carries<SystemsCraft>(page, ""))
         CheckCraftPage(checks, *page, *crafting);
     const Items* catalogue = Catalogue(checks);
@@ -163,7 +161,7 @@ void CheckMinigames(SceneChecks& checks) {
     if (!contracts && !crafting) return;  // a scene without the mini-games
     CheckItemLists(checks);
     // The item buttons and the recipe buttons click with it.
-    checks.Carries<AudioSource>(checks.WellKnown("CategoriesSystems", "the click sound"), "");
+    checks.Carries<AudioSource>(checks.WellKnown(well_known::kCategoriesSystems, "the click sound"), "");
 }
 
 }  // namespace lootline

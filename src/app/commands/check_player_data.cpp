@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/commands/scene_checks.h"
+#include "game_common/well_known.h"
 #include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/drop.h"
@@ -41,7 +42,7 @@ void CheckInventoryPanel(SceneChecks& checks, const Inventory& inventory) {
 }  // namespace
 
 void CheckWellKnownObjects(SceneChecks& checks) {
-    Object* camera = checks.WellKnown("Camera", "the wallet and the inventory");
+    Object* camera = checks.WellKnown(well_known::kCamera, "the wallet and the inventory");
     if (const Coins* coins = checks.Carries<Coins>(camera, "")) {
         if (!coins->coinsText)
             checks.Report(*camera, "Coins.coinsText", "names no label", "the balance label");
@@ -50,14 +51,15 @@ void CheckWellKnownObjects(SceneChecks& checks) {
     }
     if (const Inventory* inventory = checks.Carries<Inventory>(camera, ""))
         CheckInventoryPanel(checks, *inventory);
-    checks.Carries<Items>(checks.WellKnown("ItemsList", "the item catalogue"), "");
-    Object* noticeObject = checks.WellKnown(Notice::kPath, "the notice that tells the player of their data");
+    checks.Carries<Items>(checks.WellKnown(well_known::kItemsList, "the item catalogue"), "");
+    Object* noticeObject =
+        checks.WellKnown(well_known::kNotice, "the notice that tells the player of their data");
     if (const Notice* notice = checks.Carries<Notice>(noticeObject, ""); notice && !notice->text)
         checks.Report(*noticeObject, "Notice.text", "names no label", "the label that shows the messages");
 }
 
 void CheckCatalogue(SceneChecks& checks) {
-    Object* list = checks.scene().world().Find("ItemsList");
+    Object* list = checks.scene().world().Find(well_known::kItemsList);
     const Items* catalogue = list ? list->GetComponent<Items>() : nullptr;
     if (!catalogue) return;
     for (std::size_t i = 0; i < catalogue->item.size(); ++i) {

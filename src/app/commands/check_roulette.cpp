@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/commands/scene_checks.h"
+#include "game_common/well_known.h"
 #include "minigames/choice_color.h"
 #include "minigames/roulette.h"
 #include "minigames/twich.h"
@@ -32,7 +33,7 @@ std::string Percent(double share) {
 }  // namespace
 
 void CheckRoulette(SceneChecks& checks) {
-    const Object* page = checks.scene().world().Find(kRoulettePage);
+    const Object* page = checks.scene().world().Find(well_known::kRoulettePage);
     if (!page) return;  // a scene without the mini-game
     const Object* wheelPage = checks.Child(*page, "Roulette", "");
     if (!wheelPage) return;
@@ -51,20 +52,20 @@ void CheckRoulette(SceneChecks& checks) {
                       "sectors that cover the pointer's whole path, 360 degrees");
 
     for (const ChoiceColor* choices : checks.scene().All<ChoiceColor>()) {
-        const Object& colours = choices->gameObject();
-        for (std::size_t i = 0; i < colours.childCount(); ++i) {
-            const Object& colour = colours.child(i);
-            const double share = ShareOf(sectors, colour.name());
+        const Object& colors = choices->gameObject();
+        for (std::size_t i = 0; i < colors.childCount(); ++i) {
+            const Object& color = colors.child(i);
+            const double share = ShareOf(sectors, color.name());
             if (share == 0) {
-                checks.Report(colour, "", "names a colour that no sector of the wheel has",
+                checks.Report(color, "", "names a colour that no sector of the wheel has",
                               "the name of the sectors of its colour");
                 continue;
             }
-            const double back = ReturnOf(sectors, colour.name());
+            const double back = ReturnOf(sectors, color.name());
             if (back < kLeastReturn || back > kMostReturn)
-                checks.Report(colour, "", "returns " + Percent(back) + " of the stake on average",
+                checks.Report(color, "", "returns " + Percent(back) + " of the stake on average",
                               "a share of the wheel that returns 90% to 100% at a payout of " +
-                                  std::to_string(PayoutOf(colour.name())));
+                                  std::to_string(PayoutOf(color.name())));
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "app/commands/scene_checks.h"
 #include "app/commands/stored_keys.h"
+#include "game_common/well_known.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
 #include "platform/text_case.h"
@@ -24,7 +25,7 @@ void CheckLoadingScreen(SceneChecks& checks, const LoadApp& loader) {
     checks.Names(at, "LoadApp.progrexSlider", loader.progrexSlider, "the loading bar");
     checks.Names(at, "LoadApp.loadText", loader.loadText, "the loading word's label");
     // The loader plays it when loading ends.
-    checks.Carries<AudioSource>(checks.WellKnown("Settings", "the sound that ends loading"), "");
+    checks.Carries<AudioSource>(checks.WellKnown(well_known::kSettings, "the sound that ends loading"), "");
 }
 
 void CheckAchievement(SceneChecks& checks, const Achievements& row) {

@@ -5,7 +5,7 @@
 
 #include "app/commands/odds_command.h"
 #include "app/commands/tool_scene.h"
-#include "game_common/owned_items.h"
+#include "game_common/well_known.h"
 #include "minigames/choice_color.h"
 #include "minigames/contract_odds.h"
 #include "minigames/contracts.h"
@@ -14,18 +14,18 @@
 #include "minigames/twich.h"
 #include "minigames/wheel_odds_text.h"
 #include "platform/widgets.h"
-#include "player_data/drop.h"
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 #include "player_data/items.h"
+#include "player_data/owned_items.h"
+#include "shell/drop_button.h"
 
 namespace lootline {
 namespace {
 
-constexpr std::string_view kCraftPage = "Canvas/Center/MiniGamesCraft";
-constexpr std::string_view kContractPage = "Canvas/Center/MiniGamesContracts";
-
-const Items& CatalogueOf(ToolScene& scene) { return *scene.world().Find("ItemsList")->GetComponent<Items>(); }
-Inventory& InventoryOf(ToolScene& scene) { return *scene.world().Find("Camera")->GetComponent<Inventory>(); }
+const Items& CatalogueOf(ToolScene& scene) {
+    return *scene.world().Find(well_known::kItemsList)->GetComponent<Items>();
+}
+InventoryStore& InventoryOf(ToolScene& scene) { return InventoryStore::Of(scene.world().platform()); }
 
 // The catalogue index whose price times `copies` comes nearest `amount`, among those for which
 // `fits` holds.
@@ -43,7 +43,7 @@ std::optional<std::int32_t> NearestStake(const Items& catalogue, std::int64_t am
 }
 
 // The player owns `copies` of the item, and nothing else.
-std::vector<std::int32_t> Stake(Inventory& inventory, std::int32_t item, int copies) {
+std::vector<std::int32_t> Stake(InventoryStore& inventory, std::int32_t item, int copies) {
     std::vector<std::int32_t> ids;
     for (int k = 0; k < copies; ++k) {
         InventoryDrop entry = inventory.NewInventoryEntry(item);
@@ -54,7 +54,7 @@ std::vector<std::int32_t> Stake(Inventory& inventory, std::int32_t item, int cop
 }
 
 // What the inventory holds now, by save id and item.
-std::vector<std::pair<std::int32_t, std::int32_t>> Holdings(Inventory& inventory) {
+std::vector<std::pair<std::int32_t, std::int32_t>> Holdings(InventoryStore& inventory) {
     std::vector<std::pair<std::int32_t, std::int32_t>> held;
     inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
         held.push_back({idSaveItems, idItems});
@@ -62,7 +62,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> Holdings(Inventory& inventory
     return held;
 }
 
-void Forget(Inventory& inventory) {
+void Forget(InventoryStore& inventory) {
     std::vector<std::int32_t> ids;
     for (const auto& [id, item] : Holdings(inventory)) ids.push_back(id);
     if (!ids.empty()) DeleteEntries(inventory, ids);
@@ -71,7 +71,7 @@ void Forget(Inventory& inventory) {
 // Taps every button of an item list, as the player marks them.
 template <class Tap>
 void TapAll(Object& list, Tap tap) {
-    for (std::size_t i = 0; i < list.childCount(); ++i) tap(*list.child(i).GetComponent<Drop>());
+    for (std::size_t i = 0; i < list.childCount(); ++i) tap(*list.child(i).GetComponent<DropButton>());
 }
 
 // Crafts five of `stake` for the recipe `n` times, each from a freshly opened page, and counts
@@ -79,8 +79,8 @@ void TapAll(Object& list, Tap tap) {
 Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObject, std::int32_t stake,
                         std::int32_t chance, std::uint32_t seed) {
     ToolScene scene(request.scene, seed);
-    Inventory& inventory = InventoryOf(scene);
-    Object& page = *scene.world().Find(kCraftPage);
+    InventoryStore& inventory = InventoryOf(scene);
+    Object& page = *scene.world().Find(well_known::kCraftPage);
     SystemsCraft& crafting = *page.GetComponent<SystemsCraft>();
     Craft& recipe = *scene.world().Find(recipeObject)->GetComponent<Craft>();
     Object& panel = *page.Find("PanelCrafting");
@@ -100,7 +100,7 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
         page.SetActive(true);
         recipe.Gocrafting();
         panel.SetActive(true);
-        TapAll(list, [](Drop& drop) { drop.Craft(); });
+        TapAll(list, [](DropButton& drop) { drop.Craft(); });
         std::array<std::int32_t, SystemsCraft::kSlots> slots{};
         for (std::size_t i = 0; i < SystemsCraft::kSlots; ++i)
             slots[i] = crafting.dropCraft[i]->GetComponent<Drop>()->idSaveItems;
@@ -124,8 +124,8 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
 // or the refusal.
 Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds) {
     ToolScene scene(request.scene, request.seed);
-    Inventory& inventory = InventoryOf(scene);
-    Object& page = *scene.world().Find(kContractPage);
+    InventoryStore& inventory = InventoryOf(scene);
+    Object& page = *scene.world().Find(well_known::kContractPage);
     Contracts& contracts = *page.GetComponent<Contracts>();
     Object& list = *contracts.contentPanel;
     Observed seen;
@@ -144,7 +144,7 @@ Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds)
     for (std::int64_t n = 0; n < request.simulate; ++n) {
         Stake(inventory, odds.stakeItem, kLeastContractItems);
         page.SetActive(true);
-        TapAll(list, [](Drop& drop) { drop.Contracts(); });
+        TapAll(list, [](DropButton& drop) { drop.Contracts(); });
         contracts.ContractsGo();
         const auto held = Holdings(inventory);
         if (held.size() == static_cast<std::size_t>(kLeastContractItems))
@@ -190,7 +190,7 @@ std::vector<RecipeOdds> OddsOfRecipes(ToolScene& scene, const OddsRequest& reque
 }
 
 std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& request) {
-    if (!scene.world().Find(kContractPage)) return std::nullopt;
+    if (!scene.world().Find(well_known::kContractPage)) return std::nullopt;
     const Items& catalogue = CatalogueOf(scene);
     const auto stake = NearestStake(catalogue, request.amount, kLeastContractItems, [](std::int64_t total) {
         return total >= kLeastContractAmount && total <= kMostContractAmount;
@@ -208,19 +208,19 @@ std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& 
     return odds;
 }
 
-std::vector<ColourOdds> OddsOfWheel(ToolScene& scene) {
+std::vector<ColorOdds> OddsOfWheel(ToolScene& scene) {
     const std::vector<Twich*> wheels = scene.All<Twich>();
-    std::vector<ColourOdds> colours;
-    if (wheels.empty()) return colours;
+    std::vector<ColorOdds> colors;
+    if (wheels.empty()) return colors;
     const std::vector<WheelSector> sectors = SectorsOf(wheels.front()->gameObject());
     for (const ChoiceColor* choices : scene.All<ChoiceColor>()) {
         const Object& buttons = choices->gameObject();
         for (std::size_t i = 0; i < buttons.childCount(); ++i) {
             const std::string& name = buttons.child(i).name();
-            colours.push_back({name, ShareOf(sectors, name), PayoutOf(name), ReturnOf(sectors, name)});
+            colors.push_back({name, ShareOf(sectors, name), PayoutOf(name), ReturnOf(sectors, name)});
         }
     }
-    return colours;
+    return colors;
 }
 
 }  // namespace lootline

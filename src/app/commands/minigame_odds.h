@@ -53,7 +53,7 @@ struct ContractOdds {
 };
 
 // One colour of the wheel: its share of the circle, its payout and its return to player.
-struct ColourOdds {
+struct ColorOdds {
     std::string name;
     double share = 0;
     std::int32_t payout = 0;
@@ -64,7 +64,7 @@ struct ColourOdds {
 struct MinigameOdds {
     std::vector<RecipeOdds> recipes;
     std::optional<ContractOdds> contract;
-    std::vector<ColourOdds> wheel;
+    std::vector<ColorOdds> wheel;
 
     // Whether a simulation departed from its stated odds.
     bool Departs() const;
@@ -76,7 +76,7 @@ std::vector<RecipeOdds> OddsOfRecipes(ToolScene& scene, const OddsRequest& reque
 // The contract of three of the item whose three come nearest `request.amount`.
 std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& request);
 // Every colour of the bet page.
-std::vector<ColourOdds> OddsOfWheel(ToolScene& scene);
+std::vector<ColorOdds> OddsOfWheel(ToolScene& scene);
 
 // The three forms of `lootline odds`, after the cases.
 void PrintText(const MinigameOdds& odds, std::int64_t simulated, std::ostream& out);

@@ -81,7 +81,7 @@ void PrintText(const MinigameOdds& odds, std::int64_t simulated, std::ostream& o
         out << "Wheel\n  " << std::left << std::setw(14) << "colour" << std::right << std::setw(10) << "share"
             << std::setw(8) << "pays" << std::setw(10) << "returns"
             << "\n";
-        for (const ColourOdds& c : odds.wheel) {
+        for (const ColorOdds& c : odds.wheel) {
             out << "  " << std::left << std::setw(14) << c.name << std::right << std::setw(10)
                 << Percent(c.share) << std::setw(7) << c.payout << "x" << std::setw(10)
                 << Percent(c.returnToPlayer, 1) << "\n";
@@ -120,7 +120,7 @@ nlohmann::json ToJson(const MinigameOdds& odds) {
         if (c->simulation) contract["simulation"] = ObservedJson(*c->simulation);
         all["contract"] = contract;
     }
-    for (const ColourOdds& c : odds.wheel)
+    for (const ColorOdds& c : odds.wheel)
         all["wheel"].push_back({{"colour", c.name},
                                 {"share", c.share},
                                 {"payout", c.payout},
@@ -147,7 +147,7 @@ void PrintCsv(const MinigameOdds& odds, std::ostream& out) {
     }
     if (!odds.wheel.empty()) {
         out << "\ncolour,share,payout,returnToPlayer\n";
-        for (const ColourOdds& c : odds.wheel)
+        for (const ColorOdds& c : odds.wheel)
             out << CsvField(c.name) << "," << c.share << "," << c.payout << "," << c.returnToPlayer << "\n";
     }
 }

@@ -11,12 +11,14 @@
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
 #include "engine/services/stderr_log.h"
+#include "game_common/counted_text.h"
 #include "player_data/inventory_backups.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 namespace {
 
-std::string Items(std::size_t n) { return std::to_string(n) + (n == 1 ? " item" : " items"); }
+std::string Items(std::size_t n) { return CountedText(n, "item", "items"); }
 
 std::vector<LedgerRow> LedgerRows(const std::string& dataDir) {
     if (!std::filesystem::exists(std::filesystem::path(dataDir) / "prefs.sqlite3")) return {};
@@ -32,7 +34,7 @@ int RunRestore(const std::optional<std::string>& dataDirOption, std::ostream& ou
         engine::StderrLog log;
         engine::DiskFiles files(dataDir, log);
         const engine::PugiXml xml;
-        const std::string path = dataDir + "/Date.xml";
+        const std::string path = InventoryStore::PathIn(dataDir);
         InventoryBackups backups(files, xml, path);
         if (const auto items = backups.Whole(path)) {
             out << "lootline restore: " << path << " is read whole (" << Items(*items)

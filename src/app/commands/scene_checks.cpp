@@ -1,5 +1,7 @@
 #include "app/commands/scene_checks.h"
 
+#include "game_common/counted_text.h"
+
 namespace lootline {
 
 void SceneChecks::Report(const Object& at, std::string field, std::string wrong, std::string right) {
@@ -41,9 +43,7 @@ Object* SceneChecks::Names(const Object& at, std::string field, const ObjectRef&
     return ref.get();
 }
 
-std::string HasEntries(std::size_t count) {
-    return "has " + std::to_string(count) + (count == 1 ? " entry" : " entries");
-}
+std::string HasEntries(std::size_t count) { return "has " + CountedText(count, "entry", "entries"); }
 
 std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites) {
     SceneChecks checks(scene, sprites);

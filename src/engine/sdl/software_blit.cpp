@@ -203,12 +203,12 @@ void FillBlended(SDL_Surface& dst, PixelBox box, PixelBox clip, SDL_Color color)
         std::uint32_t* row = Row(dst, y);
         int x = box.x0;
 #if defined(__SSE2__)
-        const __m128i colour = _mm_setr_epi16(b, g, r, 0, b, g, r, 0);
+        const __m128i fill = _mm_setr_epi16(b, g, r, 0, b, g, r, 0);
         const __m128i rest = _mm_set1_epi16(static_cast<short>(na));
         for (; x + 4 <= box.x1; x += 4) {
             const Wide wd = Widen(Load(row + x));
             const auto mix = [&](__m128i dh) {
-                return _mm_add_epi16(colour, Div255x8(_mm_mullo_epi16(dh, rest)));
+                return _mm_add_epi16(fill, Div255x8(_mm_mullo_epi16(dh, rest)));
             };
             Store(row + x, Narrow({mix(wd.lo), mix(wd.hi)}));
         }

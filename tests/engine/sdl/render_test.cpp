@@ -4,6 +4,7 @@
 #include "app/game_components.h"
 #include "engine/services/log_level.h"
 #include "offscreen_game.h"
+#include "support/shipped_paths.h"
 
 namespace lootline::testing {
 namespace {
@@ -32,7 +33,7 @@ int InkIn(const engine::Pixels& shot, const engine::CanvasView& view, Rect canva
     return ink;
 }
 
-TEST(OffscreenRendering, ColouredImageFillsItsLaidOutRectangle) {
+TEST(OffscreenRendering, ColoredImageFillsItsLaidOutRectangle) {
     OffscreenGame game;
     // Red is 200 units square, centred at (-350, 620).
     EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {255, 0, 0, 255}));
@@ -224,9 +225,9 @@ TEST(OffscreenRendering, OwnBlitsDrawTheShippedCaseListAsSdlDoes) {
     RegisterAllComponents(registry);
     engine::SdlServices sdl = engine::MakeSdlServices(
         engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<engine::CapturingLog>()),
-        {{.offscreen = true}, LOOTLINE_SOURCE_DIR "/assets", false, false});
+        {{.offscreen = true}, kShippedAssets, false, false});
     engine::World world(registry, std::move(sdl.services));
-    engine::LoadScene(world, LOOTLINE_SOURCE_DIR "/assets/scenes/main.json");
+    engine::LoadScene(world, kShippedScene);
     world.Awaken();
     world.Frame();
     world.Find("Loading")->SetActive(false);

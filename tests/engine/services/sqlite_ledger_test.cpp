@@ -32,7 +32,7 @@ LedgerWrite Paying(std::int32_t coins) {
     LedgerWrite write;
     write.ints = {{"Coins", coins}, {"id", 7}};
     write.rows = {{0, "case bought", coins + 800, coins, {}, {}}};
-    write.begin = PendingAction{0, "kept", 0, {{3, 1}}, {{0, 41}, {9, 2}}};
+    write.begin = PendingAction{.action = "kept", .spend = {{3, 1}}, .grant = {{0, 41}, {9, 2}}};
     return write;
 }
 
@@ -53,7 +53,8 @@ TEST(SqliteLedger, KeepsRowsPendingActionsAndTheirPreferencesAcrossAReopen) {
     row.time = 0;
     EXPECT_EQ(row, (LedgerRow{0, "case bought", 4000, 3200, {}, {}}));
     EXPECT_EQ(store.ledger->Pending(),
-              (std::vector<PendingAction>{{id, "kept", 0, {{3, 1}}, {{0, 41}, {9, 2}}}}));
+              (std::vector<PendingAction>{
+                  {.id = id, .action = "kept", .spend = {{3, 1}}, .grant = {{0, 41}, {9, 2}}}}));
     EXPECT_FALSE(store.prefs->HasKey("ledger")) << "the ledger stays out of the preferences' key space";
 }
 
@@ -69,7 +70,7 @@ TEST(SqliteLedger, FinishingOrChangingAnActionTwiceUndoesTheWholeWrite) {
     EXPECT_THROW(store.ledger->Write(finish), std::runtime_error);
     LedgerWrite change;
     change.ints = {{"Coins", 1}};
-    change.begin = PendingAction{id, "sold", 5, {}, {}};
+    change.begin = PendingAction{.id = id, .action = "sold", .coins = 5};
     EXPECT_THROW(store.ledger->Write(change), std::runtime_error);
 
     EXPECT_EQ(store.prefs->GetInt("Coins"), 3450) << "a second payment";

@@ -1,4 +1,4 @@
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ protected:
         game.Awaken();
     }
 
-    Inventory& inventory() { return *game.world->Find("Camera")->GetComponent<Inventory>(); }
+    InventoryStore& inventory() { return InventoryStore::Of(game.platform()); }
     std::string path() { return game.dataDir() + "/Date.xml"; }
     std::int32_t lastId() { return game.platform().prefs.GetInt("id"); }
 
@@ -142,8 +142,8 @@ TEST_F(InventoryFile, DeleteKeepsForeignContentThatAnAppendDrops) {
               "  <InventoryDrop id=\"4\" idItems=\"4\" />\n"
               "</root>\n");
     // The kept root still holds the file before the append.
-    ASSERT_TRUE(inventory().globalRoot);
-    EXPECT_EQ(inventory().globalRoot->root.children.size(), 2u);
+    ASSERT_TRUE(inventory().globalRoot());
+    EXPECT_EQ(inventory().globalRoot()->root.children.size(), 2u);
 }
 
 TEST_F(InventoryFile, ALostCounterNeverGivesAnIdTheFileHolds) {
@@ -221,7 +221,7 @@ TEST_F(InventoryFile, ARootLoadedEarlierIsNotWrittenOverAFileBrokenSince) {
     WriteText(path(), "  ");
 
     EXPECT_THROW(inventory().CraftingDropDellit(2), InventoryError);
-    EXPECT_FALSE(inventory().globalRoot);
+    EXPECT_FALSE(inventory().globalRoot());
     EXPECT_THROW(inventory().WriteBack(), InventoryError);
     EXPECT_EQ(ReadText(path()), "  ");
 }

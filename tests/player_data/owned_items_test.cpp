@@ -1,12 +1,12 @@
-#include "game_common/owned_items.h"
+#include "player_data/owned_items.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "minigame_page.h"
-#include "player_data/inventory.h"
+#include "minigames/minigame_page.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline::testing {
 namespace {
@@ -16,7 +16,7 @@ const std::string kScene = std::string(LOOTLINE_SOURCE_DIR) + "/tests/fixtures/m
 TEST(OwnedItems, EachSpentIdNeedsAnEntryOfItsOwnAndTheSpentLeaveInOneWrite) {
     MinigamePage page(kScene, "Canvas/Center/MiniGamesContracts");
     page.Launch({{2, 0}, {3, 1}, {3, 2}, {5, 3}});
-    Inventory& inventory = *page.Find("Camera").GetComponent<Inventory>();
+    InventoryStore& inventory = InventoryStore::Of(page.game.platform());
     using Ids = std::vector<std::int32_t>;
     EXPECT_EQ(NotOwned(inventory, Ids{2, 3, 5}), Ids{});
     EXPECT_EQ(NotOwned(inventory, Ids{3, 3}), Ids{});

@@ -1,12 +1,12 @@
-#include "game_common/owned_items.h"
+#include "player_data/owned_items.h"
 
 #include <unordered_map>
 
-#include "player_data/inventory.h"
+#include "player_data/inventory_store.h"
 
 namespace lootline {
 
-std::vector<std::int32_t> NotOwned(Inventory& inventory, std::span<const std::int32_t> spent) {
+std::vector<std::int32_t> NotOwned(InventoryStore& inventory, std::span<const std::int32_t> spent) {
     std::unordered_map<std::int32_t, std::int32_t> wanted;
     for (const std::int32_t id : spent) ++wanted[id];
     inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t) {
@@ -23,7 +23,7 @@ std::vector<std::int32_t> NotOwned(Inventory& inventory, std::span<const std::in
     return missing;
 }
 
-void DeleteEntries(Inventory& inventory, std::span<const std::int32_t> spent) {
+void DeleteEntries(InventoryStore& inventory, std::span<const std::int32_t> spent) {
     inventory.Load();
     for (const std::int32_t id : spent) inventory.RemoveEntry(id);
     inventory.WriteBack();

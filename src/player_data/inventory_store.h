@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ledger.h"
+#include "platform/platform.h"
+#include "platform/xml.h"
+
+namespace lootline {
+
+// The inventory file cannot be read or parsed, has no root, or an entry holds no 32-bit
+// number where one belongs. The message names the file.
+struct InventoryError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A new entry of the inventory file, as the new inventory entry issues it: its save id and
+// its item index.
+struct InventoryDrop {
+    std::int32_t id = 0;
+    std::int32_t idItems = 0;
+};
+
+// The player's items, kept in one XML file of `InventoryDrop` entries under `root` in the data
+// folder, with its kept versions beside it. Every operation parses the file anew (a text that
+// is as it was read is taken again unread) and every change replaces it whole. One store serves
+// the whole game: `Of` the platform.
+class InventoryStore {
+public:
+    static constexpr std::string_view kFileName = "Date.xml";
+
+    // The store of the game on this platform, made at its first use.
+    static InventoryStore& Of(Platform& platform);
+    // The file in a data folder, for the tools that work on a player's folder.
+    static std::string PathIn(const std::string& dataDir) { return dataDir + "/" + std::string(kFileName); }
+
+    // Starts the save-id counter at 1 for a player who has none yet.
+    explicit InventoryStore(Platform& platform);
+    InventoryStore(const InventoryStore&) = delete;
+    InventoryStore& operator=(const InventoryStore&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    void Load();
+    // Appends an entry made by NewInventoryEntry. Only `InventoryDrop` entries are carried
+    // over into the new file. Written to the ledger as "item put in".
+    void SaveInventory(InventoryDrop drop);
+    // Deletes the first entry with that save id and writes the file back, even unchanged.
+    void CraftingDropDellit(std::int32_t idSaveItems);
+
+    // Issues the next save id; the entry is not in the file until SaveInventory gets it.
+    InventoryDrop NewInventoryEntry(std::int32_t idItems);
+    // The save id to issue next: above the stored counter and above every id in the file, so
+    // that a lost counter cannot give an id twice. Loads the file; throws when it cannot be
+    // read, or when no 32-bit id is left.
+    std::int32_t NextSaveId();
+    // Loads; whether an entry has that save id.
+    bool Holds(std::int32_t idSaveItems);
+    // Takes out the entries of `spend` and puts in those of `grant` that are not there yet,
+    // in one write, and writes nothing when the file already agrees: so it can be repeated
+    // after a stop. Save id 0 stands for no entry.
+    void Apply(const std::vector<LedgerItem>& spend, const std::vector<LedgerItem>& grant);
+
+    // Removes from the kept root the first entry with that save id; false when none has it.
+    bool RemoveEntry(std::int32_t idSaveItems);
+    // Replaces the file with the kept root as it stands, everything on it included. The
+    // entries RemoveEntry took out since the last load are written to the ledger as "item
+    // taken out".
+    void WriteBack();
+
+    // Loads, then calls `visit` for each entry in file order; an entry without both numbers
+    // ends the scan with an InventoryError after the earlier ones were visited. `visit` must
+    // leave the inventory alone.
+    void ScanEntries(const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit);
+
+    // A player whose balance and items came before the ledger gets one row that opens it
+    // with what they own, so that every later row has something to start from.
+    void OpenTheLedger();
+
+    // The document of the last parse, its element the kept root; none before the file was
+    // first read, after a read failed, and when the document element is not `root`. Changed
+    // only through RemoveEntry and Apply: a Load that finds the file as it was read keeps it.
+    const std::optional<XmlDocument>& globalRoot() const { return globalRoot_; }
+
+private:
+    XmlDocument& Kept();
+    // Whether the kept root has an entry with that save id; none is read again.
+    bool KeptHolds(std::int32_t idSaveItems) const;
+    // Replaces the file with a new root of `entries`, after the kept root's entries when
+    // `afterKept`; the kept root stays as it was.
+    void Append(bool afterKept, const std::vector<LedgerItem>& entries);
+    // A ledger row for a change made outside PendingActions, at the balance as it stands.
+    void Record(std::string action, std::vector<LedgerItem> spent, std::vector<LedgerItem> granted);
+    // Replaces the file; the one replaced is kept as a version when it was read whole.
+    void Replace(const std::string& text);
+    // Offers the newest good version when there is one, else says the file is unreadable.
+    void SayUnreadable(const std::string& reason);
+
+    Platform& platform_;
+    std::string path_;
+    std::optional<XmlDocument> globalRoot_;
+    // Whether the last Load read the file whole (InventoryBackups).
+    bool readWhole_ = false;
+    // The text the kept root was read from, while the root is still all that text says and the
+    // file has not been written since; none after any change. Read whole, always.
+    std::optional<std::string> readFrom_;
+    // Taken out of the kept root since it was loaded, not yet written.
+    std::vector<LedgerItem> takenOut_;
+    // Set while PendingActions changes the file: its own row says what changed.
+    bool journalled_ = false;
+};
+
+}  // namespace lootline
