@@ -6,12 +6,11 @@
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/ui/canvas_view.h"
+#include "support/shipped_paths.h"
 #include "support/test_game.h"
 
 namespace lootline::testing {
 namespace {
-
-const std::string kScene = LOOTLINE_SOURCE_DIR "/assets/scenes/main.json";
 
 struct Shape {
     const char* name;
@@ -22,7 +21,7 @@ struct Shape {
 class ScreenShapes : public ::testing::TestWithParam<Shape> {
 protected:
     ScreenShapes() {
-        game.Start(kScene);
+        game.Start(kShippedScene);
         game.Awaken();
         view =
             std::make_unique<engine::CanvasView>(game.world->settings, GetParam().window, GetParam().insets);
