@@ -1,6 +1,6 @@
 // The shipped scene on screens of other shapes than its design: a tall phone with a notch and
 // a home bar, and a landscape window. The pages keep to the safe column, the bars follow its
-// edges, the lists grow with it, and the backdrop covers the whole window.
+// edges, the lists grow with it, and the backdrops cover the whole window unsqueezed.
 
 #include <gtest/gtest.h>
 
@@ -44,10 +44,17 @@ TEST_P(ScreenShapes, ThePagesKeepToTheSafeColumnAndTheBackdropCoversTheWindow) {
     ExpectNear(canvas.width, column.width, "the column's width");
     ExpectNear(canvas.y, column.y, "the column's foot, over the home bar");
     ExpectNear(canvas.height, column.height, "the column's height, under the notch");
-    const Rect backdrop = At("Canvas/Background");
-    ExpectNear(backdrop.x, areas.screen.x, "the backdrop's left");
-    ExpectNear(backdrop.width, areas.screen.width, "the backdrop's width");
-    ExpectNear(backdrop.height, areas.screen.height, "the backdrop's height");
+    // The backdrops cover the window at their pictures' shape, 9:16, centred.
+    const Rect screen = areas.screen;
+    for (const char* path : {"Canvas/Background", "Loading/Backdrop"}) {
+        const Rect backdrop = At(path);
+        EXPECT_LE(backdrop.x, screen.x + 0.5f) << path;
+        EXPECT_LE(backdrop.y, screen.y + 0.5f) << path;
+        EXPECT_GE(backdrop.x + backdrop.width, screen.x + screen.width - 0.5f) << path;
+        EXPECT_GE(backdrop.y + backdrop.height, screen.y + screen.height - 0.5f) << path;
+        EXPECT_NEAR(backdrop.width / backdrop.height, 0.5625f, 0.001f) << path;
+        EXPECT_NEAR(backdrop.x + backdrop.width / 2, 0, 0.5f) << path;
+    }
     // The bars at the column's edges, the inventory list between them.
     const Rect top = At("Canvas/TopBar"), nav = At("Canvas/NavBar");
     ExpectNear(top.y + top.height, column.y + column.height, "the top bar at the top");

@@ -1,5 +1,7 @@
 #include "engine/layout/screen_fit.h"
 
+#include <algorithm>
+
 #include "engine/layout/canvas_geometry.h"
 #include "engine/world.h"
 
@@ -20,7 +22,13 @@ Rect PartOf(const ScreenAreas& areas, ScreenPart part) {
 void ScreenFit::Arrange() {
     Node& self = static_cast<Node&>(gameObject());
     const ScreenAreas areas = self.world().screen();
-    const Rect target = PartOf(areas, area);
+    Rect target = PartOf(areas, area);
+    if (keepAspect > 0 && target.height > 0) {
+        const float width = std::max(target.width, target.height * keepAspect);
+        const float height = width / keepAspect;
+        target = {target.x + (target.width - width) / 2, target.y + (target.height - height) / 2, width,
+                  height};
+    }
     const Rect parent = self.parent() ? CanvasRect(*self.parent()) : areas.screen;
     if (parent.width <= 0 || parent.height <= 0) return;
     // Anchors are fractions of the parent's rectangle, whatever its scale.

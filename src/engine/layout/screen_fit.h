@@ -26,10 +26,13 @@ public:
     static constexpr std::string_view kTypeName = "ScreenFit";
     template <class D>
     static void Describe(D& d) {
-        d.Field("area", &ScreenFit::area);
+        d.Field("area", &ScreenFit::area).Field("keepAspect", &ScreenFit::keepAspect);
     }
 
     ScreenPart area = ScreenPart::Column;
+    // Width over height that the rectangle keeps, grown about the area's centre until it covers
+    // the area, so that a picture over the whole screen is never squeezed; 0 fits the area itself.
+    float keepAspect = 0;
 
     void Arrange();
 };
