@@ -113,13 +113,27 @@
     input.addEventListener("blur", () => {
       if (open) closed = true;
       open = false;
+      covered = false;
     });
     document.body.appendChild(input);
     return input;
   }
 
+  // A phone's keyboard takes height from the visual viewport while it shows. Given back with
+  // the input still focused (Android's back key hides the keyboard so), it was closed.
+  let fullHeight = 0;
+  let covered = false;
+  if (window.visualViewport) {
+    visualViewport.addEventListener("resize", () => {
+      if (!open) return;
+      if (visualViewport.height < fullHeight * 0.85) covered = true;
+      else if (covered && visualViewport.height >= fullHeight * 0.95) input.blur();
+    });
+  }
+
   screen.openKeyboard = (text, x, y, width, height) => {
     const field = element();
+    if (!covered) fullHeight = window.visualViewport ? visualViewport.height : innerHeight;
     Object.assign(field.style, { left: x + "px", top: y + "px", width: width + "px", height: height + "px" });
     field.value = text;
     edit = null;

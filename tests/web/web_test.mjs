@@ -286,8 +286,14 @@ describe("the game in a browser", { concurrency: 4 }, () => {
       await page.compose("й");
       await page.commit("🙂");
       await page.backspace();
-      // The player closes the keyboard.
-      await page.evaluate("document.activeElement.blur()");
+      // The keyboard takes half the screen's height, and gives it back when the player closes it
+      // (Android's back key) while the input keeps the focus.
+      for (const height of [420, PHONE.height]) {
+        await page.send("Emulation.setDeviceMetricsOverride",
+          { width: PHONE.width, height, deviceScaleFactor: PHONE.scale, mobile: true });
+        await new Promise((done) => setTimeout(done, 300));
+      }
+      await page.waitFor(`!(${keyboardOpen})`, 10);
       await shotTaken(page, "promo");
       await page.touch(PROMO_FIELD.x, PROMO_FIELD.y);
       await page.waitFor(keyboardOpen, 10);
