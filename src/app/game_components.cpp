@@ -9,7 +9,6 @@ void RegisterAllComponents(engine::Registry& r) {
     RegisterPlayerData(r);
     RegisterCaseOpening(r);
     RegisterMinigames(r);
-    RegisterRoulette(r);
     RegisterShell(r);
 }
 

@@ -16,11 +16,8 @@ void RegisterPlayerData(engine::Registry& registry);
 // The case list, the case panel and its strip.
 void RegisterCaseOpening(engine::Registry& registry);
 
-// Contracts and crafting.
+// Contracts, crafting and the colour roulette with its wheel.
 void RegisterMinigames(engine::Registry& registry);
-
-// The colour roulette: its bet page and its wheel.
-void RegisterRoulette(engine::Registry& registry);
 
 // The loading screen, navigation, the profile with its menu, settings and the frame counter,
 // achievements, adverts and the rate prompt, and promo codes.

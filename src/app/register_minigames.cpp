@@ -1,5 +1,8 @@
 #include "app/game_components.h"
 #include "engine/registry.h"
+#include "minigames/arrow.h"
+#include "minigames/choice_color.h"
+#include "minigames/choice_drop.h"
 #include "minigames/contract_odds_view.h"
 #include "minigames/contracts.h"
 #include "minigames/craft.h"
@@ -7,7 +10,11 @@
 #include "minigames/craft_slots.h"
 #include "minigames/lang_text.h"
 #include "minigames/load_drop.h"
+#include "minigames/roulette.h"
+#include "minigames/roulette_twich.h"
 #include "minigames/systems_craft.h"
+#include "minigames/twich.h"
+#include "minigames/wheel_odds_text.h"
 #include "minigames/win_drop_contract.h"
 
 namespace lootline {
@@ -23,6 +30,14 @@ void RegisterMinigames(engine::Registry& r) {
     r.Add<LoadDrop>();
     r.Add<CraftSlots>();
     r.Add<CraftOddsView>();
+
+    r.Add<Roulette>();
+    r.Add<ChoiceColor>();
+    r.Add<ChoiceDrop>();
+    r.Add<RouletteTwich>();
+    r.Add<Twich>();
+    r.Add<Arrow>();
+    r.Add<WheelOddsText>();
 }
 
 }  // namespace lootline

@@ -2,8 +2,11 @@
 #include "engine/registry.h"
 #include "shell/achievements.h"
 #include "shell/advertising.h"
+#include "shell/chosen_mark.h"
 #include "shell/drop_button.h"
+#include "shell/empty_list_note.h"
 #include "shell/fps.h"
+#include "shell/fps_status.h"
 #include "shell/load_app.h"
 #include "shell/menu.h"
 #include "shell/name_categories.h"
@@ -31,6 +34,9 @@ void RegisterShell(engine::Registry& r) {
 
     r.Add<SettingsGames>();
     r.Add<FPS>();
+    r.Add<FpsStatus>();
+    r.Add<ChosenMark>();
+    r.Add<EmptyListNote>();
     r.Add<Achievements>();
 
     r.Add<Advertising>();

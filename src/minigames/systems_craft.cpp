@@ -1,5 +1,6 @@
 #include "minigames/systems_craft.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game_common/language_rule.h"
@@ -44,6 +45,7 @@ void SystemsCraft::OnDisable() {
 }
 
 void SystemsCraft::AddObj(Object* drop) {
+    numberDrop = FilledSlots();
     if (numberDrop >= static_cast<std::int32_t>(kSlots)) return;
     const std::size_t slot = SlotOf(nullptr);
     if (slot == kSlots) return;
@@ -65,6 +67,7 @@ void SystemsCraft::DeleteObj(Object* drop) {
 }
 
 void SystemsCraft::Crafting() {
+    numberDrop = FilledSlots();
     if (numberDrop != static_cast<std::int32_t>(kSlots)) {
         ShowError(kTooFewMessage);
         return;
@@ -106,12 +109,6 @@ void SystemsCraft::Crafting() {
 bool SystemsCraft::SlotsSpendable(InventoryStore& inventory, std::array<const Drop*, kSlots>& slots,
                                   std::array<std::int32_t, kSlots>& spent) {
     for (std::size_t i = 0; i < kSlots; ++i) {
-        if (!dropCraft[i]) {
-            platform().log.Warning("craft refused: slot " + std::to_string(i) +
-                                   " lost its item button while the page stayed open; nothing was spent");
-            ShowError(kNotOwnedMessage);
-            return false;
-        }
         slots[i] = &ComponentOn<Drop>(*dropCraft[i]);
         spent[i] = slots[i]->idSaveItems;
     }
@@ -147,6 +144,11 @@ void SystemsCraft::ShowError(std::string_view message) {
         ChildAt(panel, "Panel/" + std::string(each)).SetActive(each == message);
     }
     panel.SetActive(true);
+}
+
+std::int32_t SystemsCraft::FilledSlots() const {
+    return static_cast<std::int32_t>(
+        std::count_if(dropCraft.begin(), dropCraft.end(), [](const ObjectRef& slot) { return bool(slot); }));
 }
 
 std::size_t SystemsCraft::SlotOf(const Object* drop) const {

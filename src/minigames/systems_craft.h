@@ -53,16 +53,20 @@ public:
 
 private:
     void Percent();
-    // Fills `slots` with the Drop of each slot's button and `spent` with its save id. They may
-    // be spent when every slot still holds its button and every item is still in the inventory
-    // file; otherwise the error panel says so and the log says why.
+    // Fills `slots` with the Drop of each slot's button (all five are filled) and `spent` with
+    // its save id. They may be spent when every item is still in the inventory file; otherwise
+    // the error panel says so and the log says why.
     bool SlotsSpendable(InventoryStore& inventory, std::array<const Drop*, kSlots>& slots,
                         std::array<std::int32_t, kSlots>& spent);
     // Shows the error panel with only the message child `message` ("Panel/...") on.
     void ShowError(std::string_view message);
+    std::int32_t FilledSlots() const;
     // The first slot holding `drop`, or kSlots.
     std::size_t SlotOf(const Object* drop) const;
 
+    // How many slots hold a button, counted again before each add and craft: a slot's button
+    // can be destroyed under it (the list built again with the page open), and then the slot
+    // is empty.
     std::int32_t numberDrop = 0;
     std::int32_t percentT = 0;
 };

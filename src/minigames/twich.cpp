@@ -1,5 +1,7 @@
 #include "minigames/twich.h"
 
+#include <optional>
+
 #include "game_common/language_rule.h"
 #include "game_common/money.h"
 #include "game_common/move_towards.h"
@@ -47,14 +49,18 @@ void Twich::Update() {
 // paid before it is shown, so that a result on the screen is one the player has.
 void Twich::Settle() {
     twich = false;
-    const std::string landed = LandedOn();
-    if (landed != stakeColor) {
+    const std::optional<std::string> landed = LandedOn();
+    if (!landed) {
+        // A wheel whose sectors miss the pointer is a broken scene, not a lost bet: the stake
+        // comes back as its journal entry already says.
+        PendingActions(platform()).Finish(stakeAction);
+    } else if (*landed != stakeColor) {
         Pay(false, 0);
         ShowLoss();
     } else {
         const std::int32_t price = FindCatalogue(platform()).At(stakeIdItems).itemsPricent;
         // Stops at the largest balance instead of wrapping round to a debt.
-        const std::int32_t amount = SaturateToInt32(WinAmount(price, landed));
+        const std::int32_t amount = SaturateToInt32(WinAmount(price, *landed));
         Pay(true, amount);
         ShowWin(amount);
     }
@@ -77,13 +83,14 @@ void Twich::Pay(bool won, std::int32_t amount) {
     actions.Finish(stakeAction);
 }
 
-std::string Twich::LandedOn() {
+std::optional<std::string> Twich::LandedOn() {
     Arrow& pointer = Required(arrow, "Twich.arrow");
     if (pointer.color) return pointer.color->name();
     Object* under = pointer.SectorUnderTip();
     if (!under) {
-        platform().log.Error("the wheel stopped with no sector under the pointer; the spin is lost");
-        return {};
+        platform().log.Error(
+            "the wheel stopped with no sector under the pointer; the bet item is given back");
+        return std::nullopt;
     }
     platform().log.Warning("the wheel stopped with no sector contact recorded; settled by '" + under->name() +
                            "' under the pointer: the sectors do not cover the pointer's path");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +53,8 @@ private:
     // none for a loss.
     void Pay(bool won, std::int32_t amount);
     // The sector the pointer names: the one it touched last, or, when it recorded none, the
-    // one under its tip.
-    std::string LandedOn();
+    // one under its tip; none when no sector is there either.
+    std::optional<std::string> LandedOn();
     void ShowLoss();
     void ShowWin(std::int32_t amount);
 

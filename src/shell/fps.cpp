@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
 #include "platform/frame_time.h"
 #include "platform/platform.h"
@@ -21,7 +22,12 @@ void FPS::Update() {
 void FPS::ActiveitedFps() {
     fpsTrueEndFalse = !fpsTrueEndFalse;
     gameObject().SetActive(fpsTrueEndFalse);
-    Required(statusFPS, "statusFPS").text = fpsTrueEndFalse ? "on" : "off";
+    Required(statusFPS, "statusFPS").text = StatusWord(platform().prefs, fpsTrueEndFalse);
+}
+
+// "on" and "off" are the switch's words; a Russian player reads them in Russian.
+std::string FPS::StatusWord(PreferenceStore& prefs, bool on) {
+    return on ? ByLanguage(prefs, "вкл", "on") : ByLanguage(prefs, "выкл", "off");
 }
 
 }  // namespace lootline

@@ -15,6 +15,7 @@
 #include "shell/load_app.h"
 #include "shell/notice.h"
 #include "shell/promokod.h"
+#include "shell/settings_games.h"
 #include "support/run_game.h"
 #include "support/shipped_paths.h"
 #include "support/temp_dir.h"
@@ -202,6 +203,8 @@ const Breakage kBreakages[] = {
      [](engine::World& w) { w.Find("Canvas/Notice")->GetComponent<Notice>()->text = {}; },
      "Notice.text: names no label"},
     {"NoNotice", [](engine::World& w) { w.Find("Canvas/Notice")->SetName("Popup"); }, "Canvas/Notice"},
+    {"SoundOutsideTheVolumes", [](engine::World& w) { First<SettingsGames>(w).soundAudioSource.pop_back(); },
+     "AudioSource: is reached by neither volume"},
 };
 
 class CheckRule : public ::testing::TestWithParam<Breakage> {};

@@ -1,8 +1,13 @@
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app/commands/chi_square.h"
+#include "support/designed_odds.h"
 #include "support/run_game.h"
 
 namespace lootline::testing {
@@ -38,15 +43,33 @@ TEST(Odds, EveryCasesChancesAddUpAndItsReturnIsItsValueOverItsPrice) {
     }
 }
 
-// The game's own draw, run many times, gives each item at its stated chance.
-TEST(Odds, TheGamesDrawFollowsTheStatedOdds) {
+// The stated odds of every case give each rarity its designed chance, and the game's own draw,
+// run many times, gives each item at its stated chance and each rarity at its designed one.
+TEST(Odds, TheStatedOddsAreTheDesignedOnesAndTheGamesDrawFollowsThem) {
     const Finished run = RunGame("odds --only cases --simulate 40000 --seed 7 --format json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // NOTE: the report is kept in a variable: a range over a member of a temporary outlives it.
     const auto report = nlohmann::json::parse(run.output);
+    ASSERT_EQ(report["cases"].size(), 8u);
     for (const auto& c : report["cases"]) {
         EXPECT_EQ(c["simulation"]["openings"], 40000);
         EXPECT_GT(c["simulation"]["pValue"].get<double>(), 1e-4) << c["name"];
+        std::map<std::string, double> stated;
+        std::map<std::string, std::int64_t> observed;
+        for (const auto& item : c["items"]) {
+            stated[item["rarity"]] += item["chance"].get<double>();
+            observed[item["rarity"]] += item["observed"].get<std::int64_t>();
+        }
+        ASSERT_EQ(stated.size(), kDesignedRarities.size()) << c["name"];
+        std::vector<std::int64_t> counts;
+        std::vector<double> chances;
+        for (const DesignedRarity& designed : kDesignedRarities) {
+            const std::string name(designed.name);
+            EXPECT_NEAR(stated[name], designed.inThousand / 1000.0, 1e-9) << c["name"] << " " << name;
+            counts.push_back(observed[name]);
+            chances.push_back(designed.inThousand / 1000.0);
+        }
+        EXPECT_GT(TestCounts(counts, chances).pValue, 1e-4) << c["name"];
     }
 }
 

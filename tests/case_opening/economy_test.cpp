@@ -6,6 +6,7 @@
 #include "case_opening/case_bttn.h"
 #include "case_opening/rarity_odds.h"
 #include "player_data/items.h"
+#include "support/designed_odds.h"
 #include "support/shipped_paths.h"
 #include "support/test_game.h"
 
@@ -14,20 +15,20 @@ namespace {
 
 const std::string kMainScene = kShippedScene;
 
-TEST(RarityOdds, ChancesFollowTheRollBoundsAndAddUpToOne) {
-    const double expected[] = {0.551, 0.200, 0.120, 0.100, 0.029};
-    double total = 0;
+// Every roll of 0 to 999 picks the rarity the design gives it, and each rarity's chance is its
+// share of the thousand rolls.
+TEST(RarityOdds, EveryRollPicksTheDesignedRarity) {
+    ASSERT_EQ(kRarityCount, kDesignedRarities.size());
+    std::int32_t roll = 0;
     for (std::size_t i = 0; i < kRarityCount; ++i) {
-        EXPECT_DOUBLE_EQ(RarityChance(i), expected[i]) << kRarityOdds[i].name;
-        total += RarityChance(i);
+        const DesignedRarity& designed = kDesignedRarities[i];
+        EXPECT_EQ(kRarityOdds[i].name, designed.name);
+        EXPECT_DOUBLE_EQ(RarityChance(i), designed.inThousand / 1000.0) << designed.name;
+        const std::int32_t first = roll;
+        for (; roll <= designed.lastRoll; ++roll) ASSERT_EQ(RarityOfRoll(roll), i) << "roll " << roll;
+        EXPECT_EQ(roll - first, designed.inThousand) << designed.name;
     }
-    EXPECT_DOUBLE_EQ(total, 1.0);
-    // Each bound belongs to the rarity it closes.
-    EXPECT_EQ(RarityOfRoll(550), 0u);
-    EXPECT_EQ(RarityOfRoll(551), 1u);
-    EXPECT_EQ(RarityOfRoll(970), 3u);
-    EXPECT_EQ(RarityOfRoll(971), 4u);
-    EXPECT_EQ(RarityOfRoll(999), 4u);
+    EXPECT_EQ(roll, kRolls);
 }
 
 // Every shipped case gives back, on average, between 85% and 100% of its price when its

@@ -182,6 +182,44 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
     }
 }
 
+// A new player's item pages say that they are empty, and their actions are not live, until
+// an item is kept; the empty inventory leads to the case list.
+TEST(CaseRoad, EmptyItemPagesSaySoUntilAnItemIsKept) {
+    Player player(SystemLanguageKind::Other);
+    const std::string contracts = "Canvas/Center/MiniGamesContracts";
+    const std::string roulette = "Canvas/Center/MiniGamesRoulette";
+    auto visit = [&](const std::string& game) {
+        player.Tap("Canvas/NavBar/Games");
+        player.Tap("Canvas/Center/Games/" + game);
+        player.game.Frames(1);
+    };
+    player.Tap("Canvas/NavBar/Inventory");
+    player.game.Frames(1);
+    EXPECT_TRUE(player.Shown("Canvas/Center/Inventory/Empty"));
+    player.Tap("Canvas/Center/Inventory/Empty/ToCases");
+    EXPECT_TRUE(player.Shown("Canvas/Center/Cases/List/Case1"));
+    visit("Contracts");
+    EXPECT_TRUE(player.Shown(contracts + "/Empty"));
+    EXPECT_FALSE(player.Interactable(contracts + "/Controls/Go"));
+    visit("Roulette");
+    EXPECT_TRUE(player.Shown(roulette + "/Choice/Empty"));
+    EXPECT_FALSE(player.Interactable(roulette + "/Choice/Bet"));
+
+    player.Tap("Canvas/NavBar/Cases");
+    player.Tap("Canvas/Center/Cases/List/Case1");
+    player.OpenAndWatch("sell for ");
+    player.Tap(kPanel + "/Keep");
+    player.Tap("Canvas/NavBar/Inventory");
+    player.game.Frames(1);
+    EXPECT_FALSE(player.Shown("Canvas/Center/Inventory/Empty"));
+    visit("Contracts");
+    EXPECT_FALSE(player.Shown(contracts + "/Empty"));
+    EXPECT_TRUE(player.Interactable(contracts + "/Controls/Go"));
+    visit("Roulette");
+    EXPECT_FALSE(player.Shown(roulette + "/Choice/Empty"));
+    EXPECT_TRUE(player.Interactable(roulette + "/Choice/Bet"));
+}
+
 TEST(CaseRoad, TheLevelBarAndTheLocksFollowTheExperience) {
     Player player(SystemLanguageKind::Other);
     // A player with coins to spare, as after a few lucky draws.

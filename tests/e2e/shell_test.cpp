@@ -78,6 +78,16 @@ TEST(ShellRoad, TheLoadingScreenEndsWithTheMusicAndTheCaseListShows) {
     EXPECT_EQ(player.game.log().Count(engine::LogLevel::Error), 0u);
 }
 
+// The settings page marks the stored choice of a row of buttons, and only that one.
+void ExpectMarkedAlone(Player& player, const std::string& button) {
+    const std::string row = button.substr(0, button.find('/') + 1);
+    Object& buttons = *player.game.world->Find(kSettings + row.substr(0, row.size() - 1));
+    for (std::size_t i = 0; i < buttons.childCount(); ++i) {
+        const std::string path = kSettings + row + buttons.child(i).name();
+        EXPECT_EQ(player.Shown(path + "/True"), path == kSettings + button) << path;
+    }
+}
+
 TEST(ShellRoad, SettingsChosenInTheMenuAreBackAfterARestart) {
     Player player;
     ASSERT_TRUE(player.WaitForLoading());
@@ -99,7 +109,10 @@ TEST(ShellRoad, SettingsChosenInTheMenuAreBackAfterARestart) {
     EXPECT_FLOAT_EQ(player.On<AudioSource>("CategoriesSystems").volume, 0.5f);
     player.Tap(kSettings + "FpsSwitch");
     EXPECT_TRUE(player.Shown("Canvas/Fps"));
-    EXPECT_EQ(player.On<Text>(kSettings + "FpsSwitch/Status").text, "on");
+    EXPECT_EQ(player.On<Text>(kSettings + "FpsSwitch/Status").text, "вкл");  // the player's language
+    ExpectMarkedAlone(player, "Backgrounds/Bg4");
+    ExpectMarkedAlone(player, "Avatars/Avatar3");
+    ExpectMarkedAlone(player, "Languages/RU");
 
     player.Restart();
     EXPECT_EQ(player.On<Image>("Canvas/Background").sprite.name, "ui/backgrounds/bg_4");
@@ -112,6 +125,10 @@ TEST(ShellRoad, SettingsChosenInTheMenuAreBackAfterARestart) {
     EXPECT_EQ(player.On<Text>("Canvas/Title").text, "ОТКРЫТИЕ КЕЙСОВ");
     player.Tap("Canvas/NavBar/Menu");
     EXPECT_EQ(player.On<Image>("Canvas/Center/Menu/Card/Avatar").sprite.name, "ui/avatars/avatar_3");
+    player.Tap("Canvas/Center/Menu/Card/Settings");
+    ExpectMarkedAlone(player, "Backgrounds/Bg4");
+    ExpectMarkedAlone(player, "Avatars/Avatar3");
+    EXPECT_EQ(player.On<Text>(kSettings + "FpsSwitch/Status").text, "выкл");
     EXPECT_EQ(player.game.log().Count(engine::LogLevel::Error), 0u);
 }
 

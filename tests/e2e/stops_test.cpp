@@ -91,6 +91,25 @@ protected:
         return FindCatalogue(game.platform()).At(idItems).itemsPricent;
     }
 
+    struct KeptSale {
+        std::int32_t won;
+        std::int32_t balanceBefore;
+    };
+    // Wins and keeps an item, then sells it from the inventory with a write that lands and
+    // reports a failure. Returns the item's index and the balance before the sale.
+    KeptSale SellAKeptItemWithAFailingWrite() {
+        Pay();
+        const std::int32_t won = Watch();
+        Tap(kPanel + "/Keep");
+        const std::int32_t before = Balance();
+        Tap("Canvas/NavBar/Inventory");
+        game.Frames(1);
+        Tap(kList + "/Content/InvItem");
+        files->failAfterWriting = true;
+        Tap(kList + "/ToSellDrop/Image/Sell");
+        return {won, before};
+    }
+
     std::vector<Entry> Inventory() {
         pugi::xml_document doc;
         if (!doc.load_file((game.dataDir() + "/Date.xml").c_str())) return {};
@@ -190,16 +209,7 @@ TEST_F(Stops, ASaleAfterAKeepThatReachedTheFilePaysNothing) {
 }
 
 TEST_F(Stops, AnInventorySaleActsOnceWhateverItsWriteReports) {
-    Pay();
-    const std::int32_t won = Watch();
-    Tap(kPanel + "/Keep");
-    const std::int32_t before = Balance();
-
-    Tap("Canvas/NavBar/Inventory");
-    game.Frames(1);
-    Tap(kList + "/Content/InvItem");
-    files->failAfterWriting = true;
-    Tap(kList + "/ToSellDrop/Image/Sell");
+    const auto [won, before] = SellAKeptItemWithAFailingWrite();
     EXPECT_EQ(Inventory(), std::vector<Entry>{});
     EXPECT_EQ(Balance(), before);
     ASSERT_TRUE(Shown(kList + "/ToSellDrop"));
@@ -212,16 +222,7 @@ TEST_F(Stops, AnInventorySaleActsOnceWhateverItsWriteReports) {
 }
 
 TEST_F(Stops, AnInventorySaleStoppedAfterItsWriteIsPaidAtTheNextStart) {
-    Pay();
-    const std::int32_t won = Watch();
-    Tap(kPanel + "/Keep");
-    const std::int32_t before = Balance();
-
-    Tap("Canvas/NavBar/Inventory");
-    game.Frames(1);
-    Tap(kList + "/Content/InvItem");
-    files->failAfterWriting = true;
-    Tap(kList + "/ToSellDrop/Image/Sell");
+    const auto [won, before] = SellAKeptItemWithAFailingWrite();
     EXPECT_EQ(Balance(), before);
 
     Launch();

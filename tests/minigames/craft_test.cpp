@@ -235,6 +235,10 @@ TEST(Crafting, ItemsNoLongerOwnedAreNotSpentAgain) {
     EXPECT_EQ(again.Errors(), (std::vector<std::string>{"TextEror2"}));
     EXPECT_TRUE(again.game.log().Contains(engine::LogLevel::Warning,
                                           "craft refused: save id 2 is no longer in the inventory file"));
+    // The error panel says which message; the earlier one is off again.
+    again.systems().OnEnable();
+    again.Craft();
+    EXPECT_EQ(again.Errors(), (std::vector<std::string>{"TextEror1"}));
 
     // One of the five left the file while the page was open.
     CraftPage sold;
@@ -245,24 +249,27 @@ TEST(Crafting, ItemsNoLongerOwnedAreNotSpentAgain) {
     EXPECT_EQ(sold.File(), (Entries{{2, k100}, {3, k200}, {4, k300}, {5, k400}}));
     EXPECT_EQ(sold.Errors(), (std::vector<std::string>{"TextEror2"}));
     EXPECT_TRUE(sold.game.log().Contains(engine::LogLevel::Warning, "save id 6 is no longer"));
+}
 
-    // The list closed and built again with the page open: the slots' buttons are gone while
-    // the count still says five.
-    CraftPage rebuilt;
-    rebuilt.random->PushInt(0);
-    rebuilt.Fill(kFive);
-    rebuilt.Find(kPanel).SetActive(false);
-    rebuilt.game.Frames(1);
-    rebuilt.Find(kPanel).SetActive(true);
-    rebuilt.Craft();
-    EXPECT_EQ(rebuilt.File(), OwnedItems(kFive));
-    EXPECT_EQ(rebuilt.Errors(), (std::vector<std::string>{"TextEror2"}));
-    EXPECT_TRUE(
-        rebuilt.game.log().Contains(engine::LogLevel::Warning, "craft refused: slot 0 lost its item button"));
-    // The error panel says which message; the earlier one is off again.
-    rebuilt.systems().OnEnable();
-    rebuilt.Craft();
-    EXPECT_EQ(rebuilt.Errors(), (std::vector<std::string>{"TextEror1"}));
+// The list closed and built again with the page open: the slots' buttons are gone, so the
+// slots are empty, a craft is refused as short of items, and the new buttons go in.
+TEST(Crafting, SlotsWhoseButtonsWereRebuiltAwayTakeNewItems) {
+    CraftPage page;
+    page.random->PushInt(0);
+    page.Fill(kFive);
+    page.Find(kPanel).SetActive(false);
+    page.game.Frames(1);
+    page.Find(kPanel).SetActive(true);
+    page.Craft();
+    EXPECT_EQ(page.File(), OwnedItems(kFive));
+    EXPECT_EQ(page.Errors(), (std::vector<std::string>{"TextEror1"}));
+
+    for (std::size_t i = 0; i < page.content().childCount(); ++i) page.Tap(i);
+    for (std::size_t i = 0; i < SystemsCraft::kSlots; ++i)
+        EXPECT_EQ(page.systems().dropCraft[i].get(), &page.content().child(i)) << "slot " << i;
+    page.Craft();
+    EXPECT_EQ(page.File(), (Entries{{7, kTarget3000}}));
+    EXPECT_TRUE(page.Shown(kResult));
 }
 
 TEST(Crafting, SlotTotalsBeyond32BitsStillGiveTheCappedChance) {

@@ -238,6 +238,25 @@ TEST(RouletteGuard, AStopWithNoContactSettlesByTheSectorUnderThePointer) {
     EXPECT_TRUE(scene.Shown(S::kWheelPage + "/Again"));
 }
 
+// No sector lies under the pointer at all (it recorded no contact and its tip is off the
+// wheel): a broken scene, not a lost bet. The stake comes back as a new entry, no coins move,
+// and the page can be left or spun again.
+TEST(RouletteGuard, AStopWithNoSectorUnderThePointerGivesTheStakeBack) {
+    RouletteScene scene(kThree);
+    Object& pointer = scene.At(S::kWheelPage + "/Pointer");
+    pointer.GetComponent<Collider2D>()->SetEnabled(false);
+    scene.Show();
+    scene.Bet("ColorRed", 0);
+    pointer.rect().anchoredPosition = {5000, 5000};
+    scene.SpinAndStop();
+    EXPECT_EQ(scene.Inventory(), (std::vector<Owned>{{3, kBow}, {4, kCrown}, {5, kAxe}}));
+    EXPECT_EQ(scene.coins().CoinsLoad(), 1000);
+    EXPECT_FALSE(scene.Shown(S::kWheelPage + "/Headline"));
+    EXPECT_TRUE(scene.game.log().Contains(LogLevel::Error, "no sector under the pointer"));
+    EXPECT_TRUE(scene.Shown(S::kWheelPage + "/Again"));
+    EXPECT_TRUE(scene.Interactable("Canvas/Leave"));
+}
+
 struct BigWinCase {
     const char* name;
     std::int32_t item;

@@ -13,6 +13,7 @@
 #include "shell/achievements.h"
 #include "shell/load_app.h"
 #include "shell/promokod.h"
+#include "shell/settings_games.h"
 
 namespace lootline {
 namespace {
@@ -72,9 +73,28 @@ void CheckPromoCodes(SceneChecks& checks, const Promokod& promo) {
     }
 }
 
+// Every sound follows one of the two volumes: the music is the source on the settings panel's
+// own object, every other source must be among its sound sources, or the sounds slider
+// leaves it playing at full volume.
+void CheckVolumesReachEverySound(SceneChecks& checks) {
+    std::set<const Object*> reached;
+    for (const SettingsGames* settings : checks.scene().All<SettingsGames>()) {
+        reached.insert(&settings->gameObject());
+        for (const ComponentRef<AudioSource>& source : settings->soundAudioSource)
+            if (const AudioSource* live = source.get()) reached.insert(&live->gameObject());
+    }
+    for (const AudioSource* source : checks.scene().All<AudioSource>()) {
+        if (!reached.contains(&source->gameObject()))
+            checks.Report(
+                source->gameObject(), "AudioSource", "is reached by neither volume",
+                "a source listed in SettingsGames.soundAudioSource, so that the sounds volume sets it");
+    }
+}
+
 }  // namespace
 
 void CheckShell(SceneChecks& checks) {
+    CheckVolumesReachEverySound(checks);
     for (const LoadApp* loader : checks.scene().All<LoadApp>()) CheckLoadingScreen(checks, *loader);
     for (const Achievements* row : checks.scene().All<Achievements>()) CheckAchievement(checks, *row);
     for (const Promokod* promo : checks.scene().All<Promokod>()) CheckPromoCodes(checks, *promo);
