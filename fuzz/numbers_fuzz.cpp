@@ -108,14 +108,10 @@ void CheckInventoryNumbers(const std::string& text) {
     Require(stored.has_value(), "the entry keeps its id attribute");
     const auto expected = Reference(*stored, std::numeric_limits<std::int32_t>::min(),
                                     std::numeric_limits<std::int32_t>::max());
+    // An entry whose id is no 32-bit number is passed over; every other id is read exactly.
     std::optional<std::int32_t> visited;
-    try {
-        game.inventory->ScanEntries([&](std::int32_t id, std::int32_t) { visited = id; });
-    } catch (const lootline::InventoryError&) {
-        Require(!expected, "the inventory takes every 32-bit save id", *stored);
-        return;
-    }
-    Require(expected && visited == *expected, "the inventory reads save ids strictly", *stored);
+    game.inventory->ScanEntries([&](std::int32_t id, std::int32_t) { visited = id; });
+    Require(visited == expected, "the inventory reads save ids strictly and passes over the rest", *stored);
 }
 
 }  // namespace

@@ -141,6 +141,34 @@ def stop_rare():
     return buf
 
 
+def win_epic():
+    """An epic win: a rising arpeggio over a low swell, brighter and longer than the stop."""
+    r = FX_RATE
+    buf = [0.0] * int(2.2 * r)
+    add(buf, voice(note(48), 2.0, r, ((1, 1.0), (2, 0.4), (3, 0.15)), attack=0.08, release=0.6), 0, 0.35)
+    for k, n in enumerate((67, 71, 74, 79, 83, 86)):
+        add(buf, voice(note(n), 1.4, r, BELL, decay=0.45, attack=0.003, release=0.35), int(k * 0.09 * r), 0.7)
+    return buf
+
+
+def win_legendary():
+    """A legendary win: a fanfare of two rising chords, a held major chord and a shower of
+    sparkles, the longest sound of the game."""
+    r = FX_RATE
+    buf = [0.0] * int(3.2 * r)
+    for at, chord in ((0.0, (60, 64, 67)), (0.22, (65, 69, 72)), (0.44, (67, 72, 76, 79))):
+        for m in chord:
+            add(buf, voice(note(m), 2.6 - at, r, ((1, 1.0), (2, 0.45), (3, 0.2), (4, 0.08)), decay=0.9, attack=0.01,
+                           release=0.5), int(at * r), 0.4)
+    add(buf, voice(note(36), 2.8, r, ((1, 1.0), (2, 0.3)), attack=0.05, release=0.8), 0, 0.45)
+    rng = Rng("win_legendary sparkle")
+    for k in range(18):
+        at = 0.5 + k * 0.08 + rng.uniform(0, 0.04)
+        add(buf, voice(note(rng.choice((96, 100, 103, 108, 112))), 0.35, r, ((1, 1.0),), decay=0.08, attack=0.002,
+                       release=0.05), int(at * r), 0.15)
+    return buf
+
+
 def loading():
     r = FX_RATE
     dur = 1.6
@@ -188,7 +216,8 @@ def music():
 
 SOUNDS = [("click", click, FX_RATE, 0.7), ("tick", tick, FX_RATE, 0.6),
           ("wheel_tick", wheel_tick, FX_RATE, 0.6), ("stop", stop, FX_RATE, 0.7),
-          ("stop_rare", stop_rare, FX_RATE, 0.75), ("loading", loading, FX_RATE, 0.7),
+          ("stop_rare", stop_rare, FX_RATE, 0.75), ("win_epic", win_epic, FX_RATE, 0.75),
+          ("win_legendary", win_legendary, FX_RATE, 0.8), ("loading", loading, FX_RATE, 0.7),
           ("music", music, MUSIC_RATE, 0.45)]
 
 

@@ -183,6 +183,19 @@ def glow_spot():
     return c
 
 
+def burst():
+    """The rays behind a rare win: sixteen white wedges fading outward, tinted in the scene
+    by the rarity's colour."""
+    c = Canvas(512, 512)
+    fade = Radial((256, 256), 256, [(0, (1, 1, 1, 0.95)), (0.35, (1, 1, 1, 0.6)), (1, (1, 1, 1, 0))])
+    for k in range(16):
+        a0 = math.radians(k * 22.5 - 4)
+        a1 = math.radians(k * 22.5 + 4)
+        c.fill([(256, 256), (256 + 256 * math.cos(a0), 256 + 256 * math.sin(a0)),
+                (256 + 256 * math.cos(a1), 256 + 256 * math.sin(a1))], fade)
+    return c
+
+
 # ---------------------------------------------------------------- avatars
 
 def avatar(n):
@@ -408,7 +421,7 @@ ICONS = ["cases", "inventory", "menu", "back", "settings", "contracts", "craft",
 JOBS = ([("cases/case_%02d" % (i + 1), case_art, (i,)) for i in range(len(CASES))] +
         [("pointer", pointer, ()), ("pointer_up", pointer, (True,)), ("panel", panel, ()), ("button", button, ()),
          ("slot", slot, ()), ("mark", mark, ()), ("level_frame", level_frame, ()), ("level_fill", level_fill, ()),
-         ("glow", glow_spot, ()), ("coin", coin, ()), ("lock", lock, ())] +
+         ("glow", glow_spot, ()), ("burst", burst, ()), ("coin", coin, ()), ("lock", lock, ())] +
         [("avatars/avatar_%d" % n, avatar, (n,)) for n in range(1, 5)] +
         [("backgrounds/bg_%d" % n, background, (n,)) for n in range(1, len(BACKGROUNDS) + 1)] +
         [("lang/ru", lang_badge, ("RU",)), ("lang/en", lang_badge, ("EN",))] +

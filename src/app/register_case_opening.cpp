@@ -3,6 +3,7 @@
 #include "case_opening/case_odds_view.h"
 #include "case_opening/open_case.h"
 #include "case_opening/scroll_script.h"
+#include "case_opening/win_view.h"
 #include "engine/registry.h"
 
 namespace lootline {
@@ -13,6 +14,8 @@ void RegisterCaseOpening(engine::Registry& r) {
     r.Add<OpenCase>();
 
     r.Add<ScrollScript>();
+    r.Record<WinTier>();
+    r.Add<WinView>();
     r.Add<CaseOddsView>();
 }
 

@@ -7,6 +7,7 @@
 #include "player_data/inventory.h"
 #include "player_data/items.h"
 #include "player_data/language.h"
+#include "player_data/quick_sell.h"
 
 namespace lootline {
 
@@ -22,6 +23,7 @@ void RegisterPlayerData(engine::Registry& r) {
     r.Add<Inventory>();
     r.Add<InvActiv>();
     r.Add<ChildDestroy>();
+    r.Add<QuickSell>();
 }
 
 }  // namespace lootline

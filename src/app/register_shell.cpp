@@ -7,6 +7,7 @@
 #include "shell/empty_list_note.h"
 #include "shell/fps.h"
 #include "shell/fps_status.h"
+#include "shell/inventory_filter.h"
 #include "shell/load_app.h"
 #include "shell/menu.h"
 #include "shell/name_categories.h"
@@ -14,10 +15,12 @@
 #include "shell/obj_deactive.h"
 #include "shell/profil_end_gps.h"
 #include "shell/promokod.h"
+#include "shell/quick_open_switch.h"
 #include "shell/restore_prompt.h"
 #include "shell/settings_games.h"
 #include "shell/statistics_page.h"
 #include "shell/swich_categories.h"
+#include "shell/toast.h"
 #include "shell/vote_merket.h"
 
 namespace lootline {
@@ -37,14 +40,17 @@ void RegisterShell(engine::Registry& r) {
     r.Add<FpsStatus>();
     r.Add<ChosenMark>();
     r.Add<EmptyListNote>();
+    r.Add<QuickOpenSwitch>();
     r.Add<Achievements>();
 
     r.Add<Advertising>();
     r.Add<VoteMerket>();
     r.Add<Promokod>();
 
+    r.Add<InventoryFilter>();
     r.Add<Notice>();
     r.Add<RestorePrompt>();
+    r.Add<Toast>();
     r.Add<StatisticsPage>();
 
     // The item buttons of every list: their taps reach the pages below.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game_common/follows_language.h"
 #include "platform/scene.h"
 #include "platform/types.h"
 #include "player_data/items.h"
@@ -13,7 +14,7 @@ namespace lootline {
 
 // One button of the case list: it shows its case with the price and the level lock, and its
 // tap fills the case panel with this case for an opening.
-class CaseBttn : public Component {
+class CaseBttn : public Component, public FollowsLanguage {
 public:
     static constexpr std::string_view kTypeName = "CaseBttn";
     template <class D>
@@ -43,6 +44,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void LanguageChanged() override { OnEnable(); }
 
     // Adds to what the panel already holds: only the panel's closing empties it.
     void OpenCase();

@@ -6,20 +6,14 @@
 #include "case_opening/case_odds.h"
 #include "game_common/language_rule.h"
 #include "game_common/percent_text.h"
+#include "game_common/rarity_titles.h"
 #include "game_common/scene_lookup.h"
 #include "platform/platform.h"
 #include "player_data/items.h"
 
 namespace lootline {
-namespace {
 
-// The rarities as the drop-rate page names them, in the order of the odds table.
-constexpr std::string_view kRarityTitles[kRarityCount][2] = {
-    {"Обычный", "Common"}, {"Необычный", "Uncommon"},    {"Редкий", "Rare"},
-    {"Эпический", "Epic"}, {"Легендарный", "Legendary"},
-};
-
-}  // namespace
+static_assert(kRarityTitleCount == kRarityCount, "every rarity of the odds has a title");
 
 void CaseOddsView::Show(Object* caseButton) {
     const CaseBttn& shown = ComponentOn<CaseBttn>(Required(caseButton, "the case button"));

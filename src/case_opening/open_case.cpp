@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "case_opening/rarity_odds.h"
+#include "case_opening/win_view.h"
 #include "game_common/children.h"
 #include "game_common/content_height.h"
+#include "game_common/language_rule.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/toast_board.h"
 #include "game_common/well_known.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -18,6 +21,7 @@
 #include "player_data/coins.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_toast.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
 
@@ -28,6 +32,8 @@ constexpr int kStripLength = 70;
 constexpr float kClearedContentHeight = 10;
 // The win view's entries that take the place of the normal view's first ones.
 constexpr std::size_t kViewsGivingWay = 3;
+// A win worth more than this many case prices asks before it is sold.
+constexpr std::int64_t kAskAbovePrices = 10;
 
 // The pools in the order of the odds table.
 constexpr std::array<std::vector<std::int32_t> OpenCase::*, kRarityCount> kPools{
@@ -98,21 +104,48 @@ void OpenCase::Win(Object& y) {
         .sprite = ComponentOn<Image>(y).sprite;
     ComponentOn<Text>(ChildAt(Required(winObj.at(2), "OpenCase.winObj"), "Text")).text =
         SaleText(platform().prefs, SalePrice(y));
+    if (WinView* view = Required(winObj.at(0), "OpenCase.winObj").GetComponent<WinView>())
+        view->Show(FindCatalogue(platform()).At(idItems));
+}
+
+bool OpenCase::AsksFirst() {
+    Object* confirm = sellConfirm.get();
+    const std::optional<PendingAction> draw = PendingActions(platform()).Find(drawAction);
+    if (!confirm || !draw || draw->grant.empty()) return false;
+    const ItemsParanetrs& won = FindCatalogue(platform()).At(draw->grant.front().idItems);
+    const bool dear = won.itemsPricent > kAskAbovePrices * std::int64_t{pricentCase} ||
+                      won.color >= ItemsParanetrs::ComponentType::Red;
+    if (!dear) return false;
+    const std::string price = PriceText(won.itemsPricent);
+    ComponentOn<Text>(ChildAt(*confirm, "Panel/Text")).text =
+        IsRussian(platform().prefs) ? "Продать «" + ItemName(won, true) + "» за " + price + "?"
+                                    : "Sell " + ItemName(won, false) + " for " + price + "?";
+    return true;
 }
 
 void OpenCase::SellEndSaveDrop(bool sellLeave) {
+    if (sellLeave && AsksFirst()) return Required(sellConfirm, "OpenCase.sellConfirm").SetActive(true);
+    EndDraw(sellLeave);
+}
+
+void OpenCase::ConfirmSale() { EndDraw(true); }
+
+void OpenCase::EndDraw(bool sellLeave) {
     // A second tap, or one after a failed write that got through after all, finds the draw
     // done and only puts the panel back.
     PendingActions actions(platform());
     if (const std::optional<PendingAction> draw = actions.Find(drawAction); draw && !draw->grant.empty()) {
+        const std::int32_t idItems = draw->grant.front().idItems;
         if (sellLeave && !KeepReachedTheFile(*draw)) {
             LedgerWrite sale;
-            sale.rows.push_back(
-                Coins::Row(StoredName(LedgerAction::Sold), {{0, draw->grant.front().idItems}}));
+            sale.rows.push_back(Coins::Row(StoredName(LedgerAction::Sold), {{0, idItems}}));
             sale.finish = drawAction;
-            OnCamera<Coins>(platform()).Commit(SalePrice(Won()), std::move(sale));
+            const std::int32_t price = SalePrice(Won());
+            OnCamera<Coins>(platform()).Commit(price, std::move(sale));
+            ToastBoard::PostPaid(platform(), price);
         } else {
             actions.Finish(drawAction);
+            ToastItem(platform(), "Забрано: ", "Kept: ", FindCatalogue(platform()).At(idItems));
         }
     }
     drawAction = 0;
@@ -120,6 +153,7 @@ void OpenCase::SellEndSaveDrop(bool sellLeave) {
     for (const ObjectRef& entry : winObj) Required(entry, "OpenCase.winObj").SetActive(false);
     Required(caseOpner, "OpenCase.caseOpner").SetActive(true);
     Required(sp, "OpenCase.sp").SetActive(false);
+    if (Object* confirm = sellConfirm.get()) confirm->SetActive(false);
     BttnActive(true);
 }
 

@@ -12,6 +12,7 @@
 namespace lootline {
 
 class Items;
+struct ItemsParanetrs;
 
 // The case panel: pays for an opening, fills the strip by the rarity odds, shows the won item
 // and sells or keeps it. Closing the panel forgets the case.
@@ -26,8 +27,10 @@ public:
             .Field("noBalans", &OpenCase::noBalans)
             .Field("winObj", &OpenCase::winObj)
             .Field("contentObj", &OpenCase::contentObj)
+            .Field("sellConfirm", &OpenCase::sellConfirm)
             .Operation("simulateCases", &OpenCase::simulateCases)
-            .Operation("SellEndSaveDrop", &OpenCase::SellEndSaveDrop);
+            .Operation("SellEndSaveDrop", &OpenCase::SellEndSaveDrop)
+            .Operation("ConfirmSale", &OpenCase::ConfirmSale);
     }
 
     // Its name is the stem of the strip items' names; its tag picks the stop sound.
@@ -40,6 +43,9 @@ public:
     std::vector<ObjectRef> winObj;
     // Entries 0 to 2 give way to the win view; entries from 1 on are buttons, locked during a draw.
     std::vector<ObjectRef> contentObj;
+    // A win worth more than ten case prices, or of the two rarest rarities, is sold only once
+    // the player confirms in this window, whose child "Panel/Text" asks.
+    ObjectRef sellConfirm;
 
     // A draw is running; the strip reads it every frame.
     bool open = false;
@@ -61,8 +67,10 @@ public:
     void simulateCases();
     // The strip stopped with `y` under the pointer.
     void Win(Object& y);
-    // true sells the won item, false keeps it.
+    // true sells the won item (asking first when it is dear), false keeps it.
     void SellEndSaveDrop(bool sellLeave);
+    // The player's yes to the question: the won item is sold.
+    void ConfirmSale();
 
     // The pool of a rarity name, or none for a name outside the five.
     std::vector<std::int32_t>* PoolOf(std::string_view rarityName);
@@ -78,6 +86,10 @@ private:
     std::string EmptyPools();
     Object& Won();
     std::int32_t SalePrice(const Object& item);
+    // Whether the won item is dear enough to ask before it is sold; the question is then put
+    // in the window's text.
+    bool AsksFirst();
+    void EndDraw(bool sellLeave);
     // Whether a keep of the won item already tried to write it to the inventory file, and it
     // is there: a failed write may have reached the disk all the same.
     bool KeepReachedTheFile(const PendingAction& draw);

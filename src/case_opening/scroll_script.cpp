@@ -1,5 +1,6 @@
 #include "case_opening/scroll_script.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -59,6 +60,12 @@ void ScrollScript::OnEnable() {
 void ScrollScript::Update() {
     auto& draw = ComponentOn<OpenCase>(Required(panelOpenCase, "ScrollScript.panelOpenCase"));
     if (!draw.open) return;
+    // NOTE: the first step is always a frame's own: the strip's row is laid out at the end of the
+    // frame that filled it, and a step before that would cast its rays at items not yet in place.
+    if (!skipping_ && turnedFrames_ > 0 && (skipAsked_ || platform().prefs.GetInt("OpenQuickly") == 1))
+        return RunToRest(draw);
+    if (!skipping_) ++turnedFrames_;
+    if (settling_) return Settle(draw);
     const float dt = platform().time.DeltaTime();
     gameObject().Translate({scrollSpeed * dt, 0});
     scrollSpeed = MoveTowards(scrollSpeed, 0, velocity * dt);
@@ -71,7 +78,11 @@ void ScrollScript::Update() {
     }
     Object& item = hit->object();
     if (scrollSpeed == 0) {
-        Stop(draw, item);
+        // Won here, once: the ease only brings this item to the middle of the pointer.
+        settling_ = item.ref();
+        settleDistance_ = kPointerOrigin.x - item.worldPosition().x;
+        ColorPointer(item);
+        Settle(draw);
     } else if (!wasPlayed) {
         Tick(item);
     }
@@ -79,18 +90,56 @@ void ScrollScript::Update() {
     if (Index != item.name()) wasPlayed = false;
 }
 
+void ScrollScript::Skip() {
+    auto& draw = ComponentOn<OpenCase>(Required(panelOpenCase, "ScrollScript.panelOpenCase"));
+    if (skipping_ || !draw.open) return;
+    skipAsked_ = true;
+    if (turnedFrames_ > 0) RunToRest(draw);
+}
+
+void ScrollScript::RunToRest(OpenCase& draw) {
+    skipping_ = true;
+    // A minute of frames bounds it: a strip stops within seconds.
+    constexpr int kMostSteps = 60 * 60;
+    try {
+        for (int step = 0; step < kMostSteps && draw.open; ++step) Update();
+    } catch (...) {
+        skipping_ = false;
+        throw;
+    }
+    skipping_ = false;
+}
+
 void ScrollScript::OnDisable() {
     DestroyChildren(platform().scene, gameObject());
     DrawSpeed();
     wasPlayed = false;
     wasPlayedDrop = false;
+    skipAsked_ = false;
+    turnedFrames_ = 0;
     Index.clear();
+    settling_ = {};
+    settled_ = 0;
+    settleDistance_ = 0;
+    settleTime_ = 0;
     gameObject().rect().anchoredPosition = kStripStart;
 }
 
 void ScrollScript::DrawSpeed() {
     scrollSpeed = platform().random.RealRange(-14, -17);
     velocity = platform().random.RealRange(2.4f, 2.8f);
+}
+
+// Eased in and out, so the strip neither jumps at rest nor lands with a jolt.
+void ScrollScript::Settle(OpenCase& draw) {
+    settleTime_ += platform().time.DeltaTime();
+    const float t = std::min(settleTime_ / kSettleSeconds, 1.0f);
+    const float eased = t * t * (3 - 2 * t);
+    gameObject().Translate({settleDistance_ * eased - settled_, 0});
+    settled_ = settleDistance_ * eased;
+    if (t < 1) return;
+    Object& item = Required(settling_, "the won strip item");
+    Stop(draw, item);
 }
 
 void ScrollScript::Stop(OpenCase& draw, Object& item) {
@@ -101,13 +150,17 @@ void ScrollScript::Stop(OpenCase& draw, Object& item) {
 }
 
 void ScrollScript::Tick(const Object& item) {
-    Play(kTick);
+    if (!skipping_) Play(kTick);
+    ColorPointer(item);
+    Index = item.name();
+    wasPlayed = true;
+}
+
+void ScrollScript::ColorPointer(const Object& item) {
     const ItemsParanetrs& entry = FindCatalogue(platform()).At(ComponentOn<Drop>(item).idItems);
     if (const Color* color = PointerColorOf(entry.color)) {
         for (std::size_t i = 0; i < 2; ++i) Required(arrow.at(i), "ScrollScript.arrow").color = *color;
     }
-    Index = item.name();
-    wasPlayed = true;
 }
 
 void ScrollScript::Play(std::size_t clip) {

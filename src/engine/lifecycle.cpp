@@ -14,13 +14,15 @@ namespace {
 // A hook that throws ends that call only: what it stored stays stored, the frame goes on.
 template <class Hook>
 void Guarded(Component& component, const char* hookName, Hook&& hook) {
+    auto& node = static_cast<Node&>(component.gameObject());
+    node.world().ForgetFailedWrites();
     try {
         hook();
     } catch (const std::exception& e) {
-        auto& node = static_cast<Node&>(component.gameObject());
         const ComponentInfo* info = node.world().registry().Find(component);
         node.world().platform().log.Error(std::string(info ? info->name : "component") + "." + hookName +
                                           " on '" + node.name() + "': " + e.what());
+        node.world().TellIfAWriteFailed();
     }
 }
 

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "engine/field_codecs.h"
 #include "engine/scene_json.h"
+#include "engine/services/bounded_file.h"
 #include "engine/world.h"
 
 namespace lootline::engine {
@@ -98,19 +98,11 @@ private:
 // What a file holds before it is parsed: only a regular file of a sane size, and no NUL byte,
 // at which the JSON reader would end the document without a word.
 std::string ReadSceneText(const std::string& file) {
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (!fs::exists(status)) throw SceneFileError(file + ": cannot open the file");
-    if (!fs::is_regular_file(status)) throw SceneFileError(file + ": not a regular file");
-    if (fs::file_size(file, error) > kMaxFileBytes) throw SceneFileError(file + ": larger than 16 MiB");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneFileError(file + ": cannot open the file");
-    // The size is checked again while reading: a file may grow after its size was taken.
     std::string text;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxFileBytes) throw SceneFileError(file + ": larger than 16 MiB");
+    try {
+        text = ReadBoundedFile(file, kMaxFileBytes);
+    } catch (const BoundedFileError& e) {
+        throw SceneFileError(file + ": " + e.what());
     }
     if (const auto nul = text.find('\0'); nul != std::string::npos)
         throw SceneFileError(file + ": not valid JSON: a NUL byte at offset " + std::to_string(nul));

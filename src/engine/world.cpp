@@ -8,6 +8,7 @@
 #include "engine/layout/layout_pass.h"
 #include "engine/lifecycle.h"
 #include "platform/log.h"
+#include "platform/write_failure_notice.h"
 
 namespace lootline::engine {
 namespace {
@@ -52,10 +53,11 @@ std::unique_ptr<Node> CopyTree(World& world, const Node& original, CloneMap& map
 World::World(const Registry& registry, Services services)
     : registry_(registry),
       services_(std::move(services)),
+      watch_(*services_.prefs, *services_.ledger, *services_.files),
       platform_{*this,
-                *services_.prefs,
-                *services_.ledger,
-                *services_.files,
+                watch_.prefs(),
+                watch_.ledger(),
+                watch_.files(),
                 *services_.xml,
                 *services_.random,
                 *services_.clock,
@@ -166,6 +168,30 @@ void World::SetScreen(const ScreenAreas& areas) {
     for (const auto& root : roots_) root->Moved();
 }
 
+void World::TellIfAWriteFailed() {
+    if (!watch_.TakeFailure()) return;
+    // Rare, so the whole tree is searched, the objects switched off too: a notice shows itself.
+    auto find = [&](auto& self, Node& node) -> WriteFailureNotice* {
+        for (std::size_t i = 0; i < node.componentCount(); ++i) {
+            if (auto* notice = dynamic_cast<WriteFailureNotice*>(&node.component(i))) return notice;
+        }
+        for (std::size_t i = 0; i < node.childCount(); ++i) {
+            if (WriteFailureNotice* notice = self(self, node.child(i))) return notice;
+        }
+        return nullptr;
+    };
+    for (const auto& root : roots_) {
+        if (WriteFailureNotice* notice = find(find, *root)) {
+            try {
+                notice->WriteFailed();
+            } catch (const std::exception& e) {
+                platform_.log.Error(std::string("cannot tell the player that a write failed: ") + e.what());
+            }
+            return;
+        }
+    }
+}
+
 void World::Frame() {
     services_.clock->Tick();
     const float dt = services_.clock->DeltaTime();
@@ -213,11 +239,13 @@ void World::Invoke(const BindingList& bound, Object& owner) {
             const ComponentInfo* info = registry_.Find(c);
             if (!info || info->name != binding.component) continue;
             if (const OperationInfo* op = info->FindOperation(binding.operation.str())) {
+                ForgetFailedWrites();
                 try {
                     op->call(c, argument);
                 } catch (const std::exception& e) {
                     platform_.log.Error(binding.component + "." + binding.operation + " on '" +
                                         target->name() + "': " + e.what());
+                    TellIfAWriteFailed();
                 }
             }
             break;

@@ -11,6 +11,7 @@
 #include "engine/registry.h"
 #include "engine/scene_settings.h"
 #include "engine/services.h"
+#include "engine/write_watch.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 #include "platform/stores.h"
@@ -37,6 +38,8 @@ public:
 
     // Scene interface.
     Node* Find(std::string_view path) override;
+    std::size_t rootCount() const override { return roots_.size(); }
+    Node& root(std::size_t index) const override { return *roots_.at(index); }
     Node& Instantiate(const Object& original, Object& parent) override;
     void Destroy(Object& object) override;
     void Quit() override { quitRequested_ = true; }
@@ -64,6 +67,11 @@ public:
     const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
     const Registry& registry() const { return registry_; }
     Services& services() { return services_; }
+    // Forgets any durable write that failed before a game call begins.
+    void ForgetFailedWrites() { watch_.TakeFailure(); }
+    // After a game call ended with an error: when one of its durable writes failed, the first
+    // WriteFailureNotice in the scene tells the player.
+    void TellIfAWriteFailed();
     SceneSettings settings;
     // What the window shows; the reference canvas until a window says otherwise.
     ScreenAreas screen() const { return screen_ ? *screen_ : ScreenAreas::Reference(settings); }
@@ -85,6 +93,7 @@ private:
     const Registry& registry_;
     Services services_;
     Stores stores_;  // after the tree has gone, before the services
+    WriteWatch watch_;
     Platform platform_;
     InternedStrings interned_;  // outlives the tree
     std::vector<const std::string*> tags_{&Intern({})};

@@ -6,6 +6,7 @@
 #include "game_common/well_known.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/write_failure_notice.h"
 
 namespace lootline {
 
@@ -18,6 +19,12 @@ void NoticeBoard::Post(Platform& platform, std::string_view russian, std::string
         return;
     }
     board->Show(ByLanguage(platform.prefs, russian, english));
+}
+
+void NoticeBoard::PostWriteFailure(Platform& platform) {
+    Object* object = platform.scene.Find(well_known::kNotice);
+    WriteFailureNotice* notice = object ? object->GetComponent<WriteFailureNotice>() : nullptr;
+    if (notice) notice->WriteFailed();
 }
 
 }  // namespace lootline

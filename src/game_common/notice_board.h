@@ -19,6 +19,9 @@ public:
     // Shows the message in the player's language on the well-known board; a scene without one
     // gets it in the log only.
     static void Post(Platform& platform, std::string_view russian, std::string_view english);
+    // Tells the player that what they just did could not be kept, as the engine does after a
+    // game call that ends with a failed write: for a failure the game catches itself.
+    static void PostWriteFailure(Platform& platform);
 };
 
 }  // namespace lootline

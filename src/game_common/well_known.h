@@ -23,6 +23,8 @@ inline constexpr std::string_view kSettings = "Settings";
 // Messages to the player over every page, and the offer to go back to a kept inventory.
 inline constexpr std::string_view kNotice = "Canvas/Notice";
 inline constexpr std::string_view kRestorePrompt = "Canvas/RestorePrompt";
+// The short confirmations of what the player just did.
+inline constexpr std::string_view kToast = "Canvas/Toast";
 // The mini-game pages, and the list of items to bet at the roulette.
 inline constexpr std::string_view kContractPage = "Canvas/Center/MiniGamesContracts";
 inline constexpr std::string_view kCraftPage = "Canvas/Center/MiniGamesCraft";

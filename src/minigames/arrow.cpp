@@ -1,5 +1,7 @@
 #include "minigames/arrow.h"
 
+#include <algorithm>
+
 #include "game_common/scene_lookup.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
@@ -7,19 +9,32 @@
 namespace lootline {
 
 // The sector that lies under the pointer when its page shows is touched without a sound.
-void Arrow::OnTriggerEnter2D(Collider2D& col) {
+void Arrow::Touch(Collider2D& col, bool heard) {
+    const auto caughtUp = std::find(caughtUp_.begin(), caughtUp_.end(), col.gameObject().ref());
+    if (caughtUp != caughtUp_.end()) {
+        caughtUp_.erase(caughtUp);
+        return;
+    }
+    // Anything else is a contact of a turn after the skip: what is left of it is stale.
+    caughtUp_.clear();
     color = col.gameObject().ref();
     if (i == 0) {
         i = 1;
         return;
     }
-    ComponentOn<AudioSource>(gameObject()).Play();
+    if (heard) ComponentOn<AudioSource>(gameObject()).Play();
     ++i;
+}
+
+void Arrow::Skipped(const std::vector<Collider2D*>& touching) {
+    caughtUp_.clear();
+    for (Collider2D* each : touching) caughtUp_.push_back(each->gameObject().ref());
 }
 
 void Arrow::OnDisable() {
     i = 0;
     color = {};
+    caughtUp_.clear();
 }
 
 // The pointer's own collider is on the layer that queries pass over, so the query finds the

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_toast.h"
 #include "player_data/items.h"
 #include "player_data/owned_items.h"
 #include "player_data/pending_actions.h"
@@ -75,6 +76,7 @@ void Contracts::ContractsGo() {
         {.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}}));
     TrueEndFalseWinPanel(true);
     wonPicture.sprite = catalogue.At(won).items;
+    ToastItem(platform(), "Контракт: ", "Contract: ", catalogue.At(won));
 }
 
 void Contracts::TrueEndFalseWinPanel(bool x) {

@@ -1,6 +1,7 @@
 #include "minigames/load_drop.h"
 
 #include "game_common/scene_lookup.h"
+#include "player_data/inventory.h"
 #include "player_data/inventory_list.h"
 
 namespace lootline {
@@ -8,7 +9,8 @@ namespace lootline {
 void LoadDrop::OnEnable() { LoadInventory(); }
 
 void LoadDrop::LoadInventory() {
-    BuildInventoryList(platform(), Required(bttnCrafting, "bttnCrafting"), gameObject());
+    BuildInventoryList(platform(), Required(bttnCrafting, "bttnCrafting"), gameObject(), {},
+                       Inventory::PadlockOf(platform()));
 }
 
 }  // namespace lootline

@@ -6,13 +6,15 @@
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "player_data/drop.h"
+#include "player_data/inventory.h"
 #include "player_data/inventory_list.h"
 
 namespace lootline {
 
 void Roulette::LoadInventory() {
     BuildInventoryList(platform(), Required(bttnRoulette, "Roulette.bttnRoulette"),
-                       Required(conteinerDrop, "Roulette.conteinerDrop"));
+                       Required(conteinerDrop, "Roulette.conteinerDrop"), {},
+                       Inventory::PadlockOf(platform()));
 }
 
 // The colour is asked for first, so with neither chosen the colour message shows.

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_toast.h"
 #include "player_data/items.h"
 #include "player_data/owned_items.h"
 #include "player_data/pending_actions.h"
@@ -104,6 +105,12 @@ void SystemsCraft::Crafting() {
     message.text = ByLanguage(platform().prefs, text.ru, text.en);
     ChildAt(page, "PanelCrafting").SetActive(false);
     result.SetActive(true);
+    if (success) {
+        ToastItem(platform(), "Крафт удался: ", "Crafted: ", catalogue.At(idItemsCraft));
+    } else {
+        ToastItem(platform(), "Крафт не удался, вернулся предмет ",
+                  "Craft failed, back: ", catalogue.At(slots[kept]->idItems));
+    }
 }
 
 bool SystemsCraft::SlotsSpendable(InventoryStore& inventory, std::array<const Drop*, kSlots>& slots,

@@ -1,6 +1,8 @@
 #include "minigames/twich.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "game_common/language_rule.h"
 #include "game_common/money.h"
@@ -11,6 +13,7 @@
 #include "minigames/wheel_odds.h"
 #include "platform/frame_time.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "player_data/items.h"
@@ -22,12 +25,21 @@ void Twich::Spin(std::string color, std::int32_t idItems, std::int64_t action) {
     stakeIdItems = idItems;
     stakeAction = action;
     twich = true;
+    if (skipButton) skipButton->SetActive(true);
+    // What a skip before left for the pointer to pass over has passed by now.
+    if (Arrow* pointer = arrow.get()) pointer->Skipped({});
 }
 
 // A spin left unfinished turns on with a speed of its own once the wheel shows again.
+// The speed and the slowdown are whole numbers, so from an angle the player has seen the wheel
+// could stop at a few thousand angles only, and a narrow sector holds fewer of them than its
+// share of the circle. Each time it shows, the wheel stands at an angle of its own, which no
+// one saw it take: from there every angle is as likely as any other, and every colour lands as
+// often as its share, whatever angle it rested at before.
 void Twich::OnEnable() {
     velocity = static_cast<float>(platform().random.IntRange(30, 80));
     scrollSpeed = static_cast<float>(platform().random.IntRange(350, 500));
+    gameObject().rect().rotation = platform().random.RealRange(0, 360);
 }
 
 void Twich::Update() {
@@ -39,16 +51,50 @@ void Twich::Update() {
         Settle();
         return;
     }
-    const float dt = platform().time.DeltaTime();
-    // The turn of a frame uses the speed from before that frame's slowdown.
+    Turn(platform().time.DeltaTime());
+}
+
+// The turn of a frame uses the speed from before that frame's slowdown.
+void Twich::Turn(float dt) {
     gameObject().Rotate(scrollSpeed * dt);
     scrollSpeed = MoveTowards(scrollSpeed, 0, velocity * dt);
+}
+
+void Twich::Skip() {
+    if (!twich || skipping_) return;
+    Arrow& pointer = Required(arrow, "Twich.arrow");
+    const Collider2D& tip = ComponentOn<Collider2D>(pointer.gameObject());
+    Physics& physics = platform().physics;
+    // What the last frame's physics found touching; a sector begins a contact when it joins.
+    std::vector<Collider2D*> before = physics.Touching(tip);
+    skipping_ = true;
+    // Ten minutes of frames bound it: a spin settles within seconds.
+    constexpr int kMostSteps = 60 * 600;
+    try {
+        for (int step = 0; step < kMostSteps && twich; ++step) {
+            Update();
+            if (!twich) break;
+            std::vector<Collider2D*> now = physics.Touching(tip);
+            for (Collider2D* sector : now) {
+                if (std::find(before.begin(), before.end(), sector) == before.end())
+                    pointer.Touch(*sector, false);
+            }
+            before = std::move(now);
+        }
+        // Settled: what touches the pointer now is what the next physics step meets first.
+        pointer.Skipped(physics.Touching(tip));
+    } catch (...) {
+        skipping_ = false;
+        throw;
+    }
+    skipping_ = false;
 }
 
 // Cleared first, so that the spin settles once even if paying or showing its result fails;
 // paid before it is shown, so that a result on the screen is one the player has.
 void Twich::Settle() {
     twich = false;
+    if (skipButton) skipButton->SetActive(false);
     const std::optional<std::string> landed = LandedOn();
     if (!landed) {
         // A wheel whose sectors miss the pointer is a broken scene, not a lost bet: the stake

@@ -25,7 +25,9 @@ public:
         d.Field("rouletteScript", &Twich::rouletteScript)
             .Field("arrow", &Twich::arrow)
             .Field("rouletteTwich", &Twich::rouletteTwich)
-            .Field("WinEndLose", &Twich::WinEndLose);
+            .Field("WinEndLose", &Twich::WinEndLose)
+            .Field("skipButton", &Twich::skipButton)
+            .Operation("Skip", &Twich::Skip);
     }
 
     ComponentRef<Roulette> rouletteScript;
@@ -35,6 +37,8 @@ public:
     bool twich = false;
     // The headline and the credit line of the result.
     std::vector<ComponentRef<Text>> WinEndLose;
+    // Shown while a spin runs, when the scene has one.
+    ObjectRef skipButton;
     // Run-time, in degrees per second, and degrees per second per second.
     float scrollSpeed = 400;
     float velocity = 25;
@@ -47,17 +51,26 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    // One frame of the spin's motion, `dt` seconds long: what Update does while the wheel turns.
+    void Turn(float dt);
+    // The sector the pointer names: the one it touched last, or, when it recorded none, the
+    // one under its tip; none when no sector is there either.
+    std::optional<std::string> LandedOn();
+
+    // The wheel's skip button: the rest of the spin runs at once, the very steps of its frames,
+    // each followed by the pointer's contacts that the frame's physics would have reported, so
+    // it settles on the sector it would have settled on, at the same angle.
+    void Skip();
+
 private:
     void Settle();
     // Puts the outcome in place of the stake's return and finishes it: `amount` coins won,
     // none for a loss.
     void Pay(bool won, std::int32_t amount);
-    // The sector the pointer names: the one it touched last, or, when it recorded none, the
-    // one under its tip; none when no sector is there either.
-    std::optional<std::string> LandedOn();
     void ShowLoss();
     void ShowWin(std::int32_t amount);
 
+    bool skipping_ = false;
     std::string stakeColor;
     std::int32_t stakeIdItems = 0;
     std::int64_t stakeAction = 0;

@@ -16,6 +16,8 @@ public:
     virtual void Show(const std::string& placement) = 0;
     // `done` is called once, on the game's thread; a device that cannot show calls it at once.
     virtual void Show(const std::string& placement, std::function<void(ShowResult)> done) = 0;
+    // An advert covers the game now (a rewarded one waiting for its answer included).
+    virtual bool IsShowing() const = 0;
 };
 
 }  // namespace lootline

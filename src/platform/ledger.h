@@ -18,7 +18,7 @@ enum class LedgerAction : std::uint8_t {
     StartingCoins,            // the starting balance of a fresh install
     NegativeBalanceReplaced,  // a negative balance found at start, replaced by the starting one
     OpeningBalance,           // the balance and items that a save had when its ledger began
-    CoinsAdded,               // an advert's reward, a promo code
+    CoinsAdded,               // coins given by a tool or a test
     CoinsTaken,
     CaseBought,
     CaseReturned,  // a case paid for and not drawn: its price comes back
@@ -31,10 +31,17 @@ enum class LedgerAction : std::uint8_t {
     BetReturned,  // a roulette stake given back before its spin
     SpinWon,
     SpinLost,
+    PromoCode,       // a promo code's reward, its mark written with it
+    AdvertReward,    // a rewarded advert watched to the end
+    Imported,        // what an imported save brought beyond what its own rows explain
+    ImportFinished,  // an import that a stop cut short after it took effect, finished at start
+    ImportGivenUp,   // an import that a stop cut short before it took effect, given up at start
+    // Many owned items sold at once, one "sold" row each when it is finished.
+    QuickSale,
 };
 
 // The stored names, in the order of LedgerAction.
-inline constexpr std::array<std::string_view, 16> kLedgerActionNames{
+inline constexpr std::array<std::string_view, 22> kLedgerActionNames{
     "starting coins",
     "negative balance replaced",
     "opening balance",
@@ -51,8 +58,14 @@ inline constexpr std::array<std::string_view, 16> kLedgerActionNames{
     "bet returned",
     "spin won",
     "spin lost",
+    "promo code",
+    "advert reward",
+    "imported",
+    "import finished",
+    "import given up",
+    "quick sale",
 };
-static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::SpinLost) + 1);
+static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::QuickSale) + 1);
 
 // The name the ledger stores for the action.
 inline std::string StoredName(LedgerAction action) {
@@ -110,6 +123,8 @@ struct LedgerWrite {
     // Written as a new pending action when its id is 0, else over the pending one with that id.
     std::optional<PendingAction> begin;
     std::int64_t finish = 0;  // the pending action that this write closes; 0 for none
+    // String preferences written with it (a promo code's mark), as PreferenceStore::SetString would.
+    std::vector<std::pair<std::string, std::string>> strings = {};
 };
 
 // The player's ledger of every change of coins and items, and the journal of actions begun

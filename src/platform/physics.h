@@ -58,6 +58,12 @@ public:
     // The first collider in tree order whose shape holds `point` (world units), skipping the
     // ignore-raycast layer as rays do; none when no collider holds it.
     virtual Collider2D* OverlapPoint(Vec2 point) = 0;
+
+    // The colliders whose shapes overlap `collider`'s where the objects are now, and which the
+    // physics step would report as its trigger contacts (a trigger on either side, a dynamic
+    // body on either side), in tree order; none when it takes no part. A motion run ahead of
+    // its frames asks this after each of its steps in place of the step's contacts.
+    virtual std::vector<Collider2D*> Touching(const Collider2D& collider) = 0;
 };
 
 }  // namespace lootline

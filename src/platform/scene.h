@@ -249,6 +249,10 @@ public:
     // active state; nullptr if there is none.
     virtual Object* Find(std::string_view path) = 0;
 
+    // The objects at the top of the tree, in tree order.
+    virtual std::size_t rootCount() const = 0;
+    virtual Object& root(std::size_t index) const = 0;
+
     // A deep copy of `original` (a prefab or a scene object) as the last child of `parent`,
     // at the parent's position with no rotation. References inside the original point into
     // the copy. The copy's components are awake and enabled at once if it is active.

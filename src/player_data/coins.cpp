@@ -70,6 +70,20 @@ std::int64_t Coins::CoinsSave(std::int32_t coins, LedgerWrite with) {
         row.coinsBefore = std::exchange(before, coins);
         row.coinsAfter = coins;
     }
+    return Store(coins, with);
+}
+
+std::int64_t Coins::CommitEach(std::span<const std::int64_t> amounts, LedgerWrite with) {
+    std::int32_t balance = platform().prefs.HasKey("Coins") ? CoinsLoad() : 0;
+    for (std::size_t i = 0; i < with.rows.size(); ++i) {
+        with.rows[i].coinsBefore = balance;
+        balance = SaturateToInt32(std::int64_t{balance} + (i < amounts.size() ? amounts[i] : 0));
+        with.rows[i].coinsAfter = balance;
+    }
+    return Store(balance, with);
+}
+
+std::int64_t Coins::Store(std::int32_t coins, LedgerWrite& with) {
     with.ints.emplace_back("Coins", WrappingAdd(coins, sum));
     const std::int64_t id = platform().ledger.Write(with);
     ShowBalance();

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "game_common/follows_language.h"
 #include "platform/ledger.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
@@ -12,7 +16,7 @@ namespace lootline {
 // The wallet. The balance lives only in the store, under "Coins", shifted by `sum`, so that
 // the stored number is not the balance a player would look for. Every change stops at the
 // 32-bit limits and is written with its ledger row in one transaction.
-class Coins : public Component {
+class Coins : public Component, public FollowsLanguage {
 public:
     static constexpr std::string_view kTypeName = "Coins";
     template <class D>
@@ -27,6 +31,7 @@ public:
     std::int32_t startCoins = 0;
 
     void Start() override;
+    void LanguageChanged() override { ShowBalance(); }
 
     std::int32_t CoinsLoad();
     // The balance that a value stored under "Coins" stands for.
@@ -38,6 +43,9 @@ public:
     // transaction, each of its rows given the balance before and after (`with` may change no
     // coins at all, `amount` 0). Returns the id of the pending action it begins, if any.
     std::int64_t Commit(std::int64_t amount, LedgerWrite with);
+    // The same for a change made of many, one row each: the `i`th row of `with` carries
+    // `amounts[i]`, its balance running on from the row before; the balance changes by them all.
+    std::int64_t CommitEach(std::span<const std::int64_t> amounts, LedgerWrite with);
     // A ledger row for Commit.
     static LedgerRow Row(std::string action, std::vector<LedgerItem> spent = {},
                          std::vector<LedgerItem> granted = {});
@@ -47,6 +55,8 @@ private:
     static constexpr std::int32_t sum = 0x5A17C0DE;
 
     std::int64_t CoinsSave(std::int32_t coins, LedgerWrite with);
+    // Writes `with` with the new balance stored under "Coins", and shows it.
+    std::int64_t Store(std::int32_t coins, LedgerWrite& with);
     void ShowBalance();
 };
 

@@ -1,19 +1,34 @@
 #include "player_data/inventory.h"
 
+#include <exception>
 #include <string>
+#include <vector>
 
+#include "game_common/language_rule.h"
+#include "game_common/notice_board.h"
 #include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/toast_board.h"
+#include "game_common/well_known.h"
+#include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_list.h"
+#include "player_data/inventory_order.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_locks.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
 
 namespace lootline {
+
+const Object* Inventory::PadlockOf(Platform& platform) {
+    const Object* camera = platform.scene.Find(well_known::kCamera);
+    const Inventory* inventory = camera ? camera->GetComponent<Inventory>() : nullptr;
+    return inventory ? inventory->padlock.get() : nullptr;
+}
 
 void Inventory::Awake() { InventoryStore::Of(platform()); }
 
@@ -21,6 +36,18 @@ void Inventory::Start() {
     InventoryStore& store = InventoryStore::Of(platform());
     store.OpenTheLedger();
     PendingActions(platform()).FinishLeftovers();
+    // With nothing left half done, what the ledger says the player owns is what they own.
+    if (platform().ledger.Pending().empty()) {
+        const auto [came, left] = store.KeepInLineWithTheLedger();
+        if (came + left != 0)
+            NoticeBoard::Post(
+                platform(),
+                "Инвентарь восстановлен по истории действий: вернулось предметов: " + std::to_string(came) +
+                    ", убрано: " + std::to_string(left) + ".",
+                "Your inventory was put back in line with your history: " + std::to_string(came) +
+                    (came == 1 ? " item came back, " : " items came back, ") + std::to_string(left) +
+                    " left.");
+    }
     // An unreadable file is said so at once, not first when the player looks for an item.
     try {
         store.Load();
@@ -28,8 +55,22 @@ void Inventory::Start() {
 }
 
 void Inventory::LoadInventory() {
-    BuildInventoryList(platform(), Required(bttnInv, "bttnInv"), Required(conteinerDrop, "conteinerDrop"),
-                       [this](std::int32_t count) { platform().log.Info(std::to_string(count)); });
+    std::exception_ptr damaged;
+    const std::vector<LedgerItem> owned = OwnedEntries(platform(), &damaged);
+    const InventoryView view = InventoryView::Stored(platform().prefs);
+    // The ledger is read only for a filter by case, the one choice that needs it.
+    const std::vector<LedgerRow> rows =
+        view.fromCase.empty() ? std::vector<LedgerRow>{} : platform().ledger.Rows();
+    const ShownItems shown = Arrange(owned, FindCatalogue(platform()), view, OriginsOf(rows));
+    for (const LedgerItem& entry : shown.notInCatalogue) SayNotInCatalogue(platform(), entry);
+    BuildItemButtons(
+        platform(), Required(bttnInv, "bttnInv"), Required(conteinerDrop, "conteinerDrop"), shown.items,
+        [this](std::int32_t count) { platform().log.Info(std::to_string(count)); }, padlock.get());
+    if (totalValue)
+        ComponentOn<Text>(*totalValue).text =
+            ByLanguage(platform().prefs, "всего: ", "total: ") + PriceText(shown.value);
+    if (Object* note = nothingMatches.get()) note->SetActive(!owned.empty() && shown.items.empty());
+    if (damaged) std::rethrow_exception(damaged);
 }
 
 void Inventory::WindowsSilling(Object* bttn) {
@@ -40,6 +81,30 @@ void Inventory::WindowsSilling(Object* bttn) {
     ComponentOn<Image>(ChildAt(window, "Image/PanelDrop/Drop")).sprite = item.items;
     ComponentOn<Text>(ChildAt(window, "Image/Sell/Text")).text =
         SaleText(platform().prefs, item.itemsPricent);
+    ShowLock(window, *bttn);
+}
+
+void Inventory::LockDrop() {
+    Object& bttn = Required(sillingBttnDrop, "the item button on sale");
+    ItemLocks& locks = ItemLocks::Of(platform());
+    const std::int32_t id = ComponentOn<Drop>(bttn).idSaveItems;
+    locks.SetLocked(id, !locks.IsLocked(id));
+    ShowLock(Required(windowsSilling, "windowsSilling"), bttn);
+}
+
+void Inventory::ShowLock(Object& window, Object& bttn) {
+    const bool locked = ItemLocks::Of(platform()).IsLocked(ComponentOn<Drop>(bttn).idSaveItems);
+    PreferenceStore& prefs = platform().prefs;
+    ComponentOn<Text>(ChildAt(window, "Image/Title")).text =
+        locked ? ByLanguage(prefs, "ПРЕДМЕТ ЗАКРЕПЛЁН", "THIS ITEM IS LOCKED")
+               : ByLanguage(prefs, "ПРОДАТЬ ПРЕДМЕТ?", "SELL THIS ITEM?");
+    ComponentOn<Text>(ChildAt(window, "Image/Lock/Label")).text =
+        locked ? ByLanguage(prefs, "ОТКРЕПИТЬ", "UNLOCK") : ByLanguage(prefs, "ЗАКРЕПИТЬ", "LOCK");
+    // The padlock lights up when the item is locked, and stays faint while it may be sold.
+    ComponentOn<Image>(ChildAt(window, "Image/Lock/Icon")).color =
+        locked ? Color{1, 0.85f, 0.35f, 1} : Color{0.62f, 0.6f, 0.72f, 0.55f};
+    ChildAt(window, "Image/Sell").SetActive(!locked);
+    if (padlock) ShowPadlock(platform(), bttn, *padlock, locked);
 }
 
 void Inventory::SellingDrop() {
@@ -47,6 +112,10 @@ void Inventory::SellingDrop() {
     store.Load();
     Object& bttn = Required(sillingBttnDrop, "the item button on sale");
     const Drop& drop = ComponentOn<Drop>(bttn);
+    if (ItemLocks::Of(platform()).IsLocked(drop.idSaveItems)) {
+        ItemLocks::SayLocked(platform());
+        return;
+    }
     // The price is known before anything changes, so that an item missing from the catalogue
     // sells nothing rather than taking the entry away unpaid.
     const std::int32_t price = FindCatalogue(platform()).At(drop.idItems).itemsPricent;
@@ -63,7 +132,10 @@ void Inventory::SellingDrop() {
     } else {
         store.WriteBack();
     }
-    if (sold) platform().scene.Destroy(bttn);
+    if (sold) {
+        platform().scene.Destroy(bttn);
+        ToastBoard::PostPaid(platform(), price);
+    }
     Required(windowsSilling, "windowsSilling").SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/widgets.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_locks.h"
 #include "player_data/items.h"
 
 namespace lootline {
@@ -24,17 +25,38 @@ Text* PriceLabel(Object& button) {
 }  // namespace
 
 void BuildInventoryList(Platform& platform, const Object& templ, Object& container,
-                        const std::function<void(std::int32_t count)>& grown) {
+                        const std::function<void(std::int32_t count)>& grown, const Object* padlock) {
+    std::exception_ptr damaged;
+    const std::vector<LedgerItem> owned = OwnedEntries(platform, &damaged);
+    BuildItemButtons(platform, templ, container, owned, grown, padlock);
+    if (damaged) std::rethrow_exception(damaged);
+}
+
+std::vector<LedgerItem> OwnedEntries(Platform& platform, std::exception_ptr* damaged) {
+    std::vector<LedgerItem> owned;
+    try {
+        InventoryStore::Of(platform).ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
+            owned.push_back({idSaveItems, idItems});
+        });
+    } catch (const InventoryError&) {
+        if (!damaged) throw;
+        *damaged = std::current_exception();
+    }
+    return owned;
+}
+
+void BuildItemButtons(Platform& platform, const Object& templ, Object& container,
+                      std::span<const LedgerItem> shown, const std::function<void(std::int32_t count)>& grown,
+                      const Object* padlock) {
     std::int32_t count = 0;
     const Items& catalogue = FindCatalogue(platform);
-    InventoryStore::Of(platform).ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
+    const ItemLocks& locks = ItemLocks::Of(platform);
+    for (const auto& [idSaveItems, idItems] : shown) {
         // One item the catalogue no longer has (an older or a damaged save) must not hide all
         // the others: it is left out, and stays in the file as it is.
         if (!catalogue.Holds(idItems)) {
-            platform.log.Error("inventory entry with save id " + std::to_string(idSaveItems) +
-                               " holds item index " + std::to_string(idItems) + ", which the catalogue of " +
-                               std::to_string(catalogue.item.size()) + " items lacks; it is not shown");
-            return;
+            SayNotInCatalogue(platform, {idSaveItems, idItems});
+            continue;
         }
         const ItemsParanetrs& item = catalogue.At(idItems);
         Object& button = platform.scene.Instantiate(templ, container);
@@ -43,8 +65,22 @@ void BuildInventoryList(Platform& platform, const Object& templ, Object& contain
         Drop& drop = ComponentOn<Drop>(button);
         drop.idItems = idItems;
         drop.idSaveItems = idSaveItems;
+        // Only a locked button carries the padlock's object, so a large list costs none more.
+        if (padlock && locks.IsLocked(idSaveItems)) ShowPadlock(platform, button, *padlock, true);
         if (GrowThreeColumnList(container, ++count) && grown) grown(count);
-    });
+    }
+}
+
+void SayNotInCatalogue(Platform& platform, const LedgerItem& entry) {
+    platform.log.Error("inventory entry with save id " + std::to_string(entry.idSaveItems) +
+                       " holds item index " + std::to_string(entry.idItems) + ", which the catalogue of " +
+                       std::to_string(FindCatalogue(platform).item.size()) + " items lacks; it is not shown");
+}
+
+void ShowPadlock(Platform& platform, Object& button, const Object& padlock, bool locked) {
+    Object* shown = button.Find(padlock.name());
+    if (locked && !shown) platform.scene.Instantiate(padlock, button);
+    if (!locked && shown) platform.scene.Destroy(*shown);
 }
 
 bool GrowThreeColumnList(Object& container, std::int32_t count) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <span>
+#include <vector>
 
+#include "platform/ledger.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 
@@ -18,9 +22,26 @@ constexpr float kClearedListHeight = 240;
 // build only adds: clearing is the closing panel's job. `grown`, when given, hears the count
 // of buttons each time the container grows. An entry that cannot be read ends the build there
 // with the buttons before it in place; one whose item is not in the catalogue is left out with
-// an error in the log.
+// an error in the log. A locked item's button gets a copy of `padlock`, when given.
 void BuildInventoryList(Platform& platform, const Object& templ, Object& container,
-                        const std::function<void(std::int32_t count)>& grown = {});
+                        const std::function<void(std::int32_t count)>& grown = {},
+                        const Object* padlock = nullptr);
+
+// The same for the items of `shown`, in its order, which the caller read from the file.
+void BuildItemButtons(Platform& platform, const Object& templ, Object& container,
+                      std::span<const LedgerItem> shown,
+                      const std::function<void(std::int32_t count)>& grown = {},
+                      const Object* padlock = nullptr);
+
+// The entries of the inventory file in file order. When an entry cannot be read, `damaged`
+// gets the error and the entries before it are returned; without `damaged`, it is thrown.
+std::vector<LedgerItem> OwnedEntries(Platform& platform, std::exception_ptr* damaged = nullptr);
+
+// Logs that an entry's item is not in the catalogue, so its button is not shown.
+void SayNotInCatalogue(Platform& platform, const LedgerItem& entry);
+
+// Puts a copy of `padlock` on the button, or takes it off again.
+void ShowPadlock(Platform& platform, Object& button, const Object& padlock, bool locked);
 
 // After the `count`th button of a list: a new row of three begins, so the container grows by
 // one row, when `count` is a multiple of 3. Returns whether it grew.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -20,14 +21,6 @@
 
 namespace lootline {
 namespace {
-
-std::int32_t EntryNumber(const XmlElement& entry, std::string_view attribute, const std::string& path) {
-    if (const std::optional<std::int32_t> value = EntryNumberOf(entry, attribute)) return *value;
-    const std::optional<std::string_view> text = entry.Attribute(attribute);
-    throw InventoryError(path + ": an entry's " + std::string(attribute) + " is " +
-                         (text ? "\"" + std::string(*text) + "\"" : std::string("missing")) +
-                         ", not a 32-bit integer");
-}
 
 XmlElement Entry(XmlDocument& document, const LedgerItem& item) {
     return document.Element(kInventoryEntry, {{"id", std::to_string(item.idSaveItems)},
@@ -101,7 +94,7 @@ void InventoryStore::Load() {
         throw InventoryError(path_ + ": " + e.what());
     }
     readWhole_ = EntriesIfWhole(document.root).has_value();
-    if (!readWhole_) SayUnreadable("");
+    if (!readWhole_) SayUnreadable(document.root.name == "root" ? "" : "the document element is not root");
     if (document.root.name == "root") {
         globalRoot_ = std::move(document);
     } else {
@@ -115,8 +108,21 @@ void InventoryStore::Load() {
 void InventoryStore::SayUnreadable(const std::string& reason) {
     const InventoryBackups backups(platform_.files, platform_.xml, path_);
     if (RestoreOffer::Make(platform_, backups.NewestGood())) return;
-    // A file that parses and holds a damaged entry still shows the entries before it.
-    if (reason.empty()) return;
+    // A file that parses and holds a damaged entry shows every other entry, and keeps that one.
+    if (reason.empty()) {
+        platform_.log.Error("inventory file '" + path_ +
+                            "' holds an entry without a readable id or idItems; " +
+                            "it is not shown and stays in the file as it is");
+        NoticeBoard::Post(
+            platform_,
+            "В файле инвентаря есть запись, которую не удаётся прочитать: она не показана и "
+            "сохранена в файле без изменений: " +
+                path_ + ". Остальные предметы на месте.",
+            "Your inventory file holds an entry that cannot be read: it is not shown and is kept "
+            "unchanged in the file at " +
+                path_ + ". Your other items are all there.");
+        return;
+    }
     NoticeBoard::Post(platform_,
                       "Файл инвентаря не читается, поэтому предметы не показаны и новые не сохраняются. Он "
                       "сохранён без изменений: " +
@@ -154,7 +160,7 @@ void InventoryStore::Append(bool afterKept, const std::vector<LedgerItem>& entri
     }
     for (const LedgerItem& entry : entries) root.children.push_back(Entry(appended, entry));
     const std::string text = platform_.xml.Serialize(root);
-    platform_.log.Info(text);
+    platform_.log.Detail(text);
     Replace(text);
 }
 
@@ -200,6 +206,48 @@ void InventoryStore::OpenTheLedger() {
     ledger.Write({{}, {opening}, {}, 0});
 }
 
+std::pair<std::size_t, std::size_t> InventoryStore::KeepInLineWithTheLedger() {
+    const bool exists = platform_.files.Exists(path_);
+    if (exists) {
+        try {
+            Load();
+        } catch (const InventoryError&) {
+            return {};
+        }
+        if (!readWhole_ || !globalRoot_) return {};
+    }
+    const auto ids = [](const XmlElement& root) {
+        std::vector<std::int32_t> found;
+        for (const XmlElement& entry : root.children) {
+            if (const auto id = SaveIdOf(entry)) found.push_back(*id);
+        }
+        return found;
+    };
+    XmlDocument fresh;
+    XmlDocument& document = exists ? Kept() : fresh;
+    if (!exists) document.root = document.Element("root");
+    std::vector<std::int32_t> before = ids(document.root);
+    const bool rising = std::is_sorted(before.begin(), before.end());
+    InventoryBackups::BringUpToDate(document, platform_.ledger.Rows());
+    // What comes back takes its place by save id in a file whose ids rise, as the game writes it.
+    if (rising)
+        std::stable_sort(document.root.children.begin(), document.root.children.end(),
+                         [](const XmlElement& a, const XmlElement& b) {
+                             return SaveIdOf(a).value_or(0) < SaveIdOf(b).value_or(0);
+                         });
+    std::vector<std::int32_t> after = ids(document.root);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    std::vector<std::int32_t> came, left;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(came));
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(left));
+    if (came.empty() && left.empty()) return {};
+    const SetForTheScope journalled(journalled_);
+    readFrom_.reset();
+    Replace(platform_.xml.Serialize(document.root));
+    return {came.size(), left.size()};
+}
+
 bool InventoryStore::Holds(std::int32_t idSaveItems) {
     if (!platform_.files.Exists(path_)) return false;
     Load();
@@ -242,7 +290,7 @@ void InventoryStore::Apply(const std::vector<LedgerItem>& spend, const std::vect
 bool InventoryStore::RemoveEntry(std::int32_t idSaveItems) {
     auto& entries = Kept().root.children;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (IsInventoryEntry(*entry) && EntryNumber(*entry, "id", path_) == idSaveItems) {
+        if (SaveIdOf(*entry) == idSaveItems) {
             takenOut_.push_back({idSaveItems, IdItemsOf(*entry)});
             entries.erase(entry);
             readFrom_.reset();
@@ -277,8 +325,11 @@ void InventoryStore::ScanEntries(
     Load();
     if (!globalRoot_) return;
     for (const XmlElement& entry : globalRoot_->root.children) {
-        if (IsInventoryEntry(entry))
-            visit(EntryNumber(entry, "id", path_), EntryNumber(entry, "idItems", path_));
+        if (!IsInventoryEntry(entry)) continue;
+        const std::optional<std::int32_t> id = EntryNumberOf(entry, "id");
+        const std::optional<std::int32_t> idItems = EntryNumberOf(entry, "idItems");
+        // One entry that cannot be read must not hide the others; Load has told the player.
+        if (id && idItems) visit(*id, *idItems);
     }
 }
 

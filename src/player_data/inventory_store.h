@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ledger.h"
@@ -74,10 +75,17 @@ public:
     // taken out".
     void WriteBack();
 
-    // Loads, then calls `visit` for each entry in file order; an entry without both numbers
-    // ends the scan with an InventoryError after the earlier ones were visited. `visit` must
-    // leave the inventory alone.
+    // Loads, then calls `visit` for each entry in file order that carries both numbers; one
+    // that does not is passed over (Load has told the player). `visit` must leave the inventory
+    // alone.
     void ScanEntries(const std::function<void(std::int32_t idSaveItems, std::int32_t idItems)>& visit);
+
+    // Brings a file read whole in line with the ledger, which is ahead of it when an older file
+    // came back (a power cut after a write whose folder sync failed): entries the ledger granted
+    // and did not spend come back with their save ids, entries it spent leave, entries it never
+    // heard of stay. Writes no row: the rows say so already. Returns how many came back and how
+    // many left; nothing is done to a file that cannot be read whole.
+    std::pair<std::size_t, std::size_t> KeepInLineWithTheLedger();
 
     // A player whose balance and items came before the ledger gets one row that opens it
     // with what they own, so that every later row has something to start from.

@@ -13,6 +13,30 @@ std::string RarityName(ItemsParanetrs::ComponentType color) {
     return std::to_string(static_cast<std::int32_t>(color));
 }
 
+std::string ItemName(const ItemsParanetrs& entry, bool russian) {
+    const std::string& name = russian ? entry.nameRU : entry.nameEN;
+    if (!name.empty()) return name;
+    const std::string& picture = entry.items.name.str();
+    return picture.substr(picture.rfind('/') + 1);
+}
+
+std::string RarityTitle(ItemsParanetrs::ComponentType color, bool russian) {
+    using enum ItemsParanetrs::ComponentType;
+    struct Title {
+        ItemsParanetrs::ComponentType color;
+        std::string_view russian, english;
+    };
+    static constexpr Title kTitles[] = {{Blue, "Обычный", "Common"},
+                                        {VioletBlue, "Необычный", "Uncommon"},
+                                        {Purple, "Редкий", "Rare"},
+                                        {Red, "Эпический", "Epic"},
+                                        {Amber, "Легендарный", "Legendary"}};
+    for (const Title& title : kTitles) {
+        if (title.color == color) return std::string(russian ? title.russian : title.english);
+    }
+    return {};
+}
+
 const ItemsParanetrs& Items::At(std::int32_t idItems) const {
     if (!Holds(idItems))
         throw std::out_of_range("item index " + std::to_string(idItems) + " is not in the catalogue of " +

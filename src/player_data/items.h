@@ -19,7 +19,9 @@ struct ItemsParanetrs {
     static void Describe(D& d) {
         d.Field("items", &ItemsParanetrs::items)
             .Field("itemsPricent", &ItemsParanetrs::itemsPricent)
-            .Field("color", &ItemsParanetrs::color);
+            .Field("color", &ItemsParanetrs::color)
+            .Field("nameRU", &ItemsParanetrs::nameRU)
+            .Field("nameEN", &ItemsParanetrs::nameEN);
     }
 
     // Rarities, from the most common to the rarest. Nothing stands for 0.
@@ -34,11 +36,20 @@ struct ItemsParanetrs {
     Sprite items;
     std::int32_t itemsPricent = 0;
     ComponentType color{};
+    // What the player reads where the item is shown large; an entry without names is called
+    // by its picture.
+    std::string nameRU;
+    std::string nameEN;
 };
 
 // The enumerator's own name; a value outside the five gives its decimal digits, which match
 // none of them, so such an item falls into no rarity pool.
 std::string RarityName(ItemsParanetrs::ComponentType color);
+
+// The item's name in Russian or in English.
+std::string ItemName(const ItemsParanetrs& entry, bool russian);
+// The rarity as the player reads it ("Legendary"); empty for a value outside the five.
+std::string RarityTitle(ItemsParanetrs::ComponentType color, bool russian);
 
 // The item catalogue, on "ItemsList". Inventories store positions in `item`, so entries are
 // only ever added at the end.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game_common/follows_language.h"
 #include "platform/scene.h"
 
 namespace lootline {
@@ -12,7 +13,7 @@ namespace lootline {
 void StoreFirstRunLanguage(Platform& platform);
 
 // A static label that shows one of two designer texts, chosen each time it becomes active.
-class Language : public Component {
+class Language : public Component, public FollowsLanguage {
 public:
     static constexpr std::string_view kTypeName = "Language";
     template <class D>
@@ -24,6 +25,7 @@ public:
     std::string textEN;
 
     void OnEnable() override;
+    void LanguageChanged() override { OnEnable(); }
 };
 
 }  // namespace lootline

@@ -14,6 +14,8 @@
 #include "platform/log.h"
 #include "player_data/coins.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_locks.h"
+#include "player_data/items.h"
 
 namespace lootline {
 namespace {
@@ -52,6 +54,13 @@ constexpr FinishedText kFinished[] = {
      "Your last bet was returned: the item is back in your inventory", false},
     {LedgerAction::SpinWon, "Ваша последняя ставка выиграла", "Your last bet won", true},
     {LedgerAction::SpinLost, "Ваша последняя ставка проиграла", "Your last bet lost", false},
+    {LedgerAction::ImportFinished,
+     "Импорт, прерванный в прошлый раз, завершён: теперь ваш игрок — импортированный",
+     "The import stopped last time was finished: the imported player is yours now", false},
+    {LedgerAction::ImportGivenUp, "Импорт, прерванный в прошлый раз, не состоялся: ваш игрок остался прежним",
+     "The import stopped last time did not take effect: your player is as it was", false},
+    {LedgerAction::QuickSale, "Ваша быстрая продажа завершена, проданы все её предметы",
+     "Your quick sale was finished, every item of it sold", true},
 };
 // Any other action, with its coins when it paid any.
 constexpr FinishedText kFinishedOther = {std::nullopt, "Ваше последнее действие завершено",
@@ -61,6 +70,15 @@ constexpr FinishedText kFinishedOther = {std::nullopt, "Ваше последн�
 
 std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow,
                                    std::optional<LedgerRow> rowNow) {
+    // Every sale and every stake of an owned item begins here, so a locked item is refused here
+    // whatever page asked, before anything is written.
+    std::vector<std::int32_t> spent;
+    for (const LedgerItem& item : plan.spend) spent.push_back(item.idSaveItems);
+    if (const std::optional<std::int32_t> locked = ItemLocks::Of(platform_).FirstLocked(spent)) {
+        ItemLocks::SayLocked(platform_);
+        throw LockedItemError("save id " + std::to_string(*locked) + " is locked; \"" + plan.action +
+                              "\" was refused and nothing was spent");
+    }
     plan.id = 0;
     LedgerWrite write = Writing(std::move(rowNow));
     write.begin = std::move(plan);
@@ -102,9 +120,31 @@ void PendingActions::Finish(std::int64_t id) {
         platform_.ledger.Write(ids);
     }
     inventory.Apply(action->spend, action->grant);
+    if (ActionNamed(action->action) == LedgerAction::QuickSale) {
+        FinishQuickSale(*action);
+        return;
+    }
     LedgerWrite finish = Writing(Coins::Row(action->action, action->spend, action->grant));
     finish.finish = id;
     OnCamera<Coins>(platform_).Commit(action->coins, std::move(finish));
+}
+
+// Each item of a quick sale is a sale of its own in the ledger, at its catalogue price, so the
+// statistics and the audit count it as any other; the last row takes what the prices do not
+// make up of the sum the player agreed to, should the catalogue have changed since.
+void PendingActions::FinishQuickSale(const PendingAction& action) {
+    const Items& catalogue = FindCatalogue(platform_);
+    LedgerWrite finish;
+    finish.finish = action.id;
+    std::vector<std::int64_t> amounts;
+    std::int64_t left = action.coins;
+    for (const LedgerItem& item : action.spend) {
+        finish.rows.push_back(Coins::Row(StoredName(LedgerAction::Sold), {item}));
+        amounts.push_back(catalogue.Holds(item.idItems) ? catalogue.At(item.idItems).itemsPricent : 0);
+        left -= amounts.back();
+    }
+    if (!amounts.empty()) amounts.back() += left;
+    OnCamera<Coins>(platform_).CommitEach(amounts, std::move(finish));
 }
 
 void PendingActions::TakeOut(std::int64_t id) {

@@ -24,7 +24,7 @@ public:
     explicit PendingActions(Platform& platform) : platform_(platform) {}
 
     // Begins `plan`, adding `amountNow` coins with `rowNow` in the same transaction. Returns
-    // the action's id.
+    // the action's id. Throws LockedItemError, writing nothing, when it spends a locked item.
     std::int64_t Begin(PendingAction plan, std::int64_t amountNow = 0, std::optional<LedgerRow> rowNow = {});
     // Puts `plan` in place of the pending action with its id, with `row` (if any) in the same
     // transaction. Throws when that action is finished already.
@@ -52,6 +52,9 @@ public:
     static std::pair<std::string, std::string> FinishedNotice(const PendingAction& action);
 
 private:
+    // The coins and the rows that close a quick sale, one "sold" row an item.
+    void FinishQuickSale(const PendingAction& action);
+
     Platform& platform_;
 };
 

@@ -8,6 +8,7 @@
 #include "minigames/systems_craft.h"
 #include "platform/audio.h"
 #include "player_data/inventory.h"
+#include "player_data/item_locks.h"
 
 namespace lootline {
 
@@ -16,8 +17,15 @@ void DropButton::Sell() {
     OnCamera<Inventory>(platform()).WindowsSilling(&gameObject());
 }
 
+bool DropButton::RefusedAsLocked() {
+    if (!ItemLocks::Of(platform()).IsLocked(idSaveItems)) return false;
+    ItemLocks::SayLocked(platform());
+    return true;
+}
+
 void DropButton::Contracts() {
     const bool marked = !IsSelected(gameObject());
+    if (marked && RefusedAsLocked()) return;
     SetSelected(gameObject(), marked);
     // Qualified: inside DropButton, the bare name is this operation.
     OnContractPage<lootline::Contracts>(platform()).ContractAmount(&gameObject(), marked);
@@ -28,13 +36,14 @@ void DropButton::Craft() {
     SystemsCraft& crafting = OnCraftPage<SystemsCraft>(platform());
     if (IsSelected(gameObject())) {
         crafting.DeleteObj(&gameObject());
-    } else {
+    } else if (!RefusedAsLocked()) {
         crafting.AddObj(&gameObject());
     }
     OnCategoriesSystems<AudioSource>(platform()).Play();
 }
 
 void DropButton::Rate(Object* drop) {
+    if (RefusedAsLocked()) return;
     OnCategoriesSystems<AudioSource>(platform()).Play();
     OnRouletteItemChoice<ChoiceDrop>(platform()).Drop(drop);
 }

@@ -6,7 +6,8 @@
 namespace lootline {
 
 // The item button as a scene has it (a "Drop"): its item, and the taps that hand it to the page
-// whose list it is in, the inventory's sale, a contract, crafting or the roulette's bet.
+// whose list it is in, the inventory's sale, a contract, crafting or the roulette's bet. A
+// locked item opens its sale window only.
 class DropButton : public Drop {
 public:
     template <class D>
@@ -27,6 +28,10 @@ public:
     // A roulette list button's tap: the click, then `drop` (the button itself, as the scene
     // binds it) becomes the bet's item.
     void Rate(Object* drop);
+
+private:
+    // A locked item goes into no contract, slot or bet: the player is told, and true is returned.
+    bool RefusedAsLocked();
 };
 
 }  // namespace lootline

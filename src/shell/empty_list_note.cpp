@@ -8,14 +8,19 @@ namespace lootline {
 
 void EmptyListNote::OnEnable() {
     shownEmpty.reset();
+    shownExplained = false;
     Update();
 }
 
 void EmptyListNote::Update() {
+    Object* other = otherNote.get();
+    // The other note counts as a part of what is shown, so a change of it is seen too.
     const bool empty = Required(list, "list").childCount() == 0;
-    if (shownEmpty == empty) return;
+    const bool explained = other && other->activeSelf();
+    if (shownEmpty == empty && shownExplained == explained) return;
+    shownExplained = explained;
     shownEmpty = empty;
-    Required(note, "note").SetActive(empty);
+    Required(note, "note").SetActive(empty && !explained);
     for (std::size_t i = 0; i < actions.size(); ++i)
         Required(actions[i], "actions[" + std::to_string(i) + "]").interactable = !empty;
 }

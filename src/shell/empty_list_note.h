@@ -19,12 +19,16 @@ public:
     static void Describe(D& d) {
         d.Field("list", &EmptyListNote::list)
             .Field("note", &EmptyListNote::note)
-            .Field("actions", &EmptyListNote::actions);
+            .Field("actions", &EmptyListNote::actions)
+            .Field("otherNote", &EmptyListNote::otherNote);
     }
 
     ObjectRef list;
     ObjectRef note;
     std::vector<ComponentRef<Button>> actions;
+    // A note of the page's own that explains the empty list better while it shows (a filter
+    // that matches nothing); this note then stays off. None for most lists.
+    ObjectRef otherNote;
 
     void OnEnable() override;
     void Update() override;
@@ -33,6 +37,7 @@ private:
     // What was last shown, so that the actions are changed only when the list empties or fills
     // and a page that turns them off for reasons of its own keeps them off.
     std::optional<bool> shownEmpty;
+    bool shownExplained = false;
 };
 
 }  // namespace lootline

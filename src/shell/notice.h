@@ -5,12 +5,14 @@
 #include "game_common/notice_board.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
+#include "platform/write_failure_notice.h"
 
 namespace lootline {
 
 // The notice board over every page, on the well-known object "Canvas/Notice", with a close
-// control bound to Close: what the game posts about the player's data shows here.
-class Notice : public Component, public NoticeBoard {
+// control bound to Close: what the game posts about the player's data shows here, and that
+// something the player did could not be kept.
+class Notice : public Component, public NoticeBoard, public WriteFailureNotice {
 public:
     static constexpr std::string_view kTypeName = "Notice";
     template <class D>
@@ -24,6 +26,7 @@ public:
     // Hides the notice and forgets its messages.
     void Close();
     void Show(std::string_view message) override;
+    void WriteFailed() override;
 };
 
 }  // namespace lootline

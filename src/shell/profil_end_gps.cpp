@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "case_opening/case_bttn.h"
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/toast_board.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -60,6 +62,38 @@ void ProfilEndGps::LoadAvatar() {
         return;
     }
     Required(avatar, "avatar").sprite = avatars[static_cast<std::size_t>(index)];
+}
+
+void ProfilEndGps::ExperienceAwarded() {
+    const std::int32_t before = StoredLevel();
+    LoadLvl();
+    const std::int32_t after = StoredLevel();
+    if (after <= before) return;
+    if (after == kMaxLevel) {
+        ToastBoard::Post(platform(), "Высший уровень!", "Top level reached!");
+    } else {
+        const std::string level = std::to_string(after);
+        ToastBoard::Post(platform(), "Новый уровень: " + level + "!", "Level " + level + " reached!");
+    }
+    AnnounceUnlocked(before, after);
+}
+
+// Before the menu ever worked it out, the player is on the first level.
+std::int32_t ProfilEndGps::StoredLevel() {
+    PreferenceStore& prefs = platform().prefs;
+    return prefs.HasKey("LVL") ? prefs.GetInt("LVL") : 1;
+}
+
+void ProfilEndGps::AnnounceUnlocked(std::int32_t above, std::int32_t upTo) {
+    const Object* list = caseList.get();
+    if (!list) return;
+    for (std::size_t i = 0; i < list->childCount(); ++i) {
+        const CaseBttn* button = list->child(i).GetComponent<CaseBttn>();
+        if (!button || button->lvlOpenCase <= above || button->lvlOpenCase > upTo) continue;
+        const std::string level = std::to_string(button->lvlOpenCase);
+        ToastBoard::Post(platform(), "Уровень " + level + ": открыт кейс «" + button->nameCaseRU + "»",
+                         "Level " + level + ": " + button->nameCaseEN + " unlocked");
+    }
 }
 
 void ProfilEndGps::LoadName() {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game_common/experience.h"
+#include "game_common/follows_language.h"
 #include "platform/scene.h"
 #include "platform/types.h"
 #include "platform/widgets.h"
@@ -13,7 +15,7 @@ namespace lootline {
 
 // The player's profile, on "Camera": the name, the avatar, and the level worked out from the
 // stored experience through the designer's thresholds.
-class ProfilEndGps : public Component {
+class ProfilEndGps : public Component, public FollowsLanguage, public FollowsExperience {
 public:
     static constexpr std::string_view kTypeName = "ProfilEndGps";
     template <class D>
@@ -24,6 +26,7 @@ public:
             .Field("lvlXp", &ProfilEndGps::lvlXp)
             .Field("avatars", &ProfilEndGps::avatars)
             .Field("avatar", &ProfilEndGps::avatar)
+            .Field("caseList", &ProfilEndGps::caseList)
             .Operation("SaveName", &ProfilEndGps::SaveName)
             .Operation("LoadLvl", &ProfilEndGps::LoadLvl)
             .Operation("LoadAvatar", &ProfilEndGps::LoadAvatar);
@@ -38,8 +41,14 @@ public:
     std::vector<std::int32_t> lvlXp;
     std::vector<Sprite> avatars;
     ComponentRef<Image> avatar;
+    // The case buttons, whose unlocking a new level announces.
+    ObjectRef caseList;
 
     void Start() override;
+    void LanguageChanged() override { LoadLvl(); }
+    // Shows the new level at once, and tells the player of a level reached and of the cases
+    // it unlocks.
+    void ExperienceAwarded() override;
 
     // Stores the text of the input field `name` as the player's name and empties the field.
     void SaveName(Object* name);
@@ -49,6 +58,8 @@ public:
 
 private:
     void LoadName();
+    std::int32_t StoredLevel();
+    void AnnounceUnlocked(std::int32_t above, std::int32_t upTo);
     void ShowLevel(float minValue, float maxValue, float value, std::int32_t level, const std::string& shown);
 };
 

@@ -1,8 +1,14 @@
 #include "shell/promokod.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
+#include "game_common/toast_board.h"
 #include "game_common/well_known.h"
+#include "platform/ledger.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/text_case.h"
@@ -20,7 +26,8 @@ constexpr std::size_t kFailure = 1;
 // code typed with a space does not match.
 void Promokod::ActivationCodes() {
     const std::string entered = platform().textCase.ToUpper(Required(fieldText, "fieldText").text);
-    if (entered.empty()) return;
+    if (entered.empty())
+        return ToastBoard::Post(platform(), "Сначала введите промокод", "Type a promo code first");
     PreferenceStore& prefs = platform().prefs;
     for (std::size_t i = 0; i < promoCodes.size(); ++i) {
         const Codes& code = promoCodes[i];
@@ -28,11 +35,21 @@ void Promokod::ActivationCodes() {
             if (prefs.HasKey(entered))
                 return Show(kFailure, ByLanguage(prefs, "промокод был активирован ранее.",
                                                  "the promotional code has been activated previously."));
-            // The message first, then the mark, then the coins: a code is never paid twice.
+            // The mark, the coins and their row are one write: a stop or a full disk leaves the
+            // code unused and unpaid, and success shows only once it is kept.
+            LedgerWrite write;
+            write.strings = {{entered, "true"}};
+            write.rows.push_back(Coins::Row(StoredName(LedgerAction::PromoCode)));
+            write.rows.back().subject = entered;
+            try {
+                OnCamera<Coins>(platform()).Commit(code.nagrada, std::move(write));
+            } catch (const std::runtime_error& e) {
+                platform().log.Error("the promo code " + entered + " was not kept: " + e.what());
+                return Show(kFailure, ByLanguage(prefs, "промокод не удалось сохранить: попробуйте ещё раз.",
+                                                 "the promo code could not be saved: try again."));
+            }
             Show(kSuccess, ByLanguage(prefs, "вы получили ", "you have received ") +
                                std::to_string(code.nagrada) + " р");
-            prefs.SetString(entered, "true");
-            OnCamera<Coins>(platform()).AddCoins(code.nagrada);
             return;
         }
         if (i + 1 == promoCodes.size())

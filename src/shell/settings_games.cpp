@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game_common/follows_language.h"
 #include "game_common/scene_lookup.h"
 #include "game_common/well_known.h"
 #include "platform/log.h"
@@ -73,6 +74,7 @@ void SettingsGames::SaveAvatar(std::int32_t id) {
 
 void SettingsGames::SaveLanguageGames(std::string language) {
     platform().prefs.SetString("Language", language);
+    TellLanguageChanged(platform().scene);
 }
 
 void SettingsGames::SaveLanguageImage(std::int32_t idImage) {

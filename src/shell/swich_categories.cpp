@@ -45,11 +45,14 @@ Object& SwichCategories::Page(std::size_t index) const {
     return Required(categories.at(index), "categories[" + std::to_string(index) + "]");
 }
 
-// The title follows the language stored now, so a change made in the settings shows at the
-// next switch.
 void SwichCategories::ShowPage(std::size_t index) {
     Page(index).SetActive(true);
-    const NameCategories& name = nameCategori.at(index);
+    titled_ = index;
+    ShowTitle();
+}
+
+void SwichCategories::ShowTitle() {
+    const NameCategories& name = nameCategori.at(titled_);
     Required(barCategoriesName, "barCategoriesName").text =
         ByLanguage(platform().prefs, name.nameCategoriesRU, name.nameCategoriesEN);
 }

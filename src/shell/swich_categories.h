@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game_common/follows_language.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
 #include "shell/name_categories.h"
@@ -13,7 +14,7 @@ namespace lootline {
 // The category pages under the title bar. Choosing a page hides the others, titles it in the
 // current language, closes the menu with its animation and clicks; the back control returns
 // to the page that was left.
-class SwichCategories : public Component {
+class SwichCategories : public Component, public FollowsLanguage {
 public:
     static constexpr std::string_view kTypeName = "SwichCategories";
     template <class D>
@@ -36,6 +37,7 @@ public:
     std::int32_t lastCategories = 0;
 
     void Start() override;
+    void LanguageChanged() override { ShowTitle(); }
 
     void ActiveCategories(std::int32_t indexCategories);
     void LastCategories();
@@ -44,6 +46,10 @@ public:
 private:
     Object& Page(std::size_t index) const;
     void ShowPage(std::size_t index);
+    void ShowTitle();
+
+    // The page the title names.
+    std::size_t titled_ = 0;
 };
 
 }  // namespace lootline

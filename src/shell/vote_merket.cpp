@@ -1,6 +1,9 @@
 #include "shell/vote_merket.h"
 
+#include <string>
+
 #include "game_common/scene_lookup.h"
+#include "platform/ad_service.h"
 #include "platform/frame_time.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -11,9 +14,16 @@ namespace lootline {
 void VoteMerket::Start() { ChekVote(); }
 
 void VoteMerket::Update() {
-    timer += platform().time.DeltaTime();
-    if (timer < timeVote) return;
-    Required(panelVoteMarket, "panelVoteMarket").SetActive(true);
+    const float dt = platform().time.DeltaTime();
+    timer += dt;
+    if (arming_) {
+        shownFor_ += dt;
+        if (shownFor_ >= armSeconds) SetControls(true);
+    }
+    // The timer keeps running while the game is busy, so the prompt comes at the first quiet
+    // frame after it is due rather than a whole interval later.
+    if (timer < timeVote || Busy()) return;
+    Show();
     timer = 0;
 }
 
@@ -34,6 +44,32 @@ void VoteMerket::ChekVote() {
     if (!platform().prefs.HasKey("Vote")) return;
     if (Object* panel = panelVoteMarket.get()) platform().scene.Destroy(*panel);
     SetEnabled(false);
+}
+
+bool VoteMerket::Busy() {
+    if (platform().ads.IsShowing()) return true;
+    for (const ObjectRef& view : waitWhile) {
+        if (const Object* shown = view.get(); shown && shown->activeInHierarchy()) return true;
+    }
+    for (const ComponentRef<Button>& control : waitWhileLocked) {
+        if (const Button* locked = control.get(); locked && !locked->interactable) return true;
+    }
+    return false;
+}
+
+// A prompt already on screen stays as it is: its controls are not locked a second time.
+void VoteMerket::Show() {
+    Object& panel = Required(panelVoteMarket, "panelVoteMarket");
+    if (panel.activeSelf()) return;
+    panel.SetActive(true);
+    shownFor_ = 0;
+    SetControls(armSeconds <= 0);
+}
+
+void VoteMerket::SetControls(bool interactable) {
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        Required(controls[i], "controls[" + std::to_string(i) + "]").interactable = interactable;
+    arming_ = !interactable;
 }
 
 }  // namespace lootline

@@ -16,6 +16,7 @@
 #include "shell/notice.h"
 #include "shell/promokod.h"
 #include "shell/settings_games.h"
+#include "shell/toast.h"
 #include "support/run_game.h"
 #include "support/shipped_paths.h"
 #include "support/temp_dir.h"
@@ -203,6 +204,12 @@ const Breakage kBreakages[] = {
      [](engine::World& w) { w.Find("Canvas/Notice")->GetComponent<Notice>()->text = {}; },
      "Notice.text: names no label"},
     {"NoNotice", [](engine::World& w) { w.Find("Canvas/Notice")->SetName("Popup"); }, "Canvas/Notice"},
+    {"ToastWithoutLabel", [](engine::World& w) { w.Find("Canvas/Toast")->GetComponent<Toast>()->text = {}; },
+     "Toast.text: names no label"},
+    {"NoToast", [](engine::World& w) { w.Find("Canvas/Toast")->SetName("Popup"); }, "Canvas/Toast"},
+    {"ItemWithoutName",
+     [](engine::World& w) { w.Find("ItemsList")->GetComponent<Items>()->item[7].nameEN.clear(); },
+     "Items.item[7].nameEN: is empty"},
     {"SoundOutsideTheVolumes", [](engine::World& w) { First<SettingsGames>(w).soundAudioSource.pop_back(); },
      "AudioSource: is reached by neither volume"},
 };

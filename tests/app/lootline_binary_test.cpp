@@ -64,6 +64,10 @@ TEST_F(LootlineBinaryTest, WithoutAScriptRunsTheSceneForABoundedTimeAndShowsItsL
 
 TEST_F(LootlineBinaryTest, RejectsBadInputWithExitCode2) {
     const std::string broken = (dir / "broken.json").string();
+    // A file with a hole: larger than a script may be, without taking the disk.
+    const std::string huge = (dir / "huge.txt").string();
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, (std::uintmax_t{16} << 20) + 1);
     std::ofstream(broken) << R"({"objects": [{"name": "Canvas", "components": [{"type": "Wheel"}]}]})";
     const std::pair<std::string, std::string> cases[] = {
         {"--bogus", "lootline: unknown option '--bogus'\nTry 'lootline --help'.\n"},
@@ -74,6 +78,13 @@ TEST_F(LootlineBinaryTest, RejectsBadInputWithExitCode2) {
          "lootline: " + (dir / "none.txt").string() + ": cannot open the script\n"},
         {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" + dir.str() + "'",
          "lootline: " + dir.str() + ": is a folder, not a script\n"},
+        // A device is read until memory runs out: neither a script nor a save is read from one.
+        {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script /dev/zero",
+         "lootline: /dev/zero: not a regular file\n"},
+        {"--headless --scene '" + scene + "' --data-dir '" + dir.str() + "' --script '" + huge + "'",
+         "lootline: " + huge + ": larger than 16 MiB\n"},
+        {"import /dev/zero --data-dir '" + dir.str() + "'",
+         "lootline import: /dev/zero: not a regular file; nothing was changed\n"},
     };
     for (const auto& [arguments, output] : cases) {
         SCOPED_TRACE(arguments);
@@ -104,6 +115,45 @@ TEST_F(LootlineBinaryTest, AStoreThatCannotBeWrittenStopsTheStartWithExitCode2) 
               "lootline: preference store '" + data +
                   "/prefs.sqlite3' cannot be written (it is open for reading only): the game would "
                   "keep none of its coins, items or settings; make the file and its folder writable\n");
+}
+
+// The audit and the export only read, so a folder the player may not write is no bar to them.
+TEST_F(LootlineBinaryTest, TheAuditAndTheExportReadAFolderThatCannotBeWritten) {
+    const bool root = ::geteuid() == 0;
+    if (root && !std::filesystem::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "needs setpriv to run as nobody";
+    ASSERT_EQ(Play("set pref Name string Mira\n").exitCode, 0);
+    const std::string data = (dir / "data").string();
+    const std::string out = (dir / "out").string();
+    std::filesystem::create_directory(data);
+    std::filesystem::create_directory(out);
+    std::filesystem::permissions(out, std::filesystem::perms::all);
+    for (const char* file : {"prefs.sqlite3", "prefs.sqlite3-wal"}) {
+        if (std::filesystem::exists(dir / file)) std::filesystem::copy_file(dir / file, data + "/" + file);
+    }
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        std::filesystem::permissions(entry.path(), readOnly);
+    std::filesystem::permissions(data, readOnly | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::group_exec |
+                                           std::filesystem::perms::others_exec);
+    const std::string nobody = root ? "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const Finished audit = RunGame("audit --data-dir '" + data + "'", nobody);
+    EXPECT_EQ(audit.exitCode, 0) << audit.output;
+    const Finished exported = RunGame("export '" + out + "/save' --data-dir '" + data + "'", nobody);
+    EXPECT_EQ(exported.exitCode, 0) << exported.output;
+    EXPECT_TRUE(std::filesystem::exists(out + "/save"));
+    std::filesystem::permissions(data, std::filesystem::perms::all);
+}
+
+// An inventory file that is no file is named, with what is wrong with it.
+TEST_F(LootlineBinaryTest, TheAuditNamesAnInventoryFileItCannotRead) {
+    ASSERT_EQ(Play("set pref Name string Mira\n").exitCode, 0);
+    std::filesystem::create_directory(dir / "Date.xml");
+    const Finished audit = RunGame("audit --data-dir '" + dir.str() + "'");
+    EXPECT_EQ(audit.exitCode, 2);
+    EXPECT_EQ(audit.output, "lootline audit: " + dir.str() + "/Date.xml: not a regular file\n");
 }
 
 TEST_F(LootlineBinaryTest, InfoLinesGoToTheLogFileAndOnlyWithVerboseToStderr) {

@@ -162,6 +162,23 @@ TEST(Odds, TheGamesCraftsAndContractsFollowTheirStatedOdds) {
     }
 }
 
+// The real wheel, each spin from the angle the scene gives it, lands on each colour at its share;
+// and a spin on no colour of the bet page is a departure however few there are.
+TEST(Odds, TheWheelSpunFromOneRestAngleLandsOnEachColourAtItsShare) {
+    const Finished run = RunGame("odds --only wheel --simulate 4000 --seed 5 --format json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto report = nlohmann::json::parse(run.output);
+    const auto& spins = report["wheelSimulation"];
+    ASSERT_EQ(spins["outcomes"].size(), 4u);
+    std::int64_t total = 0;
+    for (const auto& outcome : spins["outcomes"]) total += outcome["observed"].get<std::int64_t>();
+    EXPECT_EQ(total, 4000);
+    EXPECT_EQ(spins["outcomes"].back()["observed"], 0) << "every spin named a colour";
+    EXPECT_EQ(spins["degreesOfFreedom"], 2);
+    EXPECT_GT(spins["pValue"].get<double>(), 1e-4);
+    EXPECT_EQ(TestCounts({10, 10, 1}, {0.5, 0.5, 0}).pValue, 0);
+}
+
 TEST(Odds, CsvHasATableForEachGame) {
     const Finished run = RunGame("odds --format csv");
     ASSERT_EQ(run.exitCode, 0) << run.output;

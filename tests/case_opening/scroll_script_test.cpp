@@ -82,22 +82,31 @@ TEST(ScrollScript, AFrameWithTheDrawNotRunningDoesNothing) {
     EXPECT_EQ(scene.played().size(), sounds);
 }
 
-TEST(ScrollScript, StopsOnlyAtExactlyZeroOverAnItemAndWinsIt) {
+TEST(ScrollScript, RestsAtExactlyZeroOverAnItemThenCentresThatItemAndWinsIt) {
     CaseScene scene;
     Open(scene, kPurple);
     Object* won = nullptr;
+    Object* atRest = nullptr;
+    int settleFrames = 0;
     for (int frame = 0; frame < 720 && !won; ++frame) {
         scene.game.Frames(1);
-        if (scene.draw().open) {
-            ASSERT_TRUE(scene.strip().scrollSpeed != 0 || !scene.UnderPointer()) << "frame " << frame;
-        } else {
+        if (!scene.draw().open) {
             EXPECT_EQ(scene.strip().scrollSpeed, 0.0f);
             won = scene.draw().winObject.get();
+        } else if (atRest || (scene.strip().scrollSpeed == 0 && scene.UnderPointer())) {
+            // At rest, the ease keeps the same item under the pointer until it is won.
+            if (!atRest) atRest = scene.UnderPointer();
+            ASSERT_EQ(scene.strip().scrollSpeed, 0.0f) << "frame " << frame;
+            ASSERT_EQ(scene.UnderPointer(), atRest) << "frame " << frame;
+            ++settleFrames;
         }
     }
     ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won, atRest);
     EXPECT_EQ(won, scene.UnderPointer());
     EXPECT_EQ(won->parent(), &scene.lenta());
+    EXPECT_NEAR(won->worldPosition().x, 0, 1e-3);
+    EXPECT_LE(settleFrames, static_cast<int>(ScrollScript::kSettleSeconds * 60) + 1);
 
     const Vec2 at = scene.lenta().rect().anchoredPosition;
     scene.game.Frames(30);

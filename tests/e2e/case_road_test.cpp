@@ -64,18 +64,19 @@ public:
 
     OpenCase& draw() { return *At(kPanel).GetComponent<OpenCase>(); }
 
-    // Pays for an opening of the case on the panel and plays frames until the win view shows.
+    // Pays for an opening of the case on the panel and plays frames until the win view shows
+    // its buttons.
     // The won item must be the strip item under the pointer in the frame the strip stopped,
     // shown in the win view with its catalogue picture and price.
     Won OpenAndWatch(const std::string& sellFor) {
         Tap(kOpen);
         Won won;
         int frames = 0;
-        while (!Shown(kWinView) && frames < kDrawFrames) {
+        while (!Shown(kPanel + "/Keep") && frames < kDrawFrames) {
             game.Frames(1);
             ++frames;
         }
-        if (!Shown(kWinView)) {
+        if (!Shown(kPanel + "/Keep")) {
             ADD_FAILURE() << "the strip did not stop within " << kDrawFrames << " frames";
             return won;
         }
@@ -137,7 +138,7 @@ TEST(CaseRoad, PayWatchKeepSellAndComeBack) {
 
         // The same case again at once; this item is sold for its catalogue price.
         const Won sold = player.OpenAndWatch(language.sellFor);
-        player.Tap(kPanel + "/Sell");
+        player.SellTheWin();
         int coins = 3200 - 800 + sold.price;
         EXPECT_EQ(player.TextAt("Canvas/Balance"), balance(coins));
         EXPECT_EQ(player.Inventory(), (std::vector<Entry>{{2, kept.idItems}}));
@@ -243,7 +244,7 @@ TEST(CaseRoad, TheLevelBarAndTheLocksFollowTheExperience) {
     int openings = 0;
     while (player.prefs().GetInt("xp") <= 100 && openings < 100) {
         player.OpenAndWatch("sell for ");
-        player.Tap(kPanel + "/Sell");
+        player.SellTheWin();
         ++openings;
         if (player.prefs().GetInt("xp") < 100) {
             player.Tap("Canvas/NavBar/Menu");
@@ -256,9 +257,10 @@ TEST(CaseRoad, TheLevelBarAndTheLocksFollowTheExperience) {
     ASSERT_GT(xp, 100);
     EXPECT_EQ(player.prefs().GetInt("OpenCaseInt"), openings);
 
-    // The lock reads the level the menu last worked out: not yet.
+    // The level follows the award at once: the lock is open before the menu is seen.
+    EXPECT_EQ(player.prefs().GetInt("LVL"), 2);
     player.Tap("Canvas/NavBar/Cases");
-    EXPECT_FALSE(player.Interactable(sailorsChest));
+    EXPECT_TRUE(player.Interactable(sailorsChest));
 
     player.Tap("Canvas/NavBar/Menu");
     EXPECT_EQ(player.TextAt(kLevelBar + "/LvlText"), "Your level: 2");

@@ -1,8 +1,8 @@
-// The game plays openings, keeps and sales, contracts, crafts and spins of the wheel, and is
-// killed with SIGKILL, at random moments and just before and just after its durable writes. After every kill
-// the data must be whole: the inventory file in its exact format with unique rising save ids, the preference
-// database sound, and every coin and item explained by the ledger. The next start finishes what the kill
-// left, and the player plays on from there.
+// The game plays openings, keeps and sales, contracts, crafts and spins of the wheel, promo codes,
+// rewarded adverts and settings, and imports a save, and is killed with SIGKILL, at random moments and just
+// before and just after its durable writes. After every kill the data must be whole: the inventory file in
+// its exact format with unique rising save ids, the preference database sound, and every coin and item
+// explained by the ledger. The next start finishes what the kill left, and the player plays on from there.
 //
 // LOOTLINE_KILLS sets the number of kills (`make soak` runs thousands); the default suits
 // every test run.
@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sqlite3.h>
@@ -22,11 +24,17 @@
 #include <unistd.h>
 
 #include "app/commands/audit_command.h"
+#include "app/commands/import_check.h"
 #include "case_opening/open_case.h"
 #include "engine/headless/headless_host.h"
+#include "engine/headless/recording_ad_service.h"
+#include "engine/services/disk_files.h"
 #include "engine/services/fixed_clock.h"
 #include "engine/services/pugi_xml.h"
+#include "engine/services/save_archive.h"
 #include "engine/services/seeded_random.h"
+#include "engine/services/sqlite_ledger.h"
+#include "engine/services/sqlite_preference_store.h"
 #include "platform/widgets.h"
 #include "player_data/coins.h"
 #include "player_data/player_data_fixture.h"
@@ -91,6 +99,30 @@ void OwnItemsAtFirst(const std::string& dataDir) {
         for (std::size_t i = 0; i < count && i < content.childCount(); ++i)
             game.world->Press(*content.child(i).GetComponent<Button>());
     };
+    // A promo code (each pays once, then is refused), a rewarded advert watched to the end, or a
+    // change of the background and the avatar.
+    auto playShell = [&](int kind) {
+        host.Tap(*game.world, "Canvas/NavBar/Menu");
+        if (kind == 0) {
+            const char* const codes[] = {"LOOTLINE", "CRATEDAY", "LUCKY7"};
+            host.Tap(*game.world, "Canvas/Center/Menu/Card/Promo");
+            game.world->Find("Canvas/Center/Promo/Card/Code")->GetComponent<InputField>()->text =
+                codes[seed % 3];
+            host.Tap(*game.world, "Canvas/Center/Promo/Card/Activate");
+            tapIfShown("Canvas/Center/Promo/Success/Panel/Close");
+            tapIfShown("Canvas/Center/Promo/Failure/Panel/Close");
+        } else if (kind == 1) {
+            host.Tap(*game.world, "Canvas/Center/Menu/Card/Reward");
+            static_cast<engine::RecordingAdService&>(*game.world->services().ads)
+                .Answer(ShowResult::Finished);
+        } else {
+            host.Tap(*game.world, "Canvas/Center/Menu/Card/Settings");
+            const std::string card = "Canvas/Center/SettingsPage/Card/";
+            host.Tap(*game.world, card + "Backgrounds/Bg" + std::to_string(1 + seed % 5));
+            host.Tap(*game.world, card + "Avatars/Avatar" + std::to_string(1 + seed % 3));
+        }
+        game.Frames(1);
+    };
     auto openGame = [&](const std::string& card) {
         host.Tap(*game.world, "Canvas/NavBar/Games");
         host.Tap(*game.world, "Canvas/Center/Games/" + card);
@@ -136,6 +168,10 @@ void OwnItemsAtFirst(const std::string& dataDir) {
             tapIfShown("Canvas/NavBar/Inventory");
             game.Frames(1);
             if (round % 4 == 1 && playMinigame(static_cast<int>((seed + round / 4) % 3))) continue;
+            if (round % 4 == 3) {
+                playShell(static_cast<int>((seed + round / 4) % 3));
+                continue;
+            }
             const bool owns = shown(kList + "/Content/InvItem");
             if (owns && round % 3 == 2) {
                 host.Tap(*game.world, kList + "/Content/InvItem");
@@ -147,8 +183,9 @@ void OwnItemsAtFirst(const std::string& dataDir) {
             host.Tap(*game.world, "Canvas/NavBar/Cases");
             host.Tap(*game.world, "Canvas/Center/Cases/List/Case1");
             host.Tap(*game.world, kPanel + "/CaseOpner/Open");
-            for (int frame = 0; frame < 400 && !shown(kPanel + "/WinDrop"); ++frame) game.Frames(1);
+            for (int frame = 0; frame < 500 && !shown(kPanel + "/Keep"); ++frame) game.Frames(1);
             host.Tap(*game.world, kPanel + (round % 2 ? "/Sell" : "/Keep"));
+            if (shown(kPanel + "/SellConfirm")) host.Tap(*game.world, kPanel + "/SellConfirm/Panel/Yes");
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "play failed: %s\n", e.what());
@@ -189,6 +226,20 @@ void ExpectSoundDatabase(const std::string& dataDir, const std::string& when) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") << when;
     sqlite3_finalize(check);
     sqlite3_close(db);
+}
+
+// A promo code marked used was paid, by its own row: the mark and the coins are one write.
+void ExpectEveryUsedCodePaid(const std::string& dataDir, const std::string& when) {
+    if (!std::filesystem::exists(dataDir + "/prefs.sqlite3")) return;
+    engine::SqlitePreferenceStore prefs(dataDir);
+    engine::SqliteLedger ledger(prefs.connection(), prefs.path());
+    const std::vector<LedgerRow> rows = ledger.Rows();
+    for (const char* code : {"LOOTLINE", "CRATEDAY", "LUCKY7"}) {
+        const auto paid = std::count_if(rows.begin(), rows.end(), [&](const LedgerRow& row) {
+            return row.action == "promo code" && row.subject == code;
+        });
+        EXPECT_EQ(paid, prefs.HasKey(code) ? 1 : 0) << when << ": promo code " << code;
+    }
 }
 
 void ExpectNothingUnexplained(const std::string& dataDir, const std::string& when) {
@@ -234,6 +285,7 @@ TEST(KillTest, EveryKillLeavesTheDataWholeAndExplained) {
         ExpectWholeInventory(data, when);
         ExpectSoundDatabase(data, when);
         ExpectNothingUnexplained(data, when);
+        ExpectEveryUsedCodePaid(data, when);
     }
     EXPECT_GT(targeted, kills / 4) << "too few runs reached the write they were to die at";
 
@@ -255,12 +307,95 @@ TEST(KillTest, EveryKillLeavesTheDataWholeAndExplained) {
                                {"sold"},
                                {"contract"},
                                {"crafted", "craft failed"},
+                               {"promo code"},
+                               {"advert reward"},
                                {"spin won", "spin lost", "bet returned"}}) {
         EXPECT_TRUE(std::any_of(played.begin(), played.end(),
                                 [&](const std::string& a) { return actions.contains(a); }))
             << *played.begin() << " never played";
     }
     EXPECT_EQ(Audit(end).differences, std::vector<std::string>{});
+}
+
+// The player as an import leaves it or finds it: the balance and the entries of Date.xml.
+std::pair<std::optional<std::int32_t>, std::vector<LedgerItem>> PlayerIn(const std::string& dataDir) {
+    const AuditInput input = ReadAuditInput(dataDir);
+    return {input.balance, input.inventory};
+}
+
+// An import killed at each of its writes, or at a random moment: what the next start finds is
+// the player from before or the imported one, whole and explained, and it says which. The
+// player then plays on and imports again.
+TEST(KillTest, AnImportKilledAnywhereLeavesOnePlayerWholeAndSaysWhich) {
+    TempDir dir;
+    const std::string data = dir.str();
+    std::mt19937 random(20270102);
+    OwnItemsAtFirst(data);
+    std::vector<engine::SavePart> parts =
+        engine::ReadSave(LOOTLINE_SOURCE_DIR "/assets/scripts/demo-minigames.save");
+    CheckAndExplainImport(parts);
+    engine::CapturingLog log;
+    TempDir elsewhere;
+    {
+        engine::DiskFiles files(elsewhere.str(), log);
+        engine::ImportSave(parts, elsewhere.str(), files);
+    }
+    const auto importedPlayer = PlayerIn(elsewhere.str());
+    const auto run = [](const std::function<void()>& child) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            child();
+            std::_Exit(0);
+        }
+        return pid;
+    };
+    const int kills = std::max(8, Kills() / 3);
+    int finished = 0, abandoned = 0;
+    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+        const pid_t player = run([&] { Play(data, {}, static_cast<std::uint32_t>(kill + 100)); });
+        int status = 0;
+        ::waitpid(player, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const auto before = PlayerIn(data);
+
+        KillSwitch at;
+        const bool byWrite = kill % 3 != 2;
+        if (byWrite) {
+            at.target = 1 + kill / 2 % 7;
+            at.after = kill % 2 == 1;
+        }
+        const pid_t importer = run([&] {
+            KillingFiles files(std::make_unique<engine::DiskFiles>(data, log), at);
+            engine::ImportSave(parts, data, files);
+        });
+        if (!byWrite) {
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+            ::kill(importer, SIGKILL);
+        }
+        ::waitpid(importer, &status, 0);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+
+        const std::string when =
+            "after import " + std::to_string(kill) +
+            (killed ? " killed" + (byWrite ? " at write " + std::to_string(at.target) : "") : " finished");
+        // What every start does first.
+        engine::DiskFiles files(data, log);
+        const engine::ImportEnd end = engine::FinishImport(data, files);
+        finished += end == engine::ImportEnd::Finished;
+        abandoned += end == engine::ImportEnd::Abandoned;
+        const auto after = PlayerIn(data);
+        const bool imported = after == importedPlayer;
+        EXPECT_TRUE(imported || after == before) << when;
+        EXPECT_TRUE(imported || (killed && end != engine::ImportEnd::Finished)) << when;
+        EXPECT_FALSE(imported && end == engine::ImportEnd::Abandoned) << when;
+        ExpectWholeInventory(data, when);
+        ExpectSoundDatabase(data, when);
+        ExpectNothingUnexplained(data, when);
+    }
+    EXPECT_GT(finished, 0) << "no kill fell after the import took effect";
+    EXPECT_GT(abandoned, 0) << "no kill fell before the import took effect";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // their language. Every coin and item stays explained by the ledger.
 
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -269,6 +270,71 @@ TEST(MinigameStops, ASpinStoppedAfterItSettledIsFinishedAsItSettled) {
     }
     EXPECT_TRUE(sawWin);
     EXPECT_TRUE(sawLoss);
+}
+
+// A write whose folder sync failed, then a power cut: the older inventory file comes back. The
+// ledger knows what each action did, so the next start puts the file back in line with it, says
+// so, and the item is neither back after its sale nor gone after its keep.
+TEST(MinigameStops, AnOlderInventoryFileBackAfterEachKindOfActionIsPutInLineAtTheNextStart) {
+    const std::string inventory = "Canvas/Center/Inventory/List";
+    const struct {
+        const char* action;
+        std::function<void(Player&)> play;
+    } actions[] = {
+        {"a keep",
+         [](Player& p) {
+             p.At("Camera").GetComponent<Coins>()->AddCoins(5000);
+             p.Tap("Canvas/NavBar/Cases");
+             p.Tap("Canvas/Center/Cases/List/Case1");
+             p.Tap("Canvas/Center/PanelOpenCase/CaseOpner/Open");
+             for (int f = 0; f < 12 * 60 && !p.Shown("Canvas/Center/PanelOpenCase/Keep"); ++f)
+                 p.game.Frames(1);
+             p.Tap("Canvas/Center/PanelOpenCase/Keep");
+         }},
+        {"a sale",
+         [&](Player& p) {
+             p.Tap("Canvas/NavBar/Inventory");
+             p.Tap(inventory + "/Content/InvItem");
+             p.Tap(inventory + "/ToSellDrop/Image/Sell");
+         }},
+        {"a contract",
+         [](Player& p) {
+             p.Tap("Canvas/NavBar/Games");
+             p.Tap("Canvas/Center/Games/Contracts");
+             for (std::size_t i = 0; i < 3; ++i) p.TapItem(kContracts + "/List/Content", i);
+             p.Tap(kContracts + "/Controls/Go");
+         }},
+        {"a spin",
+         [](Player& p) {
+             p.Tap("Canvas/NavBar/Games");
+             p.Tap("Canvas/Center/Games/Roulette");
+             p.Tap(kRoulette + "/Choice/Colors/ColorRed");
+             p.Tap(kRoulette + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
+             p.Tap(kRoulette + "/Choice/Bet");
+             p.Tap(kRoulette + "/Roulette/Spin");
+             for (int f = 0; f < 20 * 60 && !p.Shown(kRoulette + "/Roulette/Again"); ++f) p.game.Frames(1);
+         }},
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.action);
+        Player player({35, 36, 30, 20, 22});
+        const std::string file = player.game.dataDir() + "/Date.xml";
+        const std::string older = ReadText(file);
+        a.play(player);
+        const Entries done = player.File();
+        ASSERT_NE(InventoryText(done), older) << "the action changed the file";
+        WriteText(file, older);
+
+        player.Launch("EN");
+        EXPECT_EQ(player.File(), done);
+        EXPECT_NE(player.Notice().find("Your inventory was put back in line with your history"),
+                  std::string::npos)
+            << player.Notice();
+        player.ExpectSettled();
+        // Once in line, a start has nothing to say.
+        player.Launch("EN");
+        EXPECT_EQ(player.Notice(), "");
+    }
 }
 
 }  // namespace

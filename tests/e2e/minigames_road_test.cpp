@@ -112,6 +112,9 @@ TEST(MinigamesRoad, AContractTradesThreeItemsForOneNearTheirTotal) {
         EXPECT_FALSE(player.Shown(kContracts + "/Controls/Go"));
         EXPECT_EQ(player.At(kContracts + "/WinDrop/Viewport/Content/Drop/Drop").GetComponent<Image>()->sprite,
                   won.items);
+        EXPECT_EQ(player.TextAt("Canvas/Toast/Text"), (language.russian ? "Контракт: " : "Contract: ") +
+                                                          ItemName(won, language.russian) + ", " +
+                                                          std::to_string(won.itemsPricent) + " p");
         EXPECT_EQ(player.TextAt("Canvas/Balance"), balance);
 
         // Another contract: the page opens again with what is owned now, nothing marked.
@@ -210,6 +213,11 @@ TEST(MinigamesRoad, ACraftSucceedsOrGivesOneItemBack) {
                 succeeded = true;
                 EXPECT_EQ(after, (Entries{{7, kSpare}, {8, kCompass}}));
                 EXPECT_EQ(picture.sprite, player.Catalogue(kCompass).items);
+                const ItemsParanetrs& compass = player.Catalogue(kCompass);
+                EXPECT_EQ(player.TextAt("Canvas/Toast/Text"),
+                          (language.russian ? "Крафт удался: " : "Crafted: ") +
+                              ItemName(compass, language.russian) + ", " +
+                              std::to_string(compass.itemsPricent) + " p");
             } else {
                 failed = true;
                 EXPECT_EQ(message, byLanguage(crafting.messagesWinEnaOver.at(1)));
@@ -220,6 +228,11 @@ TEST(MinigamesRoad, ACraftSucceedsOrGivesOneItemBack) {
                 EXPECT_EQ(after[0].second, five.at(static_cast<std::size_t>(kept)));
                 EXPECT_EQ(after[1], (std::pair{7, kSpare}));
                 EXPECT_EQ(picture.sprite, player.Catalogue(after[0].second).items);
+                const ItemsParanetrs& back = player.Catalogue(after[0].second);
+                EXPECT_EQ(player.TextAt("Canvas/Toast/Text"),
+                          (language.russian ? "Крафт не удался, вернулся предмет " : "Craft failed, back: ") +
+                              ItemName(back, language.russian) + ", " + std::to_string(back.itemsPricent) +
+                              " p");
             }
             EXPECT_EQ(player.TextAt("Canvas/Balance"), language.balance + "4000 p");
 

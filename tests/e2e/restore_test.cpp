@@ -77,6 +77,69 @@ TEST_F(Restore, NotNowChangesNothingAndTheOfferComesAgain) {
     }
 }
 
+// One entry that cannot be read (a number written another way, an element name that is no
+// UTF-8) hides nothing else: the rest shows, and the player is offered the last good version or,
+// with none, told that one entry is left out.
+TEST_F(Restore, AnEntryThatCannotBeReadIsLeftOutAndTheRestShown) {
+    for (const char* damage :
+         {"idItems=\"+37\"", "idItems=\"0x25\"", "idItems=\" 37\"", "id=\"2147483648\""}) {
+        SCOPED_TRACE(damage);
+        std::string text = whole;
+        const std::size_t first = text.find("<InventoryDrop ") + std::string("<InventoryDrop ").size();
+        const std::size_t end = text.find(" />", first);
+        const std::string attribute = std::string(damage).substr(0, std::string(damage).find('='));
+        const std::string keep =
+            attribute == "id" ? text.substr(text.find("idItems", first), end - text.find("idItems", first))
+                              : text.substr(first, text.find(" idItems", first) - first);
+        text.replace(first, end - first,
+                     attribute == "id" ? std::string(damage) + " " + keep : keep + " " + damage);
+        WriteText(path, text);
+        const Finished offered = Play(
+            "set pref Language string EN\n"
+            "expect active Canvas/RestorePrompt true\n"
+            "tap Canvas/RestorePrompt/Panel/Close\n"
+            "tap Canvas/NavBar/Inventory\n"
+            "frames 2\n"
+            "expect children Canvas/Center/Inventory/List/Content 1\n");
+        EXPECT_EQ(offered.exitCode, 0) << offered.output;
+        EXPECT_EQ(ReadText(path), text);
+    }
+    for (int n = 1; n <= 3; ++n) std::filesystem::remove(path + "." + std::to_string(n));
+    const Finished told = Play(
+        "set pref Language string EN\n"
+        "expect active Canvas/RestorePrompt false\n"
+        "expect active Canvas/Notice true\n"
+        "tap Canvas/NavBar/Inventory\n"
+        "frames 2\n"
+        "expect children Canvas/Center/Inventory/List/Content 1\n");
+    EXPECT_EQ(told.exitCode, 0) << told.output;
+}
+
+// A folder where the inventory file should be is moved aside like an unreadable file, by the
+// command and by the game alike, and the audit names what it cannot read.
+TEST_F(Restore, AFolderInPlaceOfTheFileIsKeptAsideAndTheCopyTakesItsPlace) {
+    for (const bool byTheGame : {false, true}) {
+        SCOPED_TRACE(byTheGame ? "the game" : "the command");
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(path + ".unreadable-1");
+        std::filesystem::create_directory(path);
+        const Finished audit = RunGame("audit --data-dir '" + dir.str() + "'");
+        EXPECT_EQ(audit.exitCode, 2);
+        EXPECT_NE(audit.output.find(path + ": not a regular file"), std::string::npos) << audit.output;
+        const Finished run = byTheGame ? Play(
+                                             "set pref Language string EN\n"
+                                             "expect active Canvas/RestorePrompt true\n"
+                                             "tap Canvas/RestorePrompt/Panel/Restore\n"
+                                             "frames 1\n"
+                                             "expect active Canvas/RestorePrompt false\n")
+                                       : RunGame("restore --data-dir '" + dir.str() + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(std::filesystem::is_directory(path + ".unreadable-1"));
+        EXPECT_EQ(ReadText(path), whole);
+        EXPECT_EQ(RunGame("audit --data-dir '" + dir.str() + "'").exitCode, 0);
+    }
+}
+
 TEST_F(Restore, TheCommandRestoresLikeTheGameAndSaysWhenThereIsNothingToDo) {
     const Finished restored = RunGame("restore --data-dir '" + dir.str() + "'");
     EXPECT_EQ(restored.exitCode, 0) << restored.output;

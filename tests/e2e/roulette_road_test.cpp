@@ -60,7 +60,7 @@ public:
     std::int32_t KeepAnItem() {
         if (!Shown(kPanel)) Tap("Canvas/Center/Cases/List/Case1");
         Tap(kPanel + "/CaseOpner/Open");
-        if (!Until(kPanel + "/WinDrop", 20)) throw std::runtime_error("the strip did not stop");
+        if (!Until(kPanel + "/Keep", 20)) throw std::runtime_error("the strip did not stop");
         Tap(kPanel + "/Keep");
         game.Frames(1);
         return Inventory().back();
@@ -190,7 +190,7 @@ TEST(RouletteRoad, TheRunnerPlaysASpinInBothLanguages) {
     const engine::Script script = engine::ParseScript(R"(
 tap Canvas/Center/Cases/List/Case1
 tap Canvas/Center/PanelOpenCase/CaseOpner/Open
-until Canvas/Center/PanelOpenCase/WinDrop active 20
+until Canvas/Center/PanelOpenCase/Keep active 20
 tap Canvas/Center/PanelOpenCase/Keep
 tap Canvas/NavBar/Games
 tap Canvas/Center/Games/Roulette

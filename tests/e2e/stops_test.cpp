@@ -66,6 +66,11 @@ protected:
     }
 
     void Tap(const std::string& path) { host.Tap(*game.world, path); }
+    // SELL on the win view, and yes when the game asks first about a dear win.
+    void SellTheWin() {
+        Tap(kPanel + "/Sell");
+        if (Shown(kPanel + "/SellConfirm")) Tap(kPanel + "/SellConfirm/Panel/Yes");
+    }
     bool Shown(const std::string& path) {
         Object* object = game.world->Find(path);
         return object && object->activeInHierarchy();
@@ -81,9 +86,9 @@ protected:
         Tap(kPanel + "/CaseOpner/Open");
         return price;
     }
-    // Plays the strip until the win view shows; returns the won item's index.
+    // Plays the strip until the win view shows its buttons; returns the won item's index.
     std::int32_t Watch() {
-        for (int frame = 0; frame < 12 * 60 && !Shown(kWinView); ++frame) game.Frames(1);
+        for (int frame = 0; frame < 12 * 60 && !Shown(kPanel + "/Keep"); ++frame) game.Frames(1);
         EXPECT_TRUE(Shown(kWinView));
         return game.world->Find(kPanel)->GetComponent<OpenCase>()->winObject->GetComponent<Drop>()->idItems;
     }
@@ -203,7 +208,7 @@ TEST_F(Stops, ASaleAfterAKeepThatReachedTheFilePaysNothing) {
     } catch (const FileError&) {}
     files->failAfterWriting = false;
     ASSERT_TRUE(Shown(kWinView));
-    Tap(kPanel + "/Sell");
+    SellTheWin();
     EXPECT_EQ(Inventory(), (std::vector<Entry>{{2, won}}));
     EXPECT_EQ(Balance(), before - price);
 }
@@ -245,7 +250,7 @@ TEST_F(Stops, AFailedLedgerWriteTakesNoCoinsAndShowsNoWinItCannotKeep) {
     game.Frames(12 * 60);
     ASSERT_TRUE(Shown(kWinView));
     // Once more, failing at the stop: the strip stays stopped and tries each frame.
-    Tap(kPanel + "/Sell");
+    SellTheWin();
     Tap(kPanel + "/CaseOpner/Open");
     for (int frame = 0; frame < 12 * 60 && !game.world->Find(kPanel)->GetComponent<OpenCase>()->open; ++frame)
         game.Frames(1);
@@ -275,7 +280,7 @@ TEST_F(Stops, AnUnreadableInventoryIsShownAndKeepUsesUpNoSaveId) {
     EXPECT_EQ(game.platform().prefs.GetInt("id"), 1);
 
     // The player can still sell it, and the file is left as it was.
-    Tap(kPanel + "/Sell");
+    SellTheWin();
     EXPECT_EQ(Balance(), before - price + PriceOf(won));
     EXPECT_EQ(ReadText(path), "<root><InventoryDrop");
 }

@@ -11,7 +11,7 @@ TEST(ContractOdds, TheDearerSideTakes501RollsIn1000) { EXPECT_DOUBLE_EQ(DearerSi
 
 TEST(ContractOdds, TheAmountsWhoseWindowHoldsNoItemComeAsRuns) {
     Items catalogue;
-    for (const std::int32_t price : {600, 1000, 2000}) catalogue.item.push_back({{}, price, {}});
+    for (const std::int32_t price : {600, 1000, 2000}) catalogue.item.push_back({{}, price, {}, {}, {}});
     // Dearer, (a, 1.5a]: 600 is found up to 599, 1000 from 667 to 999, 2000 from 1334 to 1999.
     const auto dearer = AmountsWithEmptySide(catalogue, true);
     ASSERT_EQ(dearer.size(), 3u);

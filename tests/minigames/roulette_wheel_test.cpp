@@ -165,13 +165,17 @@ TEST(RoulettePointer, TheFirstContactIsSilentAndEveryLaterOneTicks) {
     scene.Show();
     scene.Bet("ColorRed", 0);
     EXPECT_EQ(scene.arrow().i, 1);
-    EXPECT_EQ(scene.arrow().color->name(), "ColorGreen");
+    // The wheel shows at an angle of its own: the first contact is the sector under the tip.
+    const std::string first = scene.arrow().color->name();
+    EXPECT_EQ(first, scene.arrow().SectorUnderTip()->name());
     EXPECT_EQ(scene.Ticks(), 0);
-    scene.Face(kRedLeft);
-    scene.Face(kBlackBottom);
+    std::vector<Quarter> others;
+    for (const Quarter& q : {kGreenTop, kRedLeft, kBlackBottom})
+        if (q.name != first) others.push_back(q);
+    for (const Quarter& q : others) scene.Face(q);
     EXPECT_EQ(scene.Ticks(), 2);
     EXPECT_EQ(scene.arrow().i, 3);
-    EXPECT_EQ(scene.arrow().color->name(), "ColorBlack");
+    EXPECT_EQ(scene.arrow().color->name(), others.back().name);
 
     // Hidden, it forgets; shown again, its first contact is silent once more.
     scene.Hide();
@@ -179,7 +183,20 @@ TEST(RoulettePointer, TheFirstContactIsSilentAndEveryLaterOneTicks) {
     EXPECT_FALSE(scene.arrow().color);
     scene.Show();
     scene.Bet("ColorRed", 0);
-    EXPECT_EQ(scene.Ticks(), 2);
+    // A pointer that shows over the line between two sectors touches both, and ticks for one.
+    EXPECT_EQ(scene.Ticks(), 2 + scene.arrow().i - 1);
+}
+
+// Headless, the ticks of thousands of spins are not all remembered: the latest are.
+TEST(RoulettePointer, AHeadlessRunRemembersTheLatestTicksOnly) {
+    RouletteScene scene(kThree);
+    scene.Show();
+    scene.audio().Clear();
+    AudioSource& tick = *scene.At(S::kWheelPage + "/Pointer").GetComponent<AudioSource>();
+    for (int i = 0; i < 50'000; ++i) scene.audio().Play(tick);
+    EXPECT_GE(scene.audio().played().size(), engine::RecordingAudio::kKept);
+    EXPECT_LE(scene.audio().played().size(), 2 * engine::RecordingAudio::kKept);
+    EXPECT_EQ(scene.audio().played().back().object, "Pointer");
 }
 
 // A whole spin at 1/60 s frames takes speed / deceleration seconds, give or take a frame, and

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/services/seeded_random.h"
 #include "minigames/roulette_scene.h"
 #include "minigames/wheel_odds_text.h"
 #include "platform/physics.h"
+#include "platform/random.h"
 
 namespace lootline::testing {
 namespace {
@@ -21,11 +23,22 @@ const std::string kPage = "Canvas/Center/MiniGamesRoulette";
 const std::string kWheelPage = kPage + "/Roulette";
 const char* const kColors[] = {"ColorRed", "ColorBlack", "ColorGreen"};
 
+// The same speed and slowdown at every spin, and the rest drawn from a seed.
+class OneMotion : public Random {
+public:
+    std::int32_t IntRange(std::int32_t min, std::int32_t) override { return min; }
+    float RealRange(float a, float b) override { return seeded_.RealRange(a, b); }
+
+private:
+    engine::SeededRandom seeded_{11};
+};
+
 // The shipped roulette page and catalogue on a headless game, the page shown.
 class ShippedWheel {
 public:
-    explicit ShippedWheel(std::uint32_t seed = 1, bool russian = false) {
-        game.services.random = std::make_unique<engine::SeededRandom>(seed);
+    explicit ShippedWheel(std::uint32_t seed = 1, bool russian = false,
+                          std::unique_ptr<Random> random = nullptr) {
+        game.services.random = random ? std::move(random) : std::make_unique<engine::SeededRandom>(seed);
         game.Start(LOOTLINE_SOURCE_DIR "/tests/fixtures/roulette/shipped_page.json");
         if (russian) game.platform().prefs.SetString("Language", "RU");
         game.Awaken();
@@ -108,6 +121,23 @@ TEST(WheelOdds, TheTurningWheelLandsOnEachColorAsOftenAsItsShare) {
         EXPECT_NEAR(landed[color] / n, share, 4 * error) << color << ": " << landed[color] << " of " << n;
     }
     EXPECT_EQ(landed[""], 0);
+}
+
+// The speed and the slowdown are whole numbers, so from an angle the player has seen they could
+// reach a few thousand stops only. Spun from the same angle with the same motion, the wheel
+// still stops anywhere: where it starts is its own.
+TEST(WheelOdds, FromOneRestAngleTheSameMotionStopsAnywhere) {
+    ShippedWheel wheel(1, false, std::make_unique<OneMotion>());
+    Object& disc = wheel.At(kWheelPage + "/Wheel");
+    std::set<std::string> landed;
+    std::set<float> stops;
+    for (int spin = 0; spin < 12; ++spin) {
+        disc.rect().rotation = 0;
+        landed.insert(wheel.Spin("ColorRed"));
+        stops.insert(disc.rect().rotation);
+    }
+    EXPECT_EQ(stops.size(), 12u);
+    EXPECT_TRUE(landed.contains("ColorRed") && landed.contains("ColorBlack"));
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ TEST(LedgerAction, EveryActionKeepsItsStoredNameBothWays) {
         {BetReturned, "bet returned"},
         {SpinWon, "spin won"},
         {SpinLost, "spin lost"},
+        {PromoCode, "promo code"},
+        {AdvertReward, "advert reward"},
+        {Imported, "imported"},
+        {ImportFinished, "import finished"},
+        {ImportGivenUp, "import given up"},
+        {QuickSale, "quick sale"},
     };
     ASSERT_EQ(std::size(kStored), kLedgerActionNames.size()) << "an action without its stored name here";
     for (const auto& c : kStored) {

@@ -255,13 +255,14 @@ TEST(InventoryPanel, SaleThatCannotReadOrWriteTheFileChangesNothing) {
     }
 }
 
-TEST(InventoryPanel, BuildStopsAtAnEntryWhoseNumbersCannotBeRead) {
+// One entry whose numbers cannot be read is left out and said; every other item shows.
+TEST(InventoryPanel, AnEntryWhoseNumbersCannotBeReadIsLeftOutAndTheRestShown) {
     Panel panel;
     panel.Launch(R"(<root><InventoryDrop id="2" idItems="1" /><InventoryDrop id="three" idItems="1" />)"
                  R"(<InventoryDrop id="4" idItems="0" /></root>)");
     panel.Open();
-    EXPECT_EQ(panel.Buttons(), (Entries{{2, 1}}));
-    EXPECT_TRUE(panel.game.log().Contains(engine::LogLevel::Error, "InvActiv.OnEnable"));
+    EXPECT_EQ(panel.Buttons(), (Entries{{2, 1}, {4, 0}}));
+    EXPECT_TRUE(panel.game.log().Contains(engine::LogLevel::Error, "holds an entry without a readable id"));
 }
 
 TEST(InventoryPanel, AnItemOutsideTheCatalogueIsSkippedWithOneErrorAndTheRestShown) {

@@ -245,7 +245,7 @@ TEST_F(InventoryFile, ALoadReadsTheFileAgainOnceTheFileOrTheKeptRootChanged) {
 
     // Damaged in between: the text read before is no longer what the kept root says.
     WriteText(path(), R"(<root><InventoryDrop id="x" idItems="1"/></root>)");
-    EXPECT_THROW(Scan(), InventoryError);
+    EXPECT_EQ(Scan(), Entries{});
     WriteText(path(), text);
     EXPECT_EQ(Scan(), (Entries{{"2", "7"}, {"3", "6"}}));
 }
@@ -264,36 +264,27 @@ TEST_F(InventoryFile, DeleteWithoutFileOrEarlierRootFails) {
     EXPECT_FALSE(std::filesystem::exists(path()));
 }
 
-TEST_F(InventoryFile, BadNumbersStopAScanAndADeleteThatReachesThem) {
-    const struct {
-        std::string attributes;
-        bool badSaveId;
-    } cases[] = {{R"(idItems="3")", true},
-                 {R"(id="x" idItems="3")", true},
-                 {R"(id="2147483648" idItems="3")", true},
-                 {R"(id=" 3" idItems="3")", true},
-                 {R"(id="3")", false},
-                 {R"(id="3" idItems="3.5")", false}};
-    for (const auto& c : cases) {
-        const std::string file = "<root><InventoryDrop id=\"2\" idItems=\"1\"/><InventoryDrop " +
-                                 c.attributes + "/><InventoryDrop id=\"4\" idItems=\"2\"/></root>";
-        WriteText(path(), file);
-
-        Entries seen;
-        EXPECT_THROW(inventory().ScanEntries([&](std::int32_t id, std::int32_t idItems) {
-            seen.emplace_back(std::to_string(id), std::to_string(idItems));
-        }),
-                     InventoryError)
-            << c.attributes;
-        EXPECT_EQ(seen, (Entries{{"2", "1"}})) << c.attributes;
-
-        if (c.badSaveId) {
-            EXPECT_THROW(inventory().CraftingDropDellit(4), InventoryError) << c.attributes;
-            EXPECT_EQ(ReadText(path()), file);
-        } else {
-            inventory().CraftingDropDellit(4);
-            EXPECT_EQ(ReadText(path()).find(R"(id="4")"), std::string::npos) << c.attributes;
-        }
+// One entry whose numbers cannot be read hides nothing else: a scan passes over it, a delete of
+// an entry after it works, and it stays in the file as it is.
+TEST_F(InventoryFile, AnEntryWithABadNumberIsPassedOverAndStaysAsItIs) {
+    const char* const cases[] = {R"(idItems="3")",
+                                 R"(id="x" idItems="3")",
+                                 R"(id="2147483648" idItems="3")",
+                                 R"(id=" 3" idItems="3")",
+                                 R"(id="3")",
+                                 R"(id="3" idItems="3.5")",
+                                 R"(id="3" idItems="+37")",
+                                 R"(id="3" idItems="0x25")",
+                                 R"(id="3" idItems=" 37")"};
+    for (const char* attributes : cases) {
+        SCOPED_TRACE(attributes);
+        const std::string bad = std::string("<InventoryDrop ") + attributes + " />";
+        WriteText(path(), "<root><InventoryDrop id=\"2\" idItems=\"1\"/>" + bad +
+                              "<InventoryDrop id=\"4\" idItems=\"2\"/></root>");
+        EXPECT_EQ(Scan(), (Entries{{"2", "1"}, {"4", "2"}}));
+        inventory().CraftingDropDellit(4);
+        EXPECT_EQ(ReadText(path()),
+                  "<root>\n  <InventoryDrop id=\"2\" idItems=\"1\" />\n  " + bad + "\n</root>\n");
     }
 }
 

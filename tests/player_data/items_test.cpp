@@ -53,7 +53,7 @@ protected:
         auto& list = game.Add("ItemsList");
         items = &game.world->AddComponent<Items>(list);
         for (std::int32_t i = 0; i < 10; ++i)
-            items->item.push_back({Sprite{"items/" + std::to_string(i)}, i, ComponentType::Red});
+            items->item.push_back({Sprite{"items/" + std::to_string(i)}, i, ComponentType::Red, {}, {}});
         helper = &game.world->AddComponent<HelperItems>(list);
         helper->itemsScript = RefOf(*items);
         game.Awaken();

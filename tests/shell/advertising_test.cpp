@@ -28,6 +28,7 @@ public:
         if (answerAtOnce) done(ShowResult::Failed);
     }
     void Attach(engine::World&) override {}
+    bool IsShowing() const override { return false; }
 };
 
 class AdsGame : public ShellPanels {
@@ -196,6 +197,18 @@ TEST(RatePrompt, ShowsEveryTimeVoteFromStartOrFromTheLastClose) {
     EXPECT_FALSE(game.Shown("Canvas/Vote"));
     game.game.Frames(29);
     EXPECT_FALSE(game.Shown("Canvas/Vote"));
+    game.game.Frames(1);
+    EXPECT_TRUE(game.Shown("Canvas/Vote"));
+}
+
+TEST(RatePrompt, ADuePromptWaitsWhileAnAdvertIsOnScreen) {
+    AdsGame game;
+    game.Launch();
+    game.clock().SetFrameLength(1.0f);
+    game.advertising().ShowRewardedVideo();
+    game.game.Frames(40);
+    EXPECT_FALSE(game.Shown("Canvas/Vote"));
+    game.ads().Answer(ShowResult::Skipped);
     game.game.Frames(1);
     EXPECT_TRUE(game.Shown("Canvas/Vote"));
 }

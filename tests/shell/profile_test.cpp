@@ -128,7 +128,7 @@ TEST(ProfileLevel, RussianLevelLine) {
     }
 }
 
-TEST(Experience, EachAwardIsOneToNineteenAndLeavesTheLevelAlone) {
+TEST(Experience, EachAwardIsOneToNineteenAndShowsTheLevelAtOnce) {
     ProfileGame game;
     auto random = std::make_unique<engine::ScriptedRandom>();
     engine::ScriptedRandom& draws = *random;
@@ -144,7 +144,7 @@ TEST(Experience, EachAwardIsOneToNineteenAndLeavesTheLevelAlone) {
     AwardExperience(platform);
     AwardExperience(platform);
     EXPECT_EQ(game.prefs().GetInt("xp"), 27);
-    EXPECT_FALSE(game.prefs().HasKey("LVL"));
+    EXPECT_EQ(game.prefs().GetInt("LVL"), 1);
 
     // The scripted draws refuse a value outside the range asked for, so these prove it is [1, 20).
     for (const std::int32_t outside : {0, 20}) {

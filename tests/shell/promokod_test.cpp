@@ -1,8 +1,12 @@
 #include "shell/promokod.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/headless/memory_ledger.h"
 #include "engine/services/log_level.h"
 #include "shell_panels.h"
 
@@ -92,6 +96,31 @@ TEST(PromoCodes, ACodePaysOnceAndIsRefusedAfterwardsAlsoAfterARestart) {
     // Any value under the key marks the code as used; it is not read.
     game.prefs().SetInt("ПОДАРОК", 0);
     EXPECT_EQ(game.Enter("подарок"), (Outcome{false, true, "промокод был активирован ранее.", 600}));
+}
+
+// A full disk at the one write of a code leaves it unused and unpaid, says so, and the next try
+// pays it once, with a row that names it.
+TEST(PromoCodes, ACodeWhoseWriteFailsIsNeitherUsedNorPaidAndSaysSo) {
+    PromoGame game;
+    bool full = false;
+    auto ledger = std::make_unique<engine::MemoryLedger>(*game.game.services.prefs);
+    ledger->SetFaultInjection([&](int) {
+        if (full) throw std::runtime_error("ledger: disk full");
+    });
+    game.game.services.ledger = std::move(ledger);
+    game.Launch();
+    full = true;
+    EXPECT_EQ(game.Enter("bonus"),
+              (Outcome{false, true, "the promo code could not be saved: try again.", 100}));
+    EXPECT_FALSE(game.prefs().HasKey("BONUS"));
+    full = false;
+    EXPECT_EQ(game.Enter("bonus"), (Outcome{true, false, "you have received 500 р", 600}));
+    const std::vector<LedgerRow> rows = game.game.platform().ledger.Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().action, "promo code");
+    EXPECT_EQ(rows.back().subject, "BONUS");
+    EXPECT_EQ(rows.back().coinsAfter - rows.back().coinsBefore, 500);
+    EXPECT_EQ(game.Enter("bonus"), (Outcome{false, true, kUsed, 600}));
 }
 
 TEST(PromoCodes, AZeroRewardIsShownAndStillUsesTheCode) {

@@ -11,5 +11,7 @@ inline constexpr char kShippedSprites[] = LOOTLINE_SOURCE_DIR "/assets/sprites";
 inline constexpr char kDemoScript[] = LOOTLINE_SOURCE_DIR "/assets/scripts/demo.txt";
 inline constexpr char kMinigamesDemoScript[] = LOOTLINE_SOURCE_DIR "/assets/scripts/demo-minigames.txt";
 inline constexpr char kMinigamesDemoSave[] = LOOTLINE_SOURCE_DIR "/assets/scripts/demo-minigames.save";
+// The pictures of a legendary win and of the toasts, played with --seed 28.
+inline constexpr char kFeedbackScript[] = LOOTLINE_SOURCE_DIR "/assets/scripts/feedback.txt";
 
 }  // namespace lootline::testing

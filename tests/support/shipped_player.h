@@ -52,6 +52,13 @@ public:
         }
     }
 
+    // SELL on the case panel's win view, and yes when the game asks first about a dear win.
+    void SellTheWin() {
+        const std::string panel = "Canvas/Center/PanelOpenCase";
+        Tap(panel + "/Sell");
+        if (Shown(panel + "/SellConfirm")) Tap(panel + "/SellConfirm/Panel/Yes");
+    }
+
     Object& At(const std::string& path) {
         Object* object = game.world->Find(path);
         if (!object) throw std::runtime_error("no object at " + path);

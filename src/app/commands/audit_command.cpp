@@ -2,14 +2,14 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 
 #include "app/options.h"
+#include "engine/services/bounded_file.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/pugi_xml.h"
+#include "engine/services/readable_data_dir.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
 #include "game_common/counted_text.h"
@@ -18,6 +18,9 @@
 
 namespace lootline {
 namespace {
+
+// Far past any inventory a player could gather: a file larger is no inventory of ours.
+constexpr std::uintmax_t kMostInventoryBytes = std::uintmax_t{1} << 30;
 
 std::string Describe(std::size_t index, const LedgerRow& row) {
     return "row " + std::to_string(index + 1) + " (\"" + row.action + "\")";
@@ -133,19 +136,30 @@ AuditResult Audit(const AuditInput& input) {
 AuditInput ReadAuditInput(const std::string& dataDir) {
     const std::filesystem::path prefsFile = std::filesystem::path(dataDir) / "prefs.sqlite3";
     if (!std::filesystem::exists(prefsFile)) throw std::runtime_error("no player data in " + dataDir);
-    engine::SqlitePreferenceStore prefs(dataDir);
-    engine::SqliteLedger ledger(prefs.connection(), prefs.path());
     AuditInput input;
-    input.rows = ledger.Rows();
-    input.pending = ledger.Pending();
-    if (prefs.HasKey("Coins")) input.balance = Coins::BalanceOf(prefs.GetInt("Coins"));
+    {
+        const engine::ReadableDataDir readable(dataDir);
+        engine::SqlitePreferenceStore prefs(readable.path());
+        engine::SqliteLedger ledger(prefs.connection(), prefs.path());
+        input.rows = ledger.Rows();
+        input.pending = ledger.Pending();
+        if (prefs.HasKey("Coins")) input.balance = Coins::BalanceOf(prefs.GetInt("Coins"));
+    }
 
     const std::string file = InventoryStore::PathIn(dataDir);
     if (std::filesystem::exists(file)) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (!in.good() && !in.eof()) throw std::runtime_error(file + ": cannot be read");
-        const XmlDocument document = engine::PugiXml().Parse(text);
+        std::string text;
+        try {
+            text = engine::ReadBoundedFile(file, kMostInventoryBytes);
+        } catch (const engine::BoundedFileError& e) {
+            throw std::runtime_error(file + ": " + e.what());
+        }
+        XmlDocument document;
+        try {
+            document = engine::PugiXml().Parse(text);
+        } catch (const XmlError& e) {
+            throw std::runtime_error(file + ": " + e.what());
+        }
         const XmlElement& root = document.root;
         if (root.name != "root") throw std::runtime_error(file + ": the document element is not root");
         for (const XmlElement& entry : root.children) {

@@ -67,6 +67,9 @@ void CheckCatalogue(SceneChecks& checks) {
         const std::string field = "Items.item[" + std::to_string(i) + "]";
         checks.SpriteExists(*list, field + ".items", item.items);
         const auto color = static_cast<std::int32_t>(item.color);
+        if (item.nameRU.empty() || item.nameEN.empty())
+            checks.Report(*list, field + (item.nameRU.empty() ? ".nameRU" : ".nameEN"), "is empty",
+                          "the item's name, which the win view and the toasts show");
         if (color < 1 || color > 5)
             checks.Report(*list, field + ".color", "is " + std::to_string(color) + ", no rarity",
                           "one of Blue, VioletBlue, Purple, Red, Amber");

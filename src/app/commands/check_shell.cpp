@@ -1,4 +1,4 @@
-// The loading screen, the achievement rows and the promo codes.
+// The loading screen, the achievement rows, the promo codes and the toast.
 
 #include <set>
 #include <string>
@@ -14,6 +14,7 @@
 #include "shell/load_app.h"
 #include "shell/promokod.h"
 #include "shell/settings_games.h"
+#include "shell/toast.h"
 
 namespace lootline {
 namespace {
@@ -98,6 +99,9 @@ void CheckShell(SceneChecks& checks) {
     for (const LoadApp* loader : checks.scene().All<LoadApp>()) CheckLoadingScreen(checks, *loader);
     for (const Achievements* row : checks.scene().All<Achievements>()) CheckAchievement(checks, *row);
     for (const Promokod* promo : checks.scene().All<Promokod>()) CheckPromoCodes(checks, *promo);
+    Object* toastObject = checks.WellKnown(well_known::kToast, "the toast that confirms what the player did");
+    if (const Toast* toast = checks.Carries<Toast>(toastObject, ""); toast && !toast->text)
+        checks.Report(*toastObject, "Toast.text", "names no label", "the label that shows the lines");
 }
 
 }  // namespace lootline

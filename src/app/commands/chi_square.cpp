@@ -48,8 +48,11 @@ ChiSquare TestCounts(const std::vector<std::int64_t>& observed, const std::vecto
     std::int64_t total = 0;
     for (const std::int64_t n : observed) total += n;
     ChiSquare result;
+    bool impossible = false;
     for (std::size_t i = 0; i < observed.size(); ++i) {
         const double expected = chances[i] * static_cast<double>(total);
+        // An outcome that should never happen did: no chance of that if the chances hold.
+        impossible = impossible || (expected <= 0 && observed[i] > 0);
         if (expected <= 0) continue;
         const double gap = static_cast<double>(observed[i]) - expected;
         result.statistic += gap * gap / expected;
@@ -58,6 +61,7 @@ ChiSquare TestCounts(const std::vector<std::int64_t>& observed, const std::vecto
     result.degreesOfFreedom = result.degreesOfFreedom > 0 ? result.degreesOfFreedom - 1 : 0;
     if (result.degreesOfFreedom > 0)
         result.pValue = UpperGammaQ(result.degreesOfFreedom / 2.0, result.statistic / 2);
+    if (impossible) result.pValue = 0;
     return result;
 }
 

@@ -65,6 +65,8 @@ struct MinigameOdds {
     std::vector<RecipeOdds> recipes;
     std::optional<ContractOdds> contract;
     std::vector<ColorOdds> wheel;
+    // With `simulate`, what that many spins of the scene's own wheel landed on.
+    std::optional<Observed> spins;
 
     // Whether a simulation departed from its stated odds.
     bool Departs() const;
@@ -77,6 +79,9 @@ std::vector<RecipeOdds> OddsOfRecipes(ToolScene& scene, const OddsRequest& reque
 std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& request);
 // Every colour of the bet page.
 std::vector<ColorOdds> OddsOfWheel(ToolScene& scene);
+// `request.simulate` spins of the wheel, each from its page shown anew as every bet shows it,
+// on a scene of its own: the colour the pointer named, against each colour's share.
+Observed SimulateSpins(const OddsRequest& request, const std::vector<ColorOdds>& colours);
 
 // The three forms of `lootline odds`, after the cases.
 void PrintText(const MinigameOdds& odds, std::int64_t simulated, std::ostream& out);

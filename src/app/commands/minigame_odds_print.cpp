@@ -40,6 +40,7 @@ bool MinigameOdds::Departs() const {
     for (const RecipeOdds& r : recipes) {
         if (r.simulation && r.simulation->test.pValue < kDepartureP) return true;
     }
+    if (spins && spins->test.pValue < kDepartureP) return true;
     return contract && contract->simulation && contract->simulation->test.pValue < kDepartureP;
 }
 
@@ -86,6 +87,10 @@ void PrintText(const MinigameOdds& odds, std::int64_t simulated, std::ostream& o
                 << Percent(c.share) << std::setw(7) << c.payout << "x" << std::setw(10)
                 << Percent(c.returnToPlayer, 1) << "\n";
         }
+        if (odds.spins) {
+            out << "  the real wheel spun, each from its page shown anew\n";
+            PrintObserved(*odds.spins, simulated, "spins", out);
+        }
         out << "\n";
     }
 }
@@ -125,6 +130,7 @@ nlohmann::json ToJson(const MinigameOdds& odds) {
                                 {"share", c.share},
                                 {"payout", c.payout},
                                 {"returnToPlayer", c.returnToPlayer}});
+    if (odds.spins) all["wheelSimulation"] = ObservedJson(*odds.spins);
     return all;
 }
 
@@ -146,9 +152,13 @@ void PrintCsv(const MinigameOdds& odds, std::ostream& out) {
         }
     }
     if (!odds.wheel.empty()) {
-        out << "\ncolour,share,payout,returnToPlayer\n";
-        for (const ColorOdds& c : odds.wheel)
-            out << CsvField(c.name) << "," << c.share << "," << c.payout << "," << c.returnToPlayer << "\n";
+        out << "\ncolour,share,payout,returnToPlayer" << (odds.spins ? ",observed" : "") << "\n";
+        for (std::size_t k = 0; k < odds.wheel.size(); ++k) {
+            const ColorOdds& c = odds.wheel[k];
+            out << CsvField(c.name) << "," << c.share << "," << c.payout << "," << c.returnToPlayer;
+            if (odds.spins) out << "," << odds.spins->counts[k];
+            out << "\n";
+        }
     }
 }
 

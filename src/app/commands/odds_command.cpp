@@ -182,7 +182,11 @@ int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
         }
         if (wanted("crafting")) games.recipes = OddsOfRecipes(scene, request);
         if (wanted("contracts")) games.contract = OddsOfContract(scene, request);
-        if (wanted("wheel")) games.wheel = OddsOfWheel(scene);
+        if (wanted("wheel")) {
+            games.wheel = OddsOfWheel(scene);
+            if (request.simulate > 0 && !games.wheel.empty())
+                games.spins = SimulateSpins(request, games.wheel);
+        }
         if (request.format == "json") {
             nlohmann::json all = ToJson(games);
             if (!reports.empty()) all["cases"] = CasesJson(reports, request.simulate);

@@ -29,6 +29,11 @@ inline constexpr StoredKey kStoredKeys[] = {
     {"music", StoredType::Real},
     {"idImage", StoredType::Integer},
     {"Vote", StoredType::String},
+    {"LockedItems", StoredType::String},
+    {"InventorySort", StoredType::Integer},
+    {"InventoryRarity", StoredType::Integer},
+    {"InventoryCase", StoredType::String},
+    {"OpenQuickly", StoredType::Integer},
 };
 
 // The key's entry, or none when the game stores nothing under it by name.

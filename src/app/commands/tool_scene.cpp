@@ -1,6 +1,11 @@
 #include "app/commands/tool_scene.h"
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <random>
+#include <string_view>
+#include <unistd.h>
 
 #include "app/asset_paths.h"
 #include "app/game_components.h"
@@ -19,10 +24,31 @@ std::filesystem::path ScratchRoot() {
     return std::filesystem::temp_directory_path();
 }
 
+constexpr std::string_view kPrefix = "lootline-tool-";
+
+// The folders of tools that were stopped before they could remove their own, named by the
+// process that made them: one that is no longer running will never come back for its folder.
+void RemoveLeftFolders(const std::filesystem::path& root) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kPrefix)) continue;
+        const std::string rest = name.substr(kPrefix.size());
+        pid_t pid = 0;
+        const auto [end, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (failed != std::errc{} || pid <= 0 || end == rest.data() + rest.size() || *end != '-') continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
 std::filesystem::path FreshFolder() {
+    const std::filesystem::path root = ScratchRoot();
+    RemoveLeftFolders(root);
     std::random_device entropy;
-    const auto folder =
-        ScratchRoot() / ("lootline-tool-" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
+    const auto folder = root / (std::string(kPrefix) + std::to_string(::getpid()) + "-" +
+                                std::to_string(entropy()) + "-" + std::to_string(entropy()));
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -9,6 +9,7 @@
 #include "engine/services/fixed_system_language.h"
 #include "engine/services/game_log.h"
 #include "engine/services/pugi_xml.h"
+#include "engine/services/save_archive.h"
 #include "engine/services/seeded_random.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
@@ -21,9 +22,28 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
     s.log = log ? std::move(log) : std::make_unique<GameLog>(options.dataDir, options.verbose);
     auto files = std::make_unique<DiskFiles>(options.dataDir, *s.log);
     files->RemoveStaleTemporaryFiles();
+    // Before the store opens: an import that a stop cut short ends one way or the other.
+    const ImportEnd imported = FinishImport(options.dataDir, *files);
+    if (imported == ImportEnd::Finished)
+        s.log->Warning(
+            "an import was stopped after it took effect and is now finished: the imported player is in "
+            "place");
+    if (imported == ImportEnd::Abandoned)
+        s.log->Warning("an import was stopped before it took effect: the player is as before it");
     s.files = std::move(files);
     auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir, SqliteLedger::kTables);
     s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
+    // The game tells the player which, in their language, as it tells any action a stop left.
+    if (imported != ImportEnd::None) {
+        LedgerWrite told;
+        told.begin = PendingAction{0,
+                                   StoredName(imported == ImportEnd::Finished ? LedgerAction::ImportFinished
+                                                                              : LedgerAction::ImportGivenUp),
+                                   0,
+                                   {},
+                                   {}};
+        s.ledger->Write(told);
+    }
     s.prefs = std::move(prefs);
     s.xml = std::make_unique<PugiXml>();
     s.random = std::make_unique<SeededRandom>(options.seed);

@@ -30,6 +30,7 @@ std::int64_t MemoryLedger::Write(const LedgerWrite& write) {
     if (write.finish != 0) pending.erase(pendingWith(write.finish));
     // Nothing is changed before every check has passed.
     for (const auto& [key, value] : write.ints) prefs_.SetInt(key, value);
+    for (const auto& [key, value] : write.strings) prefs_.SetString(key, value);
     rows_.insert(rows_.end(), write.rows.begin(), write.rows.end());
     pending_ = std::move(pending);
     lastId_ = lastId;

@@ -26,6 +26,7 @@ public:
         pending_ = std::move(done);
     }
     void Attach(World&) override {}
+    bool IsShowing() const override { return pending(); }
 
     // Answers the pending rewarded video, as the player watching it would; false when none is pending.
     bool Answer(ShowResult result) {

@@ -103,6 +103,29 @@ void InTreeOrder(std::vector<BodyPair>& pairs) {
     });
 }
 
+// The fixtures whose shapes overlap one fixture's, as a sensor contact tests them.
+class Overlapping final : public b2QueryCallback {
+public:
+    explicit Overlapping(b2Fixture& fixture) : fixture_(fixture) {}
+
+    bool ReportFixture(b2Fixture* other) override {
+        b2Body* own = fixture_.GetBody();
+        b2Body* body = other->GetBody();
+        if (body == own || !body->IsEnabled()) return true;
+        // Box2D makes no contact between two bodies neither of which is dynamic.
+        if (own->GetType() != b2_dynamicBody && body->GetType() != b2_dynamicBody) return true;
+        if (b2TestOverlap(fixture_.GetShape(), 0, other->GetShape(), 0, own->GetTransform(),
+                          body->GetTransform()))
+            found.push_back(&ColliderBodies::Of(*other));
+        return true;
+    }
+
+    std::vector<const ColliderBody*> found;
+
+private:
+    b2Fixture& fixture_;
+};
+
 }  // namespace
 
 struct Box2dPhysics::State {
@@ -138,6 +161,27 @@ Collider2D* Box2dPhysics::OverlapPoint(Vec2 point) {
     around.upperBound = at;
     state_->world.QueryAABB(&holding, around);
     return holding.first ? Live(*holding.first) : nullptr;
+}
+
+std::vector<Collider2D*> Box2dPhysics::Touching(const Collider2D& collider) {
+    if (world_) state_->bodies.Sync(*world_);
+    const ColliderBody* own = state_->bodies.Find(collider);
+    if (!own || !own->body->IsEnabled()) return {};
+    std::vector<const ColliderBody*> found;
+    for (b2Fixture* fixture = own->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        Overlapping overlapping(*fixture);
+        state_->world.QueryAABB(&overlapping, fixture->GetAABB(0));
+        found.insert(found.end(), overlapping.found.begin(), overlapping.found.end());
+    }
+    std::sort(found.begin(), found.end(),
+              [](const ColliderBody* a, const ColliderBody* b) { return a->treeOrder < b->treeOrder; });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<Collider2D*> touching;
+    for (const ColliderBody* entry : found) {
+        Collider2D* other = Live(*entry);
+        if (other && (other->isTrigger || collider.isTrigger)) touching.push_back(other);
+    }
+    return touching;
 }
 
 void Box2dPhysics::Step(World& world, float dt, std::vector<TriggerContact>& began) {

@@ -41,6 +41,7 @@ public:
     void Attach(const World& world) override { world_ = &world; }
     std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction) override;
     Collider2D* OverlapPoint(Vec2 point) override;
+    std::vector<Collider2D*> Touching(const Collider2D& collider) override;
     void Step(World& world, float dt, std::vector<TriggerContact>& began) override;
 
 private:

@@ -37,6 +37,12 @@ const ColliderBody& ColliderBodies::Of(b2Fixture& fixture) {
     return *reinterpret_cast<const ColliderBody*>(fixture.GetUserData().pointer);
 }
 
+const ColliderBody* ColliderBodies::Find(const Collider2D& collider) const {
+    const auto found = entries_.find(&collider);
+    if (found == entries_.end() || !found->second->collider || !found->second->body) return nullptr;
+    return found->second.get();
+}
+
 void ColliderBodies::Sync(const World& world) {
     ++pass_;
     std::size_t order = 0;

@@ -44,6 +44,8 @@ public:
 
     // The body a fixture belongs to.
     static const ColliderBody& Of(b2Fixture& fixture);
+    // The collider's body as the last Sync left it; none when it takes no part.
+    const ColliderBody* Find(const Collider2D& collider) const;
 
 private:
     void Place(Collider2D& collider, const Node& node, std::size_t treeOrder,

@@ -5,12 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <locale>
 #include <sstream>
 
 #include "engine/runner/script_path.h"
+#include "engine/services/bounded_file.h"
 
 namespace lootline::engine {
 namespace {
@@ -409,15 +409,17 @@ Script ParseScript(std::string_view text, const std::string& file) {
     return script;
 }
 
+// A script is a few lines a person wrote; a device or a huge file is no script.
 Script LoadScript(const std::string& file) {
+    constexpr std::uintmax_t kMaxScriptBytes = std::uintmax_t{16} << 20;
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored)) throw ScriptError(file + ": is a folder, not a script");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError(file + ": cannot open the script");
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw ScriptError(file + ": cannot read the script");
-    return ParseScript(text.str(), file);
+    if (!std::filesystem::exists(file, ignored)) throw ScriptError(file + ": cannot open the script");
+    try {
+        return ParseScript(ReadBoundedFile(file, kMaxScriptBytes), file);
+    } catch (const BoundedFileError& e) {
+        throw ScriptError(file + ": " + e.what());
+    }
 }
 
 std::string Describe(const Step& step) {

@@ -24,6 +24,8 @@ public:
     void Info(std::string_view message) override;
     void Warning(std::string_view message) override;
     void Error(std::string_view message) override;
+    // Kept as an info line, so that tests see every detail.
+    void Detail(std::string_view message) override { Info(message); }
 
     const std::vector<LogEntry>& entries() const { return entries_; }
     // True when some message of that level contains `substring`.

@@ -162,6 +162,23 @@ void DiskFiles::KeepVersion(const std::string& path, int versions) {
 }
 
 void DiskFiles::KeepAs(const std::string& path, const std::string& newPath) {
+    // A folder where the file should be has no second name to take and no text to copy: it is
+    // moved to the new name, which leaves the file's own name free for what replaces it.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored) && !Exists(newPath)) {
+        if (::rename(path.c_str(), newPath.c_str()) != 0) {
+            try {
+                ThrowErrno("cannot move the folder to", newPath);
+            } catch (const std::system_error& e) {
+                throw FileError("cannot keep '" + path + "': " + e.what());
+            }
+        }
+        const std::string folder = FolderOf(newPath);
+        Descriptor dir(Open(folder, O_RDONLY | O_DIRECTORY));
+        if (dir.get() < 0 || ::fsync(dir.get()) != 0)
+            log_.Warning("moved '" + path + "' to '" + newPath + "', but a power cut could still undo it");
+        return;
+    }
     if (::link(path.c_str(), newPath.c_str()) == 0) return;
     const int error = errno;
     const bool noLinks = error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EXDEV ||

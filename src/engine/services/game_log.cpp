@@ -26,6 +26,9 @@ GameLog::GameLog(const std::string& dataDir, bool verbose, std::uintmax_t fileBy
 void GameLog::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void GameLog::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void GameLog::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void GameLog::Detail(std::string_view message) {
+    if (verbose_) Write(LogLevel::Info, message);
+}
 
 void GameLog::Write(LogLevel level, std::string_view message) {
     if (!fileFailed_) {

@@ -24,6 +24,8 @@ public:
     void Info(std::string_view message) override;
     void Warning(std::string_view message) override;
     void Error(std::string_view message) override;
+    // Kept, as an info line, with `verbose` only.
+    void Detail(std::string_view message) override;
 
     const std::string& path() const { return file_.path(); }
 

@@ -25,6 +25,7 @@ public:
     void Show(const std::string& placement) override;
     void Show(const std::string& placement, std::function<void(ShowResult)> done) override;
     void Attach(World& world) override { world_ = &world; }
+    bool IsShowing() const override { return showing() != nullptr; }
 
     // The advert on screen now, or null.
     Object* showing() const;

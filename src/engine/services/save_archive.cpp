@@ -2,21 +2,26 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/services/bounded_file.h"
 #include "engine/services/disk_files.h"
+#include "engine/services/readable_data_dir.h"
 #include "engine/services/stderr_log.h"
 
 namespace lootline::engine {
 namespace {
 
 constexpr std::string_view kMagic = "LOOTLINE-SAVE 1\n";
-constexpr const char* kDatabase = "prefs.sqlite3";
-constexpr const char* kInventory = "Date.xml";
+constexpr const char* kDatabase = kSaveDatabase;
+constexpr const char* kInventory = kSaveInventory;
+// The mark that the parts written aside are to be put in place; it lists them.
+constexpr const char* kImportMark = "import.pending";
+constexpr const char* kAside = ".importing";
 
 std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc = 0) {
     static const auto table = [] {
@@ -33,18 +38,24 @@ std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc = 0) {
     return ~crc;
 }
 
+// A save holds a player's database and inventory; one past this is no save of ours, and a
+// device would be read until memory runs out.
+constexpr std::uintmax_t kMaxSaveBytes = std::uintmax_t{1} << 30;
+
 std::string ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SaveArchiveError(file.string() + ": cannot be read");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    try {
+        return ReadBoundedFile(file.string(), kMaxSaveBytes);
+    } catch (const BoundedFileError& e) {
+        throw SaveArchiveError(file.string() + ": " + e.what());
+    }
 }
 
 // A consistent copy of the database as it is now, even while another connection has changes
 // in its write-ahead log.
-std::string SnapshotDatabase(const std::filesystem::path& database) {
-    if (!std::filesystem::exists(database)) return {};
+std::string SnapshotDatabase(const std::filesystem::path& dataDir) {
+    if (!std::filesystem::exists(dataDir / kDatabase)) return {};
+    const ReadableDataDir readable(dataDir.string());
+    const auto database = std::filesystem::path(readable.path()) / kDatabase;
     const auto copy = std::filesystem::path(database.string() + ".export-tmp");
     std::filesystem::remove(copy);
     sqlite3* db = nullptr;
@@ -66,23 +77,7 @@ std::string SnapshotDatabase(const std::filesystem::path& database) {
     return bytes;
 }
 
-// Folds the database's write-ahead log into it, so that the log can go before the database is
-// replaced: a stop in between leaves the old database whole.
-void Checkpoint(const std::filesystem::path& database) {
-    if (!std::filesystem::exists(database)) return;
-    sqlite3* db = nullptr;
-    const bool done =
-        sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
-    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close(db);
-    if (!done) throw SaveArchiveError(database.string() + ": cannot be replaced: " + why);
-}
-
-struct Part {
-    std::string name;
-    std::string bytes;
-};
+using Part = SavePart;
 
 std::string Pack(const std::vector<Part>& parts) {
     std::string out(kMagic);
@@ -119,48 +114,91 @@ std::vector<Part> Unpack(const std::string& file, const std::string& bytes) {
         if (size > bytes.size() - eol - 1) throw refuse("cut short");
         Part part{name, bytes.substr(eol + 1, size)};
         if (Crc32(part.bytes) != crc) throw refuse(name + " was changed since it was written");
+        for (const Part& earlier : parts) {
+            if (earlier.name == name) throw refuse("it holds " + name + " twice");
+        }
         parts.push_back(std::move(part));
         at = eol + 1 + size;
     }
 }
 
+std::string PackProgress(const std::filesystem::path& dataDir) {
+    std::vector<Part> parts;
+    parts.push_back({kDatabase, SnapshotDatabase(dataDir)});
+    if (std::filesystem::exists(dataDir / kInventory))
+        parts.push_back({kInventory, ReadWhole(dataDir / kInventory)});
+    return Pack(parts);
+}
+
+void Remove(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) throw SaveArchiveError(file.string() + ": cannot be removed: " + error.message());
+}
+
 }  // namespace
 
 void ExportSave(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
-    std::vector<Part> parts;
-    parts.push_back({kDatabase, SnapshotDatabase(dataDir / kDatabase)});
-    if (std::filesystem::exists(dataDir / kInventory))
-        parts.push_back({kInventory, ReadWhole(dataDir / kInventory)});
     StderrLog log;  // a command of its own: a folder sync that fails is said on the terminal
     DiskFiles(file.parent_path().empty() ? "." : file.parent_path().string(), log)
-        .WriteAllText(file.string(), Pack(parts));
+        .WriteAllText(file.string(), PackProgress(dataDir));
 }
 
-std::filesystem::path ImportSave(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
-    const std::vector<Part> parts = Unpack(file.string(), ReadWhole(file));
+std::vector<SavePart> ReadSave(const std::filesystem::path& file) {
+    return Unpack(file.string(), ReadWhole(file));
+}
+
+std::filesystem::path ImportSave(const std::vector<SavePart>& parts, const std::filesystem::path& dataDir,
+                                 Files& files) {
     std::filesystem::create_directories(dataDir);
+    // One left by a stop goes first, so that this one starts from a whole player.
+    FinishImport(dataDir, files);
     std::filesystem::path before;
     if (std::filesystem::exists(dataDir / kDatabase) || std::filesystem::exists(dataDir / kInventory)) {
         for (int n = 1; before.empty() || std::filesystem::exists(before); ++n)
             before = dataDir / ("progress-before-import-" + std::to_string(n) + ".lootline");
-        ExportSave(dataDir, before);
+        files.WriteAllText(before.string(), PackProgress(dataDir));
     }
-    StderrLog log;
-    DiskFiles files(dataDir.string(), log);
-    bool hasInventory = false;
+    std::string mark;
     for (const Part& part : parts) {
-        if (part.name == kDatabase) {
-            // The old log would be replayed over the new database.
-            Checkpoint(dataDir / kDatabase);
-            for (const char* side : {"-wal", "-shm"})
-                std::filesystem::remove(dataDir / (std::string(kDatabase) + side));
-        }
-        hasInventory = hasInventory || part.name == kInventory;
-        files.WriteAllText((dataDir / part.name).string(), part.bytes);
+        files.WriteAllText((dataDir / (part.name + kAside)).string(), part.bytes);
+        mark += part.name + "\n";
     }
-    // A save made before the first keep has no inventory: nor does the player it restores.
-    if (!hasInventory) std::filesystem::remove(dataDir / kInventory);
+    files.WriteAllText((dataDir / kImportMark).string(), mark);
+    FinishImport(dataDir, files);
     return before;
+}
+
+ImportEnd FinishImport(const std::filesystem::path& dataDir, Files& files) {
+    const std::filesystem::path mark = dataDir / kImportMark;
+    const std::filesystem::path aside[] = {dataDir / (std::string(kDatabase) + kAside),
+                                           dataDir / (std::string(kInventory) + kAside)};
+    if (!std::filesystem::exists(mark)) {
+        bool any = false;
+        for (const auto& file : aside) {
+            any = any || std::filesystem::exists(file);
+            Remove(file);
+        }
+        return any ? ImportEnd::Abandoned : ImportEnd::None;
+    }
+    const std::string listed = ReadWhole(mark);
+    const bool hasInventory = listed.find(std::string(kInventory) + "\n") != std::string::npos;
+    // The old log would be replayed over the new database; what it held is in the export.
+    for (const char* side : {"-wal", "-shm"}) Remove(dataDir / (std::string(kDatabase) + side));
+    // Each part put in place is kept aside until all are, so a stop in between does it again.
+    for (const auto& file : aside) {
+        if (std::filesystem::exists(file)) {
+            const std::string target = file.string().substr(0, file.string().size() - std::strlen(kAside));
+            files.WriteAllText(target, ReadWhole(file));
+        }
+    }
+    // A save made before the first keep has no inventory: nor does the player it restores. The
+    // kept versions of the inventory were the other player's.
+    if (!hasInventory) Remove(dataDir / kInventory);
+    for (int n = 1; n <= 3; ++n) Remove(dataDir / (std::string(kInventory) + "." + std::to_string(n)));
+    for (const auto& file : aside) Remove(file);
+    Remove(mark);
+    return ImportEnd::Finished;
 }
 
 }  // namespace lootline::engine

@@ -77,6 +77,9 @@ SqliteLedger::SqliteLedger(sqlite3* db, std::string path) : db_(db), path_(std::
     setInt_ = Prepare(
         "INSERT INTO prefs(key, type, value) VALUES(?1, 'int', ?2) "
         "ON CONFLICT(key) DO UPDATE SET type = 'int', value = excluded.value");
+    setString_ = Prepare(
+        "INSERT INTO prefs(key, type, value) VALUES(?1, 'string', ?2) "
+        "ON CONFLICT(key) DO UPDATE SET type = 'string', value = excluded.value");
     addRow_ = Prepare(
         "INSERT INTO ledger(time, action, coins_before, coins_after, spent, granted, subject) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
@@ -140,6 +143,13 @@ std::int64_t SqliteLedger::WriteInside(const LedgerWrite& write) {
         sqlite3_stmt* s = setInt_.get();
         ResetOnExit reset{s};
         if (Bind(s, 1, key) != SQLITE_OK || sqlite3_bind_int64(s, 2, value) != SQLITE_OK)
+            Fail("cannot write key '" + key + "'");
+        Step(s, "cannot write a preference");
+    }
+    for (const auto& [key, value] : write.strings) {
+        sqlite3_stmt* s = setString_.get();
+        ResetOnExit reset{s};
+        if (Bind(s, 1, key) != SQLITE_OK || Bind(s, 2, value) != SQLITE_OK)
             Fail("cannot write key '" + key + "'");
         Step(s, "cannot write a preference");
     }

@@ -45,6 +45,7 @@ private:
     sqlite3* db_;
     std::string path_;
     Statement setInt_;
+    Statement setString_;
     Statement addRow_;
     Statement addPending_;
     Statement replacePending_;

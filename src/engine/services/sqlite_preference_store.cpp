@@ -160,9 +160,33 @@ void SqlitePreferenceStore::CheckWritable() {
                                  "file and its folder writable");
     };
     if (sqlite3_db_readonly(db_.get(), "main") == 1) refuse("it is open for reading only");
-    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_errcode(db_.get());
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) RefuseDamaged(sqlite3_errmsg(db_.get()));
         refuse(sqlite3_errmsg(db_.get()));
+    }
     Execute("ROLLBACK");
+    // Some damage shows only where a page is read: the whole file is looked at once, before the
+    // game writes anything over it.
+    Statement check = Prepare("PRAGMA quick_check");
+    const int rc = sqlite3_step(check.get());
+    const auto* verdict =
+        rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)) : nullptr;
+    if (!verdict || std::string_view(verdict) != "ok")
+        RefuseDamaged(verdict ? verdict : sqlite3_errmsg(db_.get()));
+}
+
+// A damaged store is not a matter of permissions: the advice is to keep it and bring the
+// progress back from a save, never to write over it.
+void SqlitePreferenceStore::RefuseDamaged(const std::string& verdict) const {
+    // SQLite's verdict may run to many lines; the first says enough.
+    std::string reason =
+        verdict.substr(0, verdict.find('\n', verdict.starts_with("***") ? verdict.find('\n') + 1 : 0));
+    if (reason.starts_with("***")) reason.erase(0, reason.find('\n') + 1);
+    throw std::runtime_error("preference store '" + path_ + "' is damaged (" + reason +
+                             "): the game does not write over it, so it is kept as it is; bring your "
+                             "progress back from a save with 'lootline import FILE' (an export, or a "
+                             "progress-before-import file beside it), or move the file away to start anew");
 }
 
 void SqlitePreferenceStore::Fail(const std::string& what) const {

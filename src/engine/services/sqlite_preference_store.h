@@ -54,6 +54,7 @@ private:
 
     void PlaceNewFile(std::string_view moreTables);
     void CheckWritable();
+    [[noreturn]] void RefuseDamaged(const std::string& reason) const;
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     // Calls `read` with the select statement on the key's row, if the key holds a value of

@@ -76,6 +76,20 @@ TEST(GameLog, KeepsEveryLineInTheDataFolderAndShowsOnlyWarningsAndErrorsUnlessVe
     }
 }
 
+// A detail (the whole inventory file at every write) is kept with `verbose` only: at 200,000
+// items it would fill the log at each keep and rotate its history out.
+TEST(GameLog, KeepsDetailsOnlyWhenVerbose) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose);
+        testing::TempDir dir;
+        GameLog log(dir.str(), verbose);
+        ::testing::internal::CaptureStderr();
+        log.Detail("<root />");
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), verbose ? "[info] <root />\n" : "");
+        EXPECT_EQ(ReadFile(log.path()).find("<root />") != std::string::npos, verbose);
+    }
+}
+
 TEST(GameLog, RotatesItsFileSoThatTheLogStaysBounded) {
     testing::TempDir dir;
     constexpr std::uintmax_t kBound = 1000;

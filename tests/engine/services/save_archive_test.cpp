@@ -5,7 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/services/disk_files.h"
 #include "engine/services/sqlite_preference_store.h"
+#include "engine/services/stderr_log.h"
 #include "support/temp_dir.h"
 
 namespace lootline::engine {
@@ -23,6 +25,14 @@ std::string Read(const fs::path& file) {
 
 void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
+// The import as `lootline import` makes it, without the checks of what it brings.
+fs::path Import(const fs::path& file, const fs::path& dataDir) {
+    StderrLog log;
+    fs::create_directories(dataDir);
+    DiskFiles files(dataDir.string(), log);
+    return ImportSave(ReadSave(file), dataDir, files);
+}
+
 const std::string kInventory = "<root>\n  <Drop id=\"2\" idItems=\"7\" />\n</root>\n";
 
 // A player with a balance, a name and one kept item.
@@ -38,7 +48,7 @@ TEST(SaveArchive, AnExportImportedElsewhereIsThePlayerAgainByteForByte) {
     TempDir from, to, out;
     MakePlayer(from.path());
     ExportSave(from.path(), out.path() / "save");
-    ImportSave(out.path() / "save", to.path());
+    Import(out.path() / "save", to.path());
     // The database imported is the one exported, to the byte (found, not printed: it is binary).
     const std::string database = Read(to.path() / "prefs.sqlite3");
     ASSERT_FALSE(database.empty());
@@ -73,7 +83,7 @@ TEST(SaveArchive, AFileThatIsNotWholeOrNotOursIsRefusedAndChangesNothing) {
     for (const auto& [what, bytes] : bad) {
         SCOPED_TRACE(what);
         Write(out.path() / "bad", bytes);
-        EXPECT_THROW(ImportSave(out.path() / "bad", to.path()), SaveArchiveError);
+        EXPECT_THROW(Import(out.path() / "bad", to.path()), SaveArchiveError);
         EXPECT_EQ(Read(to.path() / "Date.xml"), "<root />\n");
         EXPECT_EQ(SqlitePreferenceStore(to.str()).GetInt("Coins"), 5);
     }
@@ -83,19 +93,74 @@ TEST(SaveArchive, AnImportKeepsTheProgressItReplacesInAnExportBesideIt) {
     TempDir from, to, out;
     MakePlayer(from.path());
     ExportSave(from.path(), out.path() / "save");
-    EXPECT_EQ(ImportSave(out.path() / "save", to.path()), fs::path());
+    EXPECT_EQ(Import(out.path() / "save", to.path()), fs::path());
     {
         SqlitePreferenceStore prefs(to.str());
         prefs.SetInt("Coins", 99);
     }
     Write(to.path() / "Date.xml", "<root />\n");
-    const fs::path before = ImportSave(out.path() / "save", to.path());
+    const fs::path before = Import(out.path() / "save", to.path());
     EXPECT_EQ(before, to.path() / "progress-before-import-1.lootline");
     EXPECT_EQ(SqlitePreferenceStore(to.str()).GetInt("Coins"), 1234);
     // Importing the kept file gives the replaced progress back, and keeps the imported one.
-    EXPECT_EQ(ImportSave(before, to.path()), to.path() / "progress-before-import-2.lootline");
+    EXPECT_EQ(Import(before, to.path()), to.path() / "progress-before-import-2.lootline");
     EXPECT_EQ(SqlitePreferenceStore(to.str()).GetInt("Coins"), 99);
     EXPECT_EQ(Read(to.path() / "Date.xml"), "<root />\n");
+}
+
+// Stops the import at one of its writes, as a power cut would: the write does not happen.
+class StoppingFiles : public DiskFiles {
+public:
+    StoppingFiles(const fs::path& dir, Log& log, int stopAt)
+        : DiskFiles(dir.string(), log), stopAt_(stopAt) {}
+    void WriteAllText(const std::string& path, std::string_view text) override {
+        if (++writes_ == stopAt_) throw std::runtime_error("stopped");
+        DiskFiles::WriteAllText(path, text);
+    }
+    int writes() const { return writes_; }
+
+private:
+    int stopAt_;
+    int writes_ = 0;
+};
+
+// Stopped at any write, the next start finds the old player or the imported one, whole, and
+// says which; nothing the import wrote aside is left behind.
+TEST(SaveArchive, AnImportStoppedAtAnyWriteLeavesOnePlayerWholeAndSaysWhich) {
+    TempDir from, out;
+    MakePlayer(from.path());
+    ExportSave(from.path(), out.path() / "save");
+    const std::vector<SavePart> parts = ReadSave(out.path() / "save");
+    StderrLog log;
+    bool finished = false;
+    for (int stopAt = 1; !finished; ++stopAt) {
+        SCOPED_TRACE("stopped at write " + std::to_string(stopAt));
+        TempDir to;
+        {
+            SqlitePreferenceStore prefs(to.str());
+            prefs.SetInt("Coins", 5);
+        }
+        Write(to.path() / "Date.xml", "<root />\n");
+        StoppingFiles files(to.path(), log, stopAt);
+        try {
+            ImportSave(parts, to.path(), files);
+            finished = true;
+        } catch (const std::runtime_error&) {}
+        DiskFiles next(to.str(), log);
+        const ImportEnd end = FinishImport(to.path(), next);
+        const bool imported = SqlitePreferenceStore(to.str()).GetInt("Coins") == 1234;
+        EXPECT_EQ(Read(to.path() / "Date.xml"), imported ? kInventory : "<root />\n");
+        // Stopped before it wrote anything aside, there is nothing to tell.
+        if (finished)
+            EXPECT_EQ(end, ImportEnd::None);
+        else
+            EXPECT_EQ(end == ImportEnd::Finished, imported);
+        EXPECT_TRUE(imported || !finished);
+        EXPECT_EQ(FinishImport(to.path(), next), ImportEnd::None);
+        for (const auto& entry : fs::directory_iterator(to.path()))
+            EXPECT_EQ(entry.path().string().find(".importing"), std::string::npos) << entry.path();
+        ASSERT_LT(stopAt, 20);
+    }
 }
 
 }  // namespace

@@ -247,5 +247,47 @@ TEST(SqlitePreferenceStoreDeathTest, AStoreThatCannotBeWrittenIsRefusedAtOpening
     }
 }
 
+// A damaged store is refused before anything is written over it, the damage that shows only in
+// its pages too, and the advice fits the cause: keep it and bring the progress back, not make
+// the folder writable.
+TEST(SqlitePreferenceStore, ADamagedStoreIsRefusedWithAdviceThatFitsTheDamage) {
+    const struct {
+        const char* what;
+        std::streamoff at;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"a header that is not SQLite's", 0, "garbage garbage!", "file is not a database"},
+        {"a page whose cells point outside it", 4096 + 8, std::string(64, '\x7f'), "On tree page 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir dir;
+        {
+            SqlitePreferenceStore prefs(dir.str());
+            for (int i = 0; i < 200; ++i) prefs.SetString("key" + std::to_string(i), std::string(40, 'v'));
+        }
+        const std::string file = (dir.path() / "prefs.sqlite3").string();
+        {
+            std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+            bytes.seekp(c.at);
+            bytes.write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
+        }
+        const std::uintmax_t size = std::filesystem::file_size(file);
+        try {
+            SqlitePreferenceStore prefs(dir.str());
+            ADD_FAILURE() << "opened";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("is damaged"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+            EXPECT_NE(message.find("lootline import"), std::string::npos) << message;
+            EXPECT_EQ(message.find("writable"), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+        EXPECT_EQ(std::filesystem::file_size(file), size);
+    }
+}
+
 }  // namespace
 }  // namespace lootline::engine
