@@ -202,11 +202,11 @@
     nextFrame: () => new Promise((shown) => {
       waitingForFrame = true;
       if (stopRequested && onParked) onParked();
-      requestAnimationFrame(() => {
+      requestAnimationFrame((now) => {
         if (stopRequested) return;
         waitingForFrame = false;
         Module.framesShown++;
-        shown();
+        shown(now);
       });
     }),
     locateFile: (name) => ({ "lootline.wasm": RELEASE.files.wasm, "lootline.data": RELEASE.files.data }[name] ?? name),

@@ -63,7 +63,8 @@ add_dependencies(lootline lootline_web_sounds)
 
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET lootline APPEND PROPERTY LINK_DEPENDS
-  ${WEB_ASSETS} ${WEB_FONT_FILES} ${WEB_SPRITE_FILES} ${WEB_SOUND_FILES} ${CMAKE_SOURCE_DIR}/web/page.js)
+  ${WEB_ASSETS} ${WEB_FONT_FILES} ${WEB_SPRITE_FILES} ${WEB_SOUND_FILES} ${CMAKE_SOURCE_DIR}/web/page.js
+  ${CMAKE_SOURCE_DIR}/web/screen.js ${CMAKE_SOURCE_DIR}/web/render_scale.js)
 target_link_options(lootline PRIVATE
   -fexceptions
   # The frame loop and the runner stay as on the desktop: the wasm gives way to the browser
@@ -76,6 +77,8 @@ target_link_options(lootline PRIVATE
   # SDL's audio calls these from JavaScript, where the linker does not see them.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.txt
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/screen.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/render_scale.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
   "SHELL:--preload-file ${WEB_SPRITES}@/assets/sprites"
   "SHELL:--preload-file ${WEB_SOUNDS}@/assets/sounds"

@@ -14,6 +14,25 @@ std::uint32_t ParseSeed(const std::string& text) {
     return seed;
 }
 
+// "390x844": a window of that many points, each side from 64 to 8192.
+WindowSize ParseWindowSize(const std::string& text) {
+    const auto fail = [&] {
+        return UsageError("--window-size: '" + text + "' is not WIDTHxHEIGHT, each side from " +
+                          std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide));
+    };
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) throw fail();
+    WindowSize size;
+    const char* end = text.data() + text.size();
+    const auto w = std::from_chars(text.data(), text.data() + x, size.width);
+    const auto h = std::from_chars(text.data() + x + 1, end, size.height);
+    if (w.ec != std::errc{} || w.ptr != text.data() + x || h.ec != std::errc{} || h.ptr != end) throw fail();
+    for (const int side : {size.width, size.height}) {
+        if (side < kMinWindowSide || side > kMaxWindowSide) throw fail();
+    }
+    return size;
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -51,6 +70,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.script = value();
         else if (name == "--no-ads")
             options.noAds = flag();
+        else if (name == "--window-size")
+            options.windowSize = ParseWindowSize(value());
         else if (name == "--screenshot-dir")
             options.screenshotDir = value();
         else if (name == "--locale")
@@ -67,7 +88,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
     return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
-                [--screenshot-dir DIR] [--locale CODE] [--verbose] [--no-ads]
+                [--screenshot-dir DIR] [--window-size WxH] [--locale CODE] [--verbose]
+                [--no-ads]
        lootline odds|check|audit|export|import|restore [--help] [--version] ...
 
 Options:
@@ -86,6 +108,9 @@ Options:
   --screenshot-dir DIR
                     where `screenshot NAME` saves NAME.png (default:
                     lootline-screenshots in the temporary folder)
+  --window-size WxH the window's size in points (default: 540x960), also of an
+                    offscreen run and its screenshots: 390x844 is a phone,
+                    1200x675 a landscape window
   --locale CODE     the device language for this run, as LANG would give it
                     (ru_RU, en_US...)
   --verbose         the whole log on stderr; otherwise info lines go only to

@@ -18,6 +18,16 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A window's size in points.
+struct WindowSize {
+    int width = 540;
+    int height = 960;
+
+    bool operator==(const WindowSize&) const = default;
+};
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 8192;
+
 struct Options {
     bool help = false;
     bool version = false;                // print the version and stop
@@ -27,9 +37,10 @@ struct Options {
     std::optional<std::uint32_t> seed;   // none: the mode's default
     std::string script;                  // empty: run the scene unattended
     std::string screenshotDir;           // empty: lootline-screenshots in the temporary folder
-    std::string locale;                  // the device language ("ru_RU"); empty: the system's
-    bool verbose = false;                // the whole log on stderr, not only warnings and errors
-    bool noAds = false;                  // the device offers no adverts
+    WindowSize windowSize;
+    std::string locale;    // the device language ("ru_RU"); empty: the system's
+    bool verbose = false;  // the whole log on stderr, not only warnings and errors
+    bool noAds = false;    // the device offers no adverts
 
     bool operator==(const Options&) const = default;
 };

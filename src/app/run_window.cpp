@@ -93,7 +93,10 @@ struct WindowRun {
         engine::SdlServices sdl = engine::MakeSdlServices(
             engine::MakeHeadlessServices(
                 {dataDir, seed, options.locale, options.verbose, engine::AdsInThisBuild() && !options.noAds}),
-            {{.offscreen = offscreen}, assets.string(), !offscreen, !offscreen});
+            {{.offscreen = offscreen, .width = options.windowSize.width, .height = options.windowSize.height},
+             assets.string(),
+             !offscreen,
+             !offscreen});
         audio = sdl.audio;
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(

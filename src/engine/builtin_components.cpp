@@ -3,6 +3,7 @@
 #include "engine/layout/grid_layout.h"
 #include "engine/layout/rect_mask.h"
 #include "engine/layout/row_layout.h"
+#include "engine/layout/screen_fit.h"
 #include "engine/layout/scroll_rect.h"
 #include "engine/registry.h"
 #include "engine/services/advert_screen.h"
@@ -37,6 +38,7 @@ void RegisterEngineComponents(Registry& r) {
     r.Add<RowLayout>();
     r.Add<ScrollRect>();
     r.Add<RectMask>();
+    r.Add<ScreenFit>();
     r.Add<SortingOrder>();
     r.Add<VersionLabel>();
 

@@ -6,6 +6,7 @@
 
 #include "engine/layout/grid_layout.h"
 #include "engine/layout/row_layout.h"
+#include "engine/layout/screen_fit.h"
 #include "engine/layout/scroll_rect.h"
 #include "engine/lifecycle.h"
 #include "engine/world.h"
@@ -20,7 +21,8 @@ Node::PartCounts PartsOf(const Component& c) {
     const auto mark = [&](NodePart part) { parts[static_cast<std::size_t>(part)] = 1; };
     if (Lifecycle::hasFrameHooks(c)) mark(NodePart::FrameHooks);
     if (dynamic_cast<const GridLayout*>(&c) || dynamic_cast<const RowLayout*>(&c) ||
-        dynamic_cast<const ScrollRect*>(&c) || dynamic_cast<const Slider*>(&c))
+        dynamic_cast<const ScrollRect*>(&c) || dynamic_cast<const Slider*>(&c) ||
+        dynamic_cast<const ScreenFit*>(&c))
         mark(NodePart::Layout);
     if (dynamic_cast<const Collider2D*>(&c)) mark(NodePart::Collider);
     if (dynamic_cast<const Animator*>(&c)) mark(NodePart::Animator);
@@ -178,8 +180,7 @@ void Node::AddComponentRaw(std::unique_ptr<Component> component) {
 
 Rect Node::ParentRect() const {
     if (parent_) return parent_->Placed().rect;
-    const Vec2 size = world_.settings.referenceSize;
-    return {-size.x / 2, -size.y / 2, size.x, size.y};
+    return world_.screen().screen;
 }
 
 Rect Node::RectIn(const RectTransform& rect, const Rect& parent) {
@@ -221,7 +222,7 @@ const WorldPlacement& Node::Placed() const {
     if (!placementSlot_) placementSlot_ = KeptPlacements().Take();
     WorldPlacement& own = *KeptPlacement();
     if (own.fresh) return own;
-    static const WorldPlacement canvas;  // a root's parent: the reference canvas itself
+    static const WorldPlacement canvas;  // a root's parent: the window, in canvas units
     const Rect parentRect = ParentRect();
     const WorldPlacement* up = &canvas;
     if (parent_) {

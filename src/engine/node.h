@@ -103,8 +103,8 @@ public:
     void SetTemplate(bool isTemplate) { isTemplate_ = isTemplate; }
 
     // Geometry. The local rectangle is in the object's own UI units around its pivot; the
-    // local position is the pivot's place in the parent's rectangle (the reference canvas,
-    // centred on the origin, for a root).
+    // local position is the pivot's place in the parent's rectangle (for a root, the window in
+    // canvas units, centred on the origin: the reference canvas until a window says otherwise).
     Rect ParentRect() const;
     Rect LocalRect() const;
     Vec2 LocalPosition() const;

@@ -238,7 +238,8 @@ std::string Loader::Resolve(const std::string& file, const std::string& name, st
 }
 
 void Loader::ReadSettings(const json& settings, const std::string& file) {
-    CheckKeys(settings, {"referenceSize", "worldHeight"}, file, "settings", "settings");
+    CheckKeys(settings, {"referenceSize", "worldHeight", "matchWidthOrHeight", "columnAspect"}, file,
+              "settings", "settings");
     try {
         if (const auto it = settings.find("referenceSize"); it != settings.end()) {
             float size[2];
@@ -251,6 +252,17 @@ void Loader::ReadSettings(const json& settings, const std::string& file) {
             const float height = ReadFloat(SceneValue(*it));
             if (!(height > 0)) throw FieldError("worldHeight: must be more than 0");
             world_.settings.worldHeight = height;
+        }
+        if (const auto it = settings.find("matchWidthOrHeight"); it != settings.end()) {
+            const float match = ReadFloat(SceneValue(*it));
+            if (!(match >= 0 && match <= 1))
+                throw FieldError("matchWidthOrHeight: must be from 0 (width) to 1 (height)");
+            world_.settings.matchWidthOrHeight = match;
+        }
+        if (const auto it = settings.find("columnAspect"); it != settings.end()) {
+            const float aspect = ReadFloat(SceneValue(*it));
+            if (!(aspect >= 0)) throw FieldError("columnAspect: must be 0 (no limit) or more");
+            world_.settings.columnAspect = aspect;
         }
     } catch (const FieldError& e) {
         Fail(file, "settings", e.what());

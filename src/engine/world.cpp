@@ -169,6 +169,12 @@ void World::ForEachLiveComponent(Visit&& visit) {
     }
 }
 
+void World::SetScreen(const ScreenAreas& areas) {
+    if (screen() == areas) return;
+    screen_ = areas;
+    for (const auto& root : roots_) root->Moved();
+}
+
 void World::TellIfAWriteFailed() {
     if (!watch_.TakeFailure()) return;
     // Rare, so the whole tree is searched, the objects switched off too: a notice shows itself.

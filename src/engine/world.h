@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/node.h"
 #include "engine/registry.h"
+#include "engine/scene_settings.h"
 #include "engine/services.h"
 #include "engine/write_watch.h"
 #include "platform/platform.h"
@@ -16,13 +18,6 @@
 #include "platform/types.h"
 
 namespace lootline::engine {
-
-// Scene-wide settings from the scene file.
-struct SceneSettings {
-    Vec2 referenceSize{1080, 1920};  // the canvas, in UI units
-    float worldHeight = 10;          // world units spanned by the reference height
-    float UnitsPerUi() const { return worldHeight / referenceSize.y; }
-};
 
 // The running scene: the tree, the prefabs, the services and the frame.
 //
@@ -79,6 +74,10 @@ public:
     // WriteFailureNotice in the scene tells the player.
     void TellIfAWriteFailed();
     SceneSettings settings;
+    // What the window shows; the reference canvas until a window says otherwise.
+    ScreenAreas screen() const { return screen_ ? *screen_ : ScreenAreas::Reference(settings); }
+    // A window of another size or safe area: every object is placed again in it.
+    void SetScreen(const ScreenAreas& areas);
     double timeSinceStart() const { return time_; }
     // Names and tags, each kept once for every object that carries it.
     const std::string& Intern(std::string_view text);
@@ -107,6 +106,7 @@ private:
     bool quitRequested_ = false;
     PreferenceBackend* startupBatch_ = nullptr;  // the store, while it holds the start-up writes
     double time_ = 0;
+    std::optional<ScreenAreas> screen_;
 };
 
 }  // namespace lootline::engine

@@ -274,31 +274,19 @@ TEST_F(LootlineBinaryTest, TheGameAndEveryToolTellTheirVersion) {
 TEST_F(LootlineBinaryTest, HelpListsTheOptionsAndScriptCommands) {
     const Finished run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* word : {"--headless",
-                             "--scene FILE",
-                             "--data-dir DIR",
-                             "--seed N",
-                             "--script FILE",
-                             "--screenshot-dir DIR",
-                             "--locale CODE",
-                             "--verbose",
-                             "tap PATH",
-                             "type PATH TEXT",
-                             "frames N [DT]",
-                             "wait SECONDS",
-                             "until PATH active|inactive",
-                             "set pref KEY",
-                             "expect text",
-                             "expect active",
-                             "expect interactable",
-                             "expect pref",
-                             "expect children",
-                             "expect sprite",
-                             "expect size",
-                             "expect position",
-                             "expect value",
-                             "screenshot NAME",
-                             "NAME#N"}) {
+    for (const char* word : {"--headless",        "--scene FILE",
+                             "--data-dir DIR",    "--seed N",
+                             "--script FILE",     "--screenshot-dir DIR",
+                             "--window-size WxH", "--locale CODE",
+                             "--verbose",         "tap PATH",
+                             "type PATH TEXT",    "frames N [DT]",
+                             "wait SECONDS",      "until PATH active|inactive",
+                             "set pref KEY",      "expect text",
+                             "expect active",     "expect interactable",
+                             "expect pref",       "expect children",
+                             "expect sprite",     "expect size",
+                             "expect position",   "expect value",
+                             "screenshot NAME",   "NAME#N"}) {
         EXPECT_NE(run.output.find(word), std::string::npos) << word;
     }
 }

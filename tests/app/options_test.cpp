@@ -31,6 +31,12 @@ TEST(Options, ReadsEachOption) {
              o.verbose = true;
              o.noAds = true;
          })},
+        {{"--window-size", "390x844"}, With([](Options& o) {
+             o.windowSize = {390, 844};
+         })},
+        {{"--window-size=1200x675", "--window-size=8192x64"}, With([](Options& o) {
+             o.windowSize = {8192, 64};
+         })},
         {{"--seed=4294967295", "--scene=a.json", "--scene=b.json"}, With([](Options& o) {
              o.seed = 4294967295u;
              o.scene = "b.json";
@@ -56,6 +62,16 @@ TEST(Options, RejectsWhatItCannotRun) {
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 4294967295"},
         {{"--seed", "4294967296"}, "--seed: '4294967296' is not a whole number from 0 to 4294967295"},
     };
+    for (const char* size :
+         {"390", "390x", "x844", "390x844x1", "390X844", "63x844", "390x8193", "-390x844", "390x 844"}) {
+        try {
+            ParseOptions({"--window-size", size});
+            ADD_FAILURE() << size << " parsed";
+        } catch (const UsageError& e) {
+            EXPECT_EQ(e.what(), "--window-size: '" + std::string(size) +
+                                    "' is not WIDTHxHEIGHT, each side from 64 to 8192");
+        }
+    }
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));
         try {

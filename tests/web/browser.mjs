@@ -77,7 +77,8 @@ export class Browser {
 
   // A new tab of `width` x `height` CSS pixels, as a phone with a touch screen when `touch`;
   // with `noIndexedDb`, a page whose IndexedDB refuses to open, as some private modes do.
-  async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false } = {}) {
+  // `safeArea`: the insets a notch and a home bar would give, in CSS pixels ({top, bottom}).
+  async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false, safeArea } = {}) {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this, sessionId, targetId);
@@ -101,6 +102,11 @@ export class Browser {
     if (noIndexedDb) {
       await page.send("Page.addScriptToEvaluateOnNewDocument", { source: `Object.defineProperty(window,
         "indexedDB", { get: () => ({ open() { throw new DOMException("refused", "SecurityError"); } }) });` });
+    }
+    if (safeArea) {
+      const sides = Object.entries(safeArea).map(([side, px]) => `--lootline-safe-${side}:${px}px;`).join("");
+      await page.send("Page.addScriptToEvaluateOnNewDocument", { source: `document.addEventListener(
+        "DOMContentLoaded", () => { document.documentElement.style.cssText += "${sides}"; });` });
     }
     await page.send("Page.navigate", { url });
     return page;
@@ -148,11 +154,12 @@ export class Page {
       return { status: r.dataset.status, exitCode: Number(r.dataset.exitCode), output: r.textContent }; })()`);
   }
 
-  // A point on the game's 1080 x 1920 canvas in the page's CSS pixels, letterboxed as the
-  // game draws it.
+  // A point of the game's 1080 x 1920 design, of an object anchored to the canvas's centre, in
+  // the page's CSS pixels: the design is scaled to the width of its column, which is never
+  // wider than 9:16, and centred in the page.
   async pageAt(x, y) {
     const { width, height } = await this.evaluate(`({ width: innerWidth, height: innerHeight })`);
-    const scale = Math.min(width / 1080, height / 1920);
+    const scale = Math.min(width, height * 9 / 16) / 1080;
     return { x: width / 2 + (x - 540) * scale, y: height / 2 + (y - 960) * scale };
   }
 
@@ -169,6 +176,18 @@ export class Page {
     await this.send("Input.dispatchMouseEvent", { type: "mousePressed", ...at, button: "left", clickCount: 1 });
     await new Promise((done) => setTimeout(done, 50));
     await this.send("Input.dispatchMouseEvent", { type: "mouseReleased", ...at, button: "left", clickCount: 1 });
+  }
+
+  // What a phone's keyboard sends: a word committed at once, a word composed first (as
+  // Russian or Japanese keyboards do), and the delete key.
+  async commit(text) { await this.send("Input.insertText", { text }); }
+  async compose(text) {
+    await this.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+    await this.send("Input.insertText", { text });
+  }
+  async backspace() {
+    for (const type of ["rawKeyDown", "keyUp"])
+      await this.send("Input.dispatchKeyEvent", { type, key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
   }
 
   // Types `text` key by key, as on a keyboard.

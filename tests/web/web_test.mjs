@@ -15,10 +15,14 @@ const buildWeb = resolve(process.env.BUILD_WEB ?? join(here, "../../build-web"))
 const dist = join(buildWeb, "dist");
 const shots = join(buildWeb, "screenshots");
 
-// Where the Dock Crate, the first case, and the menu's name field are drawn on the
-// 1080 x 1920 canvas.
+// Where the Dock Crate, the first case, the menu's name field and the promo page's code field
+// are drawn on the 1080 x 1920 design.
 const FIRST_CASE = { x: 277, y: 400 };
 const NAME_FIELD = { x: 400, y: 840 };
+const PROMO_FIELD = { x: 540, y: 880 };
+
+const PHONE = { width: 390, height: 844, scale: 3, touch: true };
+const LANDSCAPE = { width: 1200, height: 675 };
 
 let server;
 before(async () => { server = await serve({ "/": dist, "/tests/": join(here, "scripts") }); });
@@ -34,6 +38,43 @@ async function play(browser, script, options = {}) {
 function ready(page) {
   return page.waitFor(`FS.analyzePath("/tmp/lootline-screenshots/ready.png").exists ||
     document.getElementById("result").dataset.status !== "running"`);
+}
+
+// Once the script has taken the screenshot `name`, or has already stopped.
+function shotTaken(page, name) {
+  return page.waitFor(`FS.analyzePath("/tmp/lootline-screenshots/${name}.png").exists ||
+    document.getElementById("result").dataset.status !== "running"`);
+}
+
+// The game's own screenshot `name` from the page's memory: its size, whether a whole row or
+// column at an edge is black (a bar), and the first row from the top with white in it (the
+// title's letters).
+async function lookAt(page, name) {
+  return page.evaluate(`(async () => {
+    const bytes = FS.readFile("/tmp/lootline-screenshots/${name}.png");
+    const picture = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+    const { width, height } = picture;
+    const canvas = new OffscreenCanvas(width, height);
+    const g = canvas.getContext("2d");
+    g.drawImage(picture, 0, 0);
+    const data = g.getImageData(0, 0, width, height).data;
+    const at = (x, y) => data.subarray((y * width + x) * 4, (y * width + x) * 4 + 3);
+    const black = (x, y) => at(x, y).every((c) => c < 3);
+    const steps = [0.05, 0.25, 0.5, 0.75, 0.95];
+    const row = (y) => steps.every((f) => black(Math.floor(f * width), y));
+    const column = (x) => steps.every((f) => black(x, Math.floor(f * height)));
+    let firstWhite = -1;
+    for (let y = 0; y < height && firstWhite < 0; y++)
+      for (let x = 0; x < width; x++) if (at(x, y).every((c) => c > 235)) { firstWhite = y; break; }
+    let png = "";
+    for (const b of bytes) png += String.fromCharCode(b);
+    return { width, height, bars: [row(0), row(height - 1), column(0), column(width - 1)], firstWhite, png: btoa(png) };
+  })()`);
+}
+
+function keep(name, look) {
+  mkdirSync(shots, { recursive: true });
+  writeFileSync(join(shots, name + ".png"), Buffer.from(look.png, "base64"));
 }
 
 function passed({ result }) {
@@ -199,6 +240,93 @@ describe("the game in a browser", { concurrency: 4 }, () => {
     }
   });
 
+  // A phone held upright (the English one with a notch and a home bar) and a landscape
+  // desktop window: the game fills each, with no bars beyond the safe areas.
+  for (const [shape, options, lang] of [["phone", { ...PHONE, safeArea: { top: 47, bottom: 34 } }, "en-US"],
+    ["phone", PHONE, "ru-RU"], ["landscape", LANDSCAPE, "en-US"], ["landscape", LANDSCAPE, "ru-RU"]]) {
+    test(`the case list, a win, the inventory and the wheel fill a ${shape} in ${lang}`, async () => {
+      const browser = await Browser.launch({ lang });
+      try {
+        const page = await browser.open(`${server.url}index.html?script=tests/phone_tour.txt&seed=1`, options);
+        const looks = {};
+        for (const name of ["case-list", "win-view", "inventory", "wheel"]) {
+          await shotTaken(page, name);
+          looks[name] = await lookAt(page, name);
+          keep(`${shape}-${name}-${lang}${options.safeArea ? "-notch" : ""}`, looks[name]);
+        }
+        passed({ result: await page.result(60) });
+        for (const [name, look] of Object.entries(looks)) {
+          assert.deepEqual(look.bars, [false, false, false, false], `${name}: no bars`);
+          // The whole page, at no more than 2 canvas pixels to a CSS pixel.
+          const scale = look.width / options.width;
+          assert.ok(scale >= 1 && scale <= 2, `${name} drawn at ${scale}`);
+          assert.ok(Math.abs(look.height / scale - options.height) < 1, `${name} is ${look.width}x${look.height}`);
+        }
+        // The title stands under the notch.
+        const caseList = looks["case-list"];
+        const top = caseList.firstWhite / (caseList.width / options.width);
+        if (shape === "phone" && options.safeArea) assert.ok(top > 47 && top < 47 + 30, `the title begins ${top} px down`);
+        if (shape === "phone" && !options.safeArea) assert.ok(top > 0 && top < 30, `the title begins ${top} px down`);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+
+  test("a name and a promo code typed with a phone's keyboard", async () => {
+    const browser = await Browser.launch();
+    try {
+      const page = await browser.open(`${server.url}index.html?script=tests/type_on_a_phone.txt`, PHONE);
+      const keyboardOpen = `document.activeElement && document.activeElement.id === "lootline-keyboard"`;
+      await shotTaken(page, "name");
+      await page.touch(NAME_FIELD.x, NAME_FIELD.y);
+      await page.waitFor(keyboardOpen, 10);
+      await page.commit("Мир");
+      await page.compose("а");
+      await page.compose("й");
+      await page.commit("🙂");
+      await page.backspace();
+      // The keyboard takes half the screen's height, and gives it back when the player closes it
+      // (Android's back key) while the input keeps the focus.
+      for (const height of [420, PHONE.height]) {
+        await page.send("Emulation.setDeviceMetricsOverride",
+          { width: PHONE.width, height, deviceScaleFactor: PHONE.scale, mobile: true });
+        await new Promise((done) => setTimeout(done, 300));
+      }
+      await page.waitFor(`!(${keyboardOpen})`, 10);
+      await shotTaken(page, "promo");
+      await page.touch(PROMO_FIELD.x, PROMO_FIELD.y);
+      await page.waitFor(keyboardOpen, 10);
+      await page.commit("lootlinx");
+      await page.backspace();
+      await page.commit("e");
+      await page.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Enter", code: "Enter", windowsVirtualKeyCode: 13 });
+      passed({ result: await page.result(60) });
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test("a phone whose frames run long draws fewer pixels", async () => {
+    const browser = await Browser.launch();
+    try {
+      // The demo opens cases: the strip moves in every frame.
+      const page = await browser.open(`${server.url}index.html?script=tests/../scripts/demo.txt`, PHONE);
+      // Once the game is playing, the frames of a slow phone, 100 ms apart and past the page's
+      // first seconds, as the browser would report them: how slow this machine is stays out of it.
+      await page.waitFor("typeof Module !== 'undefined' && Module.framesShown > 10");
+      await page.evaluate(`(() => {
+        let shown = performance.now() + 10000;
+        for (let frame = 0; frame < 125; frame++) Module.screen.frameShown(shown += 100);
+      })()`);
+      await page.waitFor("Module.screen.renderScale() < 2 && " +
+        "Module.canvas.width === Math.round(390 * Module.screen.renderScale())", 60);
+      assert.ok(await page.evaluate("Module.screen.renderScale()") >= 1);
+    } finally {
+      await browser.close();
+    }
+  });
+
   for (const lang of ["en-US", "ru-RU"]) {
     test(`the case list in ${lang}, drawn crisp on a phone's screen`, async () => {
       const browser = await Browser.launch({ lang });
@@ -209,11 +337,12 @@ describe("the game in a browser", { concurrency: 4 }, () => {
         mkdirSync(shots, { recursive: true });
         const png = await page.screenshot();
         writeFileSync(join(shots, `case-list-${lang}.png`), png);
-        // Drawn at the screen's density: 540 x 960 CSS pixels at 2 device pixels each.
+        // Drawn at the screen's density: 540 x 960 CSS pixels at 2 device pixels each, unless
+        // this machine's frames ran so long that the page drew fewer.
         assert.equal(png.readUInt32BE(16), 1080);
         assert.equal(png.readUInt32BE(20), 1920);
-        const size = await page.evaluate(`[Module.canvas.width, Module.canvas.height]`);
-        assert.deepEqual(size, [1080, 1920]);
+        const [scale, size] = await page.evaluate(`[Module.screen.renderScale(), [Module.canvas.width, Module.canvas.height]]`);
+        assert.deepEqual(size, [Math.round(540 * scale), Math.round(960 * scale)]);
       } finally {
         await browser.close();
       }

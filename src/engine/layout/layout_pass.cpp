@@ -2,6 +2,7 @@
 
 #include "engine/layout/grid_layout.h"
 #include "engine/layout/row_layout.h"
+#include "engine/layout/screen_fit.h"
 #include "engine/layout/scroll_rect.h"
 #include "engine/layout/slider_track.h"
 #include "engine/world.h"
@@ -9,12 +10,14 @@
 namespace lootline::engine {
 namespace {
 
-// Parents first: a grid places its cells before a cell lays out its own children.
+// Parents first: a screen fit or a grid places an object before its children lay out theirs.
 void LayOutNode(Node& node, float dt) {
     if (!node.activeSelf() || !node.Holds(NodePart::Layout)) return;
     for (std::size_t i = 0; i < node.componentCount(); ++i) {
         Component& c = node.component(i);
-        if (auto* grid = dynamic_cast<GridLayout*>(&c))
+        if (auto* fit = dynamic_cast<ScreenFit*>(&c))
+            fit->Arrange();
+        else if (auto* grid = dynamic_cast<GridLayout*>(&c))
             grid->Arrange();
         else if (auto* row = dynamic_cast<RowLayout*>(&c))
             row->Arrange();

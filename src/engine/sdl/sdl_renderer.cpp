@@ -14,7 +14,7 @@
 namespace lootline::engine {
 namespace {
 
-// The canvas behind the scene, a shade off the black of the bars, so letterboxing shows.
+// The canvas behind the scene, where no backdrop covers it.
 constexpr Color kCanvasColor{24 / 255.0f, 24 / 255.0f, 28 / 255.0f, 1};
 // Labels whose component is gone are forgotten this often, in frames.
 constexpr long kSweepEvery = 300;
@@ -70,7 +70,7 @@ SdlRenderer::~SdlRenderer() {
 long SdlRenderer::textBuilds() const { return texts_->builds(); }
 
 CanvasView SdlRenderer::View(const World& world) const {
-    return CanvasView(world.settings.referenceSize, window_->PixelSize());
+    return CanvasView(world.settings, window_->PixelSize(), window_->SafeArea());
 }
 
 void SdlRenderer::Render(World& world) {
@@ -93,17 +93,11 @@ void SdlRenderer::Draw(World& world) {
 void SdlRenderer::DrawRefreshed(World& world) {
     SDL_Renderer* r = window_->renderer();
     const CanvasView view = View(world);
-    // The bars, then the canvas: every pixel written once.
     SDL_RenderSetClipRect(r, nullptr);
     const Vec2 pixels = window_->PixelSize();
     clip_ = {};
     clipPixels_ = {0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     const Rect area = view.area();
-    const Color black{0, 0, 0, 1};
-    Fill(0, 0, pixels.x, area.y, black);
-    Fill(0, area.y + area.height, pixels.x, pixels.y - area.y - area.height, black);
-    Fill(0, area.y, area.x, area.height, black);
-    Fill(area.x + area.width, area.y, pixels.x - area.x - area.width, area.height, black);
     // What lies under the last picture that covers the canvas (the loading screen's backdrop
     // over every page) would be drawn over: the frame starts there, and the pictures and
     // labels under it are not even made until they show.

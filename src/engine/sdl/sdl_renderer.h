@@ -21,9 +21,9 @@ class ScaledSprites;
 class SpriteCache;
 class TextCache;
 
-// Draws the scene into the window: the reference canvas scaled to fit, letterboxed, at the
-// window's own pixel density. It keeps the last frame as drawn, which is what taps are
-// tested against, and the pointer state that buttons are tinted by.
+// Draws the scene into the window: the canvas scaled and extended over the whole window
+// (canvas_view.h), at the window's own pixel density. It keeps the last frame as drawn, which is what taps
+// are tested against, and the pointer state that buttons are tinted by.
 class SdlRenderer final : public Renderer {
 public:
     // Sprites come from ASSETS/sprites, a bundled font from ASSETS/fonts.

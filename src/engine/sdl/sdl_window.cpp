@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/screen_device.h"
 #include "engine/sdl/software_blit.h"
 
 namespace lootline::engine {
@@ -61,6 +62,12 @@ Vec2 SdlWindow::PixelsPerPoint() const {
     SDL_GetWindowSize(window_, &w, &h);
     const Vec2 pixels = PixelSize();
     return {w > 0 ? pixels.x / w : 1, h > 0 ? pixels.y / h : 1};
+}
+
+Insets SdlWindow::SafeArea() const {
+    const Insets points = SafeAreaInPoints();
+    const Vec2 k = PixelsPerPoint();
+    return {points.left * k.x, points.top * k.y, points.right * k.x, points.bottom * k.y};
 }
 
 bool SdlWindow::Obscured() const {

@@ -4,6 +4,7 @@
 
 #include "engine/sdl/pixels.h"
 #include "engine/sdl/sdl_handles.h"
+#include "engine/ui/canvas_view.h"
 #include "platform/types.h"
 
 namespace lootline::engine {
@@ -11,8 +12,8 @@ namespace lootline::engine {
 struct WindowOptions {
     // SDL's offscreen video driver with the software renderer: no display needed, nothing shown.
     bool offscreen = false;
-    int width = 540;  // in the desktop's points; a high-DPI screen gives more pixels
-    int height = 960;
+    int width = 540;   // in the desktop's points; a high-DPI screen gives more pixels
+    int height = 960;  // a person may resize the window, and the game lays itself out anew
     std::string title = "lootline";
 };
 
@@ -32,6 +33,8 @@ public:
     // The drawable size in pixels, and how many pixels one of the desktop's points spans.
     Vec2 PixelSize() const;
     Vec2 PixelsPerPoint() const;
+    // The insets of the safe area, in pixels.
+    Insets SafeArea() const;
     bool offscreen() const { return offscreen_; }
     // Minimised or hidden: nothing it draws would be seen.
     bool Obscured() const;

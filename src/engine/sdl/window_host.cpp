@@ -86,6 +86,8 @@ void WindowHost::Screenshot(World& world, const std::string& name) {
 }
 
 void WindowHost::Frame(World& world) {
+    // A window resized, turned or given new safe areas lays the scene out anew this frame.
+    world.SetScreen(renderer_.View(world).areas());
     HandleEvents(world);
     renderer_.input().EndFrame(world.platform().time.DeltaTime());
     world.Frame();
@@ -142,9 +144,8 @@ void WindowHost::HandleEvents(World& world) {
             default: break;
         }
     }
-    // The on-screen keyboard and the text events follow the focus.
-    const bool typing = input.focused() != nullptr;
-    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+    // The keyboard follows the focus, and an edit the player made on it reaches the field.
+    FollowKeyboard(input, view, frame(), {1 / density.x, 1 / density.y});
 }
 
 }  // namespace lootline::engine

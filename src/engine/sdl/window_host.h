@@ -6,6 +6,7 @@
 
 #include "engine/runner/script_host.h"
 #include "engine/sdl/frame_pacer.h"
+#include "engine/sdl/screen_device.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 

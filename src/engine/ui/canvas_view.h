@@ -1,26 +1,39 @@
 #pragma once
 
+#include "engine/scene_settings.h"
 #include "platform/types.h"
 
 namespace lootline::engine {
 
-// Where the reference canvas lands in a window of `pixels`: as large as fits whole, centred,
-// with bars on the two sides that are left over.
+// How far in from each edge of the window, in pixels, the screen is clear to use: a phone's
+// notch, rounded corners and home bar.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+// Where the canvas lands in a window of `pixels`: the reference canvas scaled to the column's
+// width or the safe height (or a blend of the two, by the scene's match), and the canvas
+// extended over the whole window in the other direction, so there are no bars.
 class CanvasView {
 public:
-    CanvasView(Vec2 referenceSize, Vec2 pixels);
+    CanvasView(const SceneSettings& settings, Vec2 pixels, Insets insets = {});
 
     float scale() const { return scale_; }  // pixels per canvas unit
-    // The canvas's area in pixels, y down.
-    Rect area() const { return area_; }
+    // The canvas's area in pixels, y down: the whole window.
+    Rect area() const { return {0, 0, pixels_.x, pixels_.y}; }
+    // The window, its safe area and the column, in canvas units.
+    const ScreenAreas& areas() const { return areas_; }
 
     Vec2 ToPixel(Vec2 canvas) const;
     Vec2 ToCanvas(Vec2 pixel) const;
 
 private:
-    Vec2 reference_;
+    Vec2 pixels_;
     float scale_ = 1;
-    Rect area_;
+    ScreenAreas areas_;
 };
 
 }  // namespace lootline::engine

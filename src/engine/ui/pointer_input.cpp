@@ -135,6 +135,15 @@ void PointerInput::TypeText(std::string_view utf8) {
     caret_ = at + utf8.size();
 }
 
+void PointerInput::ReplaceText(std::string_view utf8, std::size_t caret) {
+    InputField* field = focused();
+    if (!field) return;
+    if (field->characterLimit > 0)
+        utf8 = FirstCharacters(utf8, static_cast<std::size_t>(field->characterLimit));
+    field->text.assign(utf8);
+    caret_ = CharacterBoundary(field->text, caret);
+}
+
 void PointerInput::Key(EditKey key) {
     InputField* field = focused();
     if (!field) return;

@@ -38,6 +38,11 @@ public:
     // Typing goes to the focused input field, at the caret.
     void TypeText(std::string_view utf8);
     void Key(EditKey key);
+    // The whole text at once, as a system's keyboard edited it (composing, correcting,
+    // deleting), with the caret at byte `caret`; the field's character limit still holds.
+    void ReplaceText(std::string_view utf8, std::size_t caret);
+    // The field loses the focus, as Enter does: the keyboard was closed.
+    void EndEdit() { focused_ = {}; }
 
     // Once a frame: turns the drag of the frame into the speed a scroll view flings on with.
     void EndFrame(float dt);

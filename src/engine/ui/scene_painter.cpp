@@ -90,9 +90,8 @@ void ScenePainter::Paint(World& world, const PointerInput& input, DrawList& out)
     out_ = &out;
     caretOn_ = std::fmod(world.timeSinceStart(), kCaretPeriod) < kCaretPeriod / 2;
     out.Clear();
-    const Vec2 size = world.settings.referenceSize;
     Placement canvas;
-    canvas.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+    canvas.rect = world.screen().screen;
     std::vector<Node*> roots;
     for (const auto& root : world.roots()) {
         if (root->activeInHierarchy()) roots.push_back(root.get());

@@ -7,8 +7,11 @@
 // (web/start.js) counts the frames, and holds the game there when another tab takes it over.
 // The body is JavaScript, which the C++ formatter would break.
 // clang-format off
+// The page judges its render scale by the frames' pace (web/screen.js) from the time each
+// frame was shown.
 EM_ASYNC_JS(void, NextAnimationFrame, (), {
-    await Module.nextFrame();
+    const shown = await Module.nextFrame();
+    if (Module.screen) Module.screen.frameShown(shown);
 });
 // clang-format on
 

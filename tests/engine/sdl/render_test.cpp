@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "app/game_components.h"
@@ -92,21 +93,33 @@ TEST(OffscreenRendering, ScreenshotSavesWhatTheWindowShows) {
 
 // A window of another shape shows the whole canvas, centred, with black bars on the sides
 // left over; the scene keeps its place on the canvas.
-TEST(OffscreenRendering, OtherWindowShapesAreLetterboxed) {
-    struct Case {
-        int width, height;
-        Vec2 bar;  // a pixel in a bar
-    };
-    for (const Case& c : {Case{900, 960, {10, 480}}, Case{540, 1400, {270, 10}}}) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        OffscreenGame game(c.width, c.height);
+TEST(OffscreenRendering, OtherWindowShapesExtendTheCanvasWithoutBars) {
+    // Scaled to the width: a taller window shows more canvas above and below, a wider one
+    // less; objects anchored to the centre stay there, the stretched backdrop covers it all.
+    for (const auto& [width, height] : {std::pair{540, 1400}, std::pair{900, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        OffscreenGame game(width, height);
         game.renderer->Draw(*game.world);
         const engine::Pixels shot = game.renderer->Capture();
-        EXPECT_EQ(shot.width, c.width);
-        EXPECT_TRUE(Near(shot.At(static_cast<int>(c.bar.x), static_cast<int>(c.bar.y)), {0, 0, 0, 255}));
-        EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {255, 0, 0, 255}));
-        EXPECT_TRUE(Near(game.PixelAt({500, -900}), kBackground));
+        EXPECT_EQ(shot.width, width);
+        for (const auto& [x, y] :
+             {std::pair{1, 1}, std::pair{width - 2, height - 2}, std::pair{1, height / 2}})
+            EXPECT_TRUE(Near(shot.At(x, y), kBackground)) << x << "," << y;
+        EXPECT_FLOAT_EQ(game.renderer->View(*game.world).scale(), width / 1080.0f);
+        EXPECT_TRUE(Near(game.PixelAt({520, 300}), kBackground));
     }
+    OffscreenGame tall(540, 1400);
+    EXPECT_TRUE(Near(tall.PixelAt({-350, 620}), {255, 0, 0, 255}));
+    EXPECT_FLOAT_EQ(engine::CanvasRect(tall.Node("Canvas")).height, 2800);
+}
+
+TEST(OffscreenRendering, AResizedWindowLaysTheSceneOutAgain) {
+    OffscreenGame game;
+    SDL_SetWindowSize(game.renderer->window().window(), 540, 1400);
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(engine::CanvasRect(game.Node("Canvas")).height, 2800);
+    EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(game.renderer->Capture().At(1, 1), kBackground));
 }
 
 TEST(OffscreenRendering, UnchangedLabelsAreNotRebuilt) {
@@ -149,7 +162,7 @@ TEST(OffscreenRendering, AnUnchangedFrameIsNotDrawnAgainAndAChangedTextOrSpriteI
 // A frame starts at the last opaque picture over the whole canvas: what lies under it is hidden,
 // what comes after it shows, and the bars around a letterboxed canvas are still drawn.
 TEST(OffscreenRendering, APictureOverTheWholeCanvasHidesOnlyWhatLiesUnderIt) {
-    OffscreenGame game(900, 960);
+    OffscreenGame game(540, 1400);
     WriteSquarePng(game.dir / "assets/sprites/white_square.png", 255, 255, 255);
     engine::Node& canvas = game.Node("Canvas");
     engine::Node& cover = game.world->Instantiate(game.Node("Canvas/Red"), canvas);
@@ -164,7 +177,7 @@ TEST(OffscreenRendering, APictureOverTheWholeCanvasHidesOnlyWhatLiesUnderIt) {
     game.Frames(1);
     EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(game.PixelAt({350, -620}), {255, 0, 0, 255}));
-    EXPECT_TRUE(Near(game.renderer->Capture().At(10, 480), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(game.renderer->Capture().At(1, 1), {0, 0, 255, 255})) << "over the extended canvas too";
     // Seen through, it hides nothing.
     cover.GetComponent<Image>()->color = {0, 0, 1, 0.5f};
     EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {127, 0, 128, 255}, 4));

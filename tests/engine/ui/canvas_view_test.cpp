@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_view.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "engine/sdl/real_clock.h"
@@ -7,22 +8,85 @@
 namespace lootline::engine {
 namespace {
 
-TEST(CanvasView, FitsTheCanvasWholeAndCentred) {
+SceneSettings Scaled(float match, float columnAspect) {
+    SceneSettings settings;
+    settings.matchWidthOrHeight = match;
+    settings.columnAspect = columnAspect;
+    return settings;
+}
+
+TEST(CanvasView, ScalesToOneSideOfTheColumnAndExtendsOverTheWholeWindow) {
     struct Case {
+        const char* what;
+        SceneSettings settings;
         Vec2 window;
+        Insets insets;
         float scale;
-        Rect area;
+        Rect safe, column;  // in canvas units
     };
-    for (const Case& c :
-         {Case{{540, 960}, 0.5f, {0, 0, 540, 960}}, Case{{900, 960}, 0.5f, {180, 0, 540, 960}},
-          Case{{540, 1200}, 0.5f, {0, 120, 540, 960}}, Case{{2160, 3840}, 2, {0, 0, 2160, 3840}}}) {
-        const CanvasView view({1080, 1920}, c.window);
+    const float phone = 390.0f / 1080, landscape = 675.0f / 1920;
+    const Rect reference{-540, -960, 1080, 1920};
+    const Case cases[] = {
+        {"the reference shape", Scaled(0, 0), {540, 960}, {}, 0.5f, reference, reference},
+        {"a tall phone, by width",
+         Scaled(0, 0),
+         {390, 844},
+         {},
+         phone,
+         {-540, -422 / phone, 1080, 844 / phone},
+         {-540, -422 / phone, 1080, 844 / phone}},
+        {"a notch and a home bar",
+         Scaled(0, 0),
+         {390, 844},
+         {0, 47, 0, 34},
+         phone,
+         {-540, (34 - 422) / phone, 1080, 763 / phone},
+         {-540, (34 - 422) / phone, 1080, 763 / phone}},
+        {"landscape, in a column",
+         Scaled(0, 0.5625f),
+         {1200, 675},
+         {},
+         landscape,
+         {-600 / landscape, -960, 1200 / landscape, 1920},
+         reference},
+        {"landscape, by height",
+         Scaled(1, 0),
+         {1200, 675},
+         {},
+         landscape,
+         {-600 / landscape, -960, 1200 / landscape, 1920},
+         {-600 / landscape, -960, 1200 / landscape, 1920}},
+        {"halfway, on a log scale",
+         Scaled(0.5f, 0),
+         {1080, 960},
+         {},
+         std::sqrt(0.5f),
+         {-540 / std::sqrt(0.5f), -480 / std::sqrt(0.5f), 1080 / std::sqrt(0.5f), 960 / std::sqrt(0.5f)},
+         {-540 / std::sqrt(0.5f), -480 / std::sqrt(0.5f), 1080 / std::sqrt(0.5f), 960 / std::sqrt(0.5f)}},
+        {"a window of no size", Scaled(0, 0), {0, 0}, {}, 1, reference, reference},
+    };
+    const auto near = [](const Rect& a, const Rect& b) {
+        const float e = 0.01f;
+        return std::abs(a.x - b.x) < e && std::abs(a.y - b.y) < e && std::abs(a.width - b.width) < e &&
+               std::abs(a.height - b.height) < e;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CanvasView view(c.settings, c.window, c.insets);
         EXPECT_FLOAT_EQ(view.scale(), c.scale);
-        EXPECT_EQ(view.area(), c.area);
-        // The canvas's top-left corner and centre, and back.
-        EXPECT_EQ(view.ToPixel({-540, 960}), (Vec2{c.area.x, c.area.y}));
-        EXPECT_EQ(view.ToPixel({0, 0}), (Vec2{c.area.x + c.area.width / 2, c.area.y + c.area.height / 2}));
-        EXPECT_EQ(view.ToCanvas(view.ToPixel({100, -300})), (Vec2{100, -300}));
+        EXPECT_TRUE(near(view.areas().safe, c.safe));
+        EXPECT_TRUE(near(view.areas().column, c.column));
+        if (c.window.x == 0) continue;
+        const Rect screen = view.areas().screen;
+        EXPECT_TRUE(near(screen, {-c.window.x / 2 / c.scale, -c.window.y / 2 / c.scale, c.window.x / c.scale,
+                                  c.window.y / c.scale}));
+        // The screen's top-left corner is the window's, and points go there and back.
+        const Vec2 corner = view.ToPixel({screen.x, screen.y + screen.height});
+        EXPECT_NEAR(corner.x, 0, 0.01f);
+        EXPECT_NEAR(corner.y, 0, 0.01f);
+        const Vec2 back = view.ToCanvas(view.ToPixel({100, -300}));
+        EXPECT_NEAR(back.x, 100, 0.01f);
+        EXPECT_NEAR(back.y, -300, 0.01f);
     }
 }
 
