@@ -48,6 +48,21 @@
   };
   Module.onAbort = (what) => { output.push("aborted: " + what); report("failed", -1); };
 
+  // A browser may clear a site's storage when its disk runs low. Once the save holds a kept
+  // item (the inventory file, Date.xml, names one), the page asks it to keep the storage for
+  // good: once a visit, since some browsers ask the player. `Module.saveKept` then tells
+  // whether the browser agreed.
+  let askedToKeep = false;
+  function askToKeepSave() {
+    if (askedToKeep || !navigator.storage || !navigator.storage.persist) return;
+    const inventory = FS.analyzePath(dataDir + "/Date.xml");
+    if (!inventory.exists || !FS.readFile(inventory.path, { encoding: "utf8" }).includes("<InventoryDrop")) return;
+    askedToKeep = true;
+    navigator.storage.persisted()
+      .then((kept) => kept || navigator.storage.persist())
+      .then((kept) => { Module.saveKept = kept; }, () => { Module.saveKept = false; });
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     // The data folder lives on IndexedDB. Every fsync the game makes (the preference
@@ -56,7 +71,8 @@
     // Once this tab has handed the game to another, it writes nothing more over that one's.
     const syncfs = IDBFS.syncfs;
     IDBFS.syncfs = (mount, populate, done) =>
-      Module.handedOver && !populate ? done(new Error("the game is open in another tab")) : syncfs(mount, populate, done);
+      Module.handedOver && !populate ? done(new Error("the game is open in another tab"))
+        : syncfs(mount, populate, (error) => { if (!error && !populate) askToKeepSave(); done(error); });
     FS.mkdir(dataDir);
     FS.mount(IDBFS, {}, dataDir);
     addRunDependency("lootline-save");

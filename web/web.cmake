@@ -70,6 +70,9 @@ target_link_options(lootline PRIVATE
   # The frame loop and the runner stay as on the desktop: the wasm gives way to the browser
   # at each frame, and a file sync waits until IndexedDB holds the data.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  # The compiler optimises for speed; the final pass over the whole wasm for size, which
+  # saves 0.5 MB of the 7.4 (50 KB compressed).
+  -Oz
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
   -sEXIT_RUNTIME -sFORCE_FILESYSTEM -lidbfs.js
   # Nothing is evaluated from strings, so that the page's policy can forbid it.

@@ -203,6 +203,26 @@ describe("the game in a browser", { concurrency: 4 }, () => {
     }
   });
 
+  // The browser's answer is faked: headless Chromium grants by its own rules.
+  const PERSIST_SPY = `window.persistAsked = 0;
+    Object.defineProperty(navigator, "storage", { value: {
+      persisted: async () => false,
+      persist: async () => { window.persistAsked++; return true; } } });`;
+  for (const [script, asked] of [["sell_first_item.txt", 0], ["keep_two_items.txt", 1]]) {
+    test(`after ${script} the page has asked the browser ${asked} times to keep the save for good`, async () => {
+      const browser = await Browser.launch();
+      try {
+        const { page, result } = await play(browser, script, { beforeLoad: PERSIST_SPY });
+        passed({ result });
+        // The ask follows the inventory's write, which the script's last step waits for.
+        if (asked) await page.waitFor("Module.saveKept === true", 10);
+        assert.equal(await page.evaluate("window.persistAsked"), asked);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+
   test("after the first visit the game plays offline", async () => {
     const own = await serve({ "/": dist });
     const browser = await Browser.launch();
