@@ -18,6 +18,7 @@
 #include "shell/promokod.h"
 #include "shell/quick_open_switch.h"
 #include "shell/restore_prompt.h"
+#include "shell/save_copies.h"
 #include "shell/settings_games.h"
 #include "shell/statistics_page.h"
 #include "shell/swich_categories.h"
@@ -39,6 +40,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<SettingsGames>();
     r.Add<FPS>();
     r.Add<FpsStatus>();
+    r.Add<SaveCopies>();
     r.Add<ChosenMark>();
     r.Add<EmptyListNote>();
     r.Add<QuickOpenSwitch>();

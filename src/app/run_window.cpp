@@ -21,6 +21,9 @@
 #include "engine/services/build_settings.h"
 #include "engine/services/data_dir.h"
 #include "engine/world.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_save_keeping.h"
+#endif
 #include "game_common/counted_text.h"
 
 namespace lootline {
@@ -98,6 +101,9 @@ struct WindowRun {
              !offscreen,
              !offscreen});
         audio = sdl.audio;
+#ifdef __EMSCRIPTEN__
+        sdl.services.saveKeeping = std::make_unique<engine::BrowserSaveKeeping>(dataDir, *sdl.services.log);
+#endif
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(
             *sdl.renderer, *sdl.audio,

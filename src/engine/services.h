@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/save_keeping.h"
 #include "platform/system_language.h"
 #include "platform/text_case.h"
 #include "platform/url_opener.h"
@@ -93,7 +94,8 @@ struct Services {
     std::unique_ptr<TextCase> textCase;
     std::unique_ptr<AdBackend> ads;
     std::unique_ptr<UrlBackend> urls;
-    std::unique_ptr<Renderer> renderer;  // may be null
+    std::unique_ptr<Renderer> renderer;        // may be null
+    std::unique_ptr<SaveKeeping> saveKeeping;  // null: none offered
 };
 
 }  // namespace lootline::engine

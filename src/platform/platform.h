@@ -11,6 +11,7 @@ class Log;
 class Physics;
 class PreferenceStore;
 class Random;
+class SaveKeeping;
 class Scene;
 class Stores;
 class SystemLanguage;
@@ -35,6 +36,7 @@ struct Platform {
     AdService& ads;
     UrlOpener& urls;
     Stores& stores;
+    SaveKeeping& saveKeeping;
 };
 
 }  // namespace lootline
