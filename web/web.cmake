@@ -93,7 +93,6 @@ target_link_options(lootline PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
   "SHELL:--preload-file ${WEB_SPRITES}@/assets/sprites"
   "SHELL:--preload-file ${WEB_SOUNDS}@/assets/sounds"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scripts@/assets/scripts"
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
 set_target_properties(lootline PROPERTIES SUFFIX ".js")
 
