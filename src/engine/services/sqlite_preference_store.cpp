@@ -257,7 +257,7 @@ void SqlitePreferenceStore::WriteCopy(const std::string& file) const {
         if (fd >= 0) ::close(fd);
     }
     if (failure.empty()) return;
-    std::remove(file.c_str());
+    for (const char* side : {"", "-wal", "-shm"}) std::remove((file + side).c_str());
     throw std::runtime_error("preference store '" + path_ + "': cannot write a copy to '" + file +
                              "': " + failure);
 }

@@ -75,7 +75,7 @@ bool StoreCopies::Keep(const SqlitePreferenceStore& store, Ledger& ledger) const
     if (ledger.RowCount() == 0 || !ledger.Pending().empty()) return false;
     // Named as every interrupted write of the game is, so that the next start removes what a
     // stop left of it.
-    const std::string aside = CopyPath(1) + ".tmp-" + std::to_string(::getpid()) + "-copy";
+    const std::string aside = CopyPath(1) + ".tmp-" + std::to_string(::getpid()) + "-0";
     store.WriteCopy(aside);
     try {
         for (int n = kCopies - 1; n >= 1; --n) {
