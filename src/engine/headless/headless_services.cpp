@@ -26,8 +26,7 @@ namespace {
 // player nothing either: the older ones stay.
 void KeepACopy(const StoreCopies& copies, const SqlitePreferenceStore& store, Ledger& ledger, Log& log) {
     try {
-        if (!copies.Keep(store, ledger))
-            log.Info("no copy of the store is kept at this start: an action begun is not finished yet");
+        copies.Keep(store, ledger);
     } catch (const std::exception& e) {
         log.Warning("no copy of the store is kept at this start: " + std::string(e.what()));
     }
