@@ -72,6 +72,8 @@ std::optional<StoreCopy> StoreOnCopy::Offered() {
 // Opened again from the folder, the store is what the memory held at the moment it was
 // written: the game goes on from there as if it had never played anywhere else.
 std::string StoreOnCopy::Adopt() {
+    // The start-up writes, when the first frame has not yet ended, go with the copy.
+    current_->prefs->EndBatch();
     const std::string keptAs = copies_.GoBack(*current_->prefs);
     auto prefs = std::make_unique<SqlitePreferenceStore>(dataDir_, SqliteLedger::kTables);
     auto ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
