@@ -19,6 +19,7 @@
 #include "shell/quick_open_switch.h"
 #include "shell/restore_prompt.h"
 #include "shell/settings_games.h"
+#include "shell/sound_switch.h"
 #include "shell/statistics_page.h"
 #include "shell/swich_categories.h"
 #include "shell/toast.h"
@@ -42,6 +43,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<ChosenMark>();
     r.Add<EmptyListNote>();
     r.Add<QuickOpenSwitch>();
+    r.Add<SoundSwitch>();
     r.Add<Achievements>();
 
     r.Add<Advertising>();

@@ -45,9 +45,10 @@ struct Run {
         dataDir = engine::ResolveDataDir(options.dataDir);
         seed = options.seed.value_or(kDefaultSeed);
         RegisterAllComponents(registry);
-        world = std::make_unique<engine::World>(
-            registry, engine::MakeHeadlessServices({dataDir, seed, options.locale, options.verbose,
-                                                    engine::AdsInThisBuild() && !options.noAds}));
+        engine::BackendOptions backend{dataDir, seed, options.locale, options.verbose,
+                                       engine::AdsInThisBuild() && !options.noAds};
+        backend.ledgerTime = options.time;
+        world = std::make_unique<engine::World>(registry, engine::MakeHeadlessServices(backend));
         engine::LoadScene(*world, scene, assets);
         // A script wakes the scene itself, after the preferences it sets first.
         if (!script) world->Awaken();

@@ -90,9 +90,11 @@ struct WindowRun {
         const std::string dataDir = engine::ResolveDataDir(options.dataDir);
         const std::uint32_t seed = options.seed.value_or(offscreen ? kOffscreenSeed : TimeSeed());
         RegisterAllComponents(registry);
+        engine::BackendOptions backend{dataDir, seed, options.locale, options.verbose,
+                                       engine::AdsInThisBuild() && !options.noAds};
+        backend.ledgerTime = options.time;
         engine::SdlServices sdl = engine::MakeSdlServices(
-            engine::MakeHeadlessServices(
-                {dataDir, seed, options.locale, options.verbose, engine::AdsInThisBuild() && !options.noAds}),
+            engine::MakeHeadlessServices(backend),
             {{.offscreen = offscreen, .width = options.windowSize.width, .height = options.windowSize.height},
              assets.string(),
              !offscreen,

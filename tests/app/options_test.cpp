@@ -31,6 +31,7 @@ TEST(Options, ReadsEachOption) {
              o.verbose = true;
              o.noAds = true;
          })},
+        {{"--time", "1798200000"}, With([](Options& o) { o.time = 1798200000; })},
         {{"--window-size", "390x844"}, With([](Options& o) {
              o.windowSize = {390, 844};
          })},
@@ -61,6 +62,8 @@ TEST(Options, RejectsWhatItCannotRun) {
         {{"--locale"}, "--locale needs a value"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 4294967295"},
         {{"--seed", "4294967296"}, "--seed: '4294967296' is not a whole number from 0 to 4294967295"},
+        {{"--time", "-1"}, "--time: '-1' is not a whole number of seconds since 1970"},
+        {{"--time", "1798200000s"}, "--time: '1798200000s' is not a whole number of seconds since 1970"},
     };
     for (const char* size :
          {"390", "390x", "x844", "390x844x1", "390X844", "63x844", "390x8193", "-390x844", "390x 844"}) {
