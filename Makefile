@@ -83,10 +83,11 @@ soak: build
 bench: build
 	./$(BUILD)/lootline_bench
 
-# The pictures of docs/images that the game draws, drawn anew by their scripts offscreen
-# (scripts/make-images lists them); the CommittedImages test fails when one is out of date.
+# The pictures the game draws of itself, in docs/images and the house advert's, drawn anew by
+# their scripts offscreen (scripts/make-images lists them); the CommittedImages test fails
+# when one is out of date.
 images: build
-	scripts/make-images $(BUILD)/lootline docs/images
+	scripts/make-images $(BUILD)/lootline
 
 setup:
 	bash scripts/setup

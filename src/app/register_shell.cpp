@@ -8,6 +8,7 @@
 #include "shell/empty_list_note.h"
 #include "shell/fps.h"
 #include "shell/fps_status.h"
+#include "shell/house_advert.h"
 #include "shell/inventory_filter.h"
 #include "shell/load_app.h"
 #include "shell/menu.h"
@@ -47,6 +48,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<Achievements>();
 
     r.Add<Advertising>();
+    r.Add<HouseAdvert>();
     r.Add<VoteMerket>();
     r.Add<Promokod>();
 

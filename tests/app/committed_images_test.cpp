@@ -1,6 +1,7 @@
-// The pictures in docs/images are what their scripts draw now: scripts/make-images draws them
-// all again into a temporary folder, and each is held to its committed copy, within a few
-// pixels' difference, so that a picture a change of layout or text left behind is named.
+// The pictures the game draws of itself (docs/images, the house advert's) are what their
+// scripts draw now: scripts/make-images draws them all again into a temporary folder, and each
+// is held to its committed copy, within a few pixels' difference, so that a picture a change
+// of layout or text left behind is named.
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,7 @@
 namespace lootline {
 namespace {
 
-const std::filesystem::path kCommitted = LOOTLINE_SOURCE_DIR "/docs/images";
+const std::filesystem::path kCommitted = LOOTLINE_SOURCE_DIR;
 constexpr char kRedraw[] = "`make images` draws every picture anew";
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -45,21 +46,22 @@ TEST(CommittedImages, AreWhatTheirScriptsDrawNow) {
     const testing::Finished run =
         testing::RunGame("'" + drawn.str() + "'", "bash " LOOTLINE_SOURCE_DIR "/scripts/make-images");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string madeBy = ReadAll(drawn.path() / "made-by.txt");
-    EXPECT_EQ(ReadAll(kCommitted / "made-by.txt"), madeBy)
+    const std::string madeBy = ReadAll(drawn.path() / "docs/images/made-by.txt");
+    EXPECT_EQ(ReadAll(kCommitted / "docs/images/made-by.txt"), madeBy)
         << "docs/images/made-by.txt no longer lists the pictures the scripts draw; " << kRedraw;
     std::istringstream lines(madeBy);
     for (std::string line; std::getline(lines, line);) {
         const std::string name = line.substr(0, line.find(':'));
-        const std::string how = "docs/images/" + name + " (drawn by " + line.substr(name.size() + 2) + ")";
+        const std::string how = name + " (drawn by " + line.substr(name.size() + 2) + ")";
         if (!std::filesystem::exists(kCommitted / name)) {
             ADD_FAILURE() << how << " is not committed; " << kRedraw;
             continue;
         }
         const engine::Pixels now = engine::LoadPng((drawn.path() / name).string());
         const long differing = DifferingPixels(engine::LoadPng((kCommitted / name).string()), now);
-        // A thousandth of the picture: a glyph drawn a pixel aside passes, a moved label does not.
-        EXPECT_TRUE(differing >= 0 && differing <= now.width * now.height / 1000)
+        // A two-hundredth of the picture: the settings' small print of the build's version,
+        // which every commit changes (some 900 pixels), passes; a moved label or picture does not.
+        EXPECT_TRUE(differing >= 0 && differing <= now.width * now.height / 200)
             << how << " is no longer what its script draws ("
             << (differing < 0 ? std::string("another size") : std::to_string(differing) + " pixels differ")
             << "); " << kRedraw;
