@@ -26,7 +26,7 @@ std::optional<std::int32_t> StoredLanguagePicture(PreferenceStore& prefs) {
 
 }  // namespace
 
-bool SettingsGames::SoundOn(PreferenceStore& prefs) { return prefs.GetInt(kSoundOffKey) != 1; }
+bool SettingsGames::SoundOn(PreferenceStore& prefs) { return prefs.GetInt("SoundOff") != 1; }
 
 void SettingsGames::Start() {
     ApplySettings();

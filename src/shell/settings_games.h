@@ -48,8 +48,7 @@ public:
     // Entry 0 stands for Russian, entry 1 for English.
     std::vector<Sprite> languageSprite;
 
-    // Stored as 1 while the sound is switched off.
-    static constexpr char kSoundOffKey[] = "SoundOff";
+    // "SoundOff" is stored as 1 while the sound is switched off.
     static bool SoundOn(PreferenceStore& prefs);
 
     void Start() override;

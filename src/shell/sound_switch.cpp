@@ -12,7 +12,7 @@ void SoundSwitch::OnEnable() { ShowStatus(); }
 
 void SoundSwitch::Switch() {
     PreferenceStore& prefs = platform().prefs;
-    prefs.SetInt(SettingsGames::kSoundOffKey, SettingsGames::SoundOn(prefs) ? 1 : 0);
+    prefs.SetInt("SoundOff", SettingsGames::SoundOn(prefs) ? 1 : 0);
     Required(settings, "settings").ApplySettings();
     ShowStatus();
 }
