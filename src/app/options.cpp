@@ -84,6 +84,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.screenshotDir = value();
         else if (name == "--locale")
             options.locale = value();
+        else if (name == "--release-version")
+            options.releaseVersion = flag();
         else if (name == "--time")
             options.time = ParseTime(value());
         else if (name == "--verbose")
@@ -99,7 +101,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 std::string HelpText() {
     return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
                 [--screenshot-dir DIR] [--window-size WxH] [--locale CODE] [--verbose]
-                [--no-ads] [--time SECONDS]
+                [--no-ads] [--time SECONDS] [--release-version]
        lootline odds|check|audit|export|import|restore [--help] [--version] ...
 
 Options:
@@ -130,6 +132,9 @@ Options:
   --time SECONDS    the moment this run's ledger rows are written at (seconds
                     since 1970) in place of now, so that pictures of the
                     statistics repeat exactly
+  --release-version the settings page shows the release alone (1.0.0), not the
+                    commit past it, so that its pictures repeat from commit to
+                    commit
   --help, -h        show this text
   --version         show the version (every tool takes it too: lootline odds
                     --version)

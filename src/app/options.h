@@ -43,6 +43,7 @@ struct Options {
     bool noAds = false;    // the device offers no adverts
     // The moment every ledger row of this run is written at (seconds since 1970); none: now.
     std::optional<std::int64_t> time;
+    bool releaseVersion = false;  // the settings' small print shows the release alone
 
     bool operator==(const Options&) const = default;
 };

@@ -59,9 +59,8 @@ TEST(CommittedImages, AreWhatTheirScriptsDrawNow) {
         }
         const engine::Pixels now = engine::LoadPng((drawn.path() / name).string());
         const long differing = DifferingPixels(engine::LoadPng((kCommitted / name).string()), now);
-        // A two-hundredth of the picture: the settings' small print of the build's version,
-        // which every commit changes (some 900 pixels), passes; a moved label or picture does not.
-        EXPECT_TRUE(differing >= 0 && differing <= now.width * now.height / 200)
+        // A thousandth of the picture: a glyph drawn a pixel aside passes, a moved label does not.
+        EXPECT_TRUE(differing >= 0 && differing <= now.width * now.height / 1000)
             << how << " is no longer what its script draws ("
             << (differing < 0 ? std::string("another size") : std::to_string(differing) + " pixels differ")
             << "); " << kRedraw;

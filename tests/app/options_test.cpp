@@ -31,7 +31,10 @@ TEST(Options, ReadsEachOption) {
              o.verbose = true;
              o.noAds = true;
          })},
-        {{"--time", "1798200000"}, With([](Options& o) { o.time = 1798200000; })},
+        {{"--time", "1798200000", "--release-version"}, With([](Options& o) {
+             o.time = 1798200000;
+             o.releaseVersion = true;
+         })},
         {{"--window-size", "390x844"}, With([](Options& o) {
              o.windowSize = {390, 844};
          })},
@@ -59,6 +62,7 @@ TEST(Options, RejectsWhatItCannotRun) {
         {{"--verbose=1"}, "--verbose takes no value"},
         {{"--version=2"}, "--version takes no value"},
         {{"--no-ads=yes"}, "--no-ads takes no value"},
+        {{"--release-version=1"}, "--release-version takes no value"},
         {{"--locale"}, "--locale needs a value"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 4294967295"},
         {{"--seed", "4294967296"}, "--seed: '4294967296' is not a whole number from 0 to 4294967295"},
