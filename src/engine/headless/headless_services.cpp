@@ -63,13 +63,13 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
         // The game starts on the copy and offers it; the damaged store stays as it is meanwhile.
         s.log->Error(std::string(e.what()) + "; the game starts on its kept copy '" + copy->path +
                      "' and offers to go on from it");
-        auto onCopy = std::make_unique<StoreOnCopy>(options.dataDir, *copy, *s.files);
+        auto onCopy = std::make_unique<StoreOnCopy>(options.dataDir, *copy, *s.files, options.ledgerTime);
         s.prefs = onCopy->Prefs();
         s.ledger = onCopy->TheLedger();
         s.storeRecovery = std::move(onCopy);
     }
     if (prefs) {
-        s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
+        s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path(), options.ledgerTime);
         KeepACopy(copies, *prefs, *s.ledger, *s.log);
     }
     // The game tells the player which, in their language, as it tells any action a stop left.

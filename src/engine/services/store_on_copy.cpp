@@ -47,15 +47,17 @@ private:
 
 }  // namespace
 
-StoreOnCopy::StoreOnCopy(std::string dataDir, StoreCopies::Copy copy, Files& files)
+StoreOnCopy::StoreOnCopy(std::string dataDir, StoreCopies::Copy copy, Files& files,
+                         std::optional<std::int64_t> ledgerTime)
     : dataDir_(std::move(dataDir)),
       copy_(std::move(copy)),
       copies_(dataDir_, files),
-      current_(std::make_shared<Current>()) {
+      current_(std::make_shared<Current>()),
+      ledgerTime_(ledgerTime) {
     const std::string path = dataDir_ + "/prefs.sqlite3";
     current_->prefs =
         std::make_unique<SqlitePreferenceStore>(path, SqlitePreferenceStore::InMemory{copy_.path});
-    current_->ledger = std::make_unique<SqliteLedger>(current_->prefs->connection(), path);
+    current_->ledger = std::make_unique<SqliteLedger>(current_->prefs->connection(), path, ledgerTime_);
 }
 
 StoreOnCopy::~StoreOnCopy() = default;
@@ -76,7 +78,7 @@ std::string StoreOnCopy::Adopt() {
     current_->prefs->EndBatch();
     const std::string keptAs = copies_.GoBack(*current_->prefs);
     auto prefs = std::make_unique<SqlitePreferenceStore>(dataDir_, SqliteLedger::kTables);
-    auto ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
+    auto ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path(), ledgerTime_);
     current_->ledger = std::move(ledger);
     current_->prefs = std::move(prefs);
     adopted_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@ class SqliteLedger;
 // nothing the game holds goes stale when the store under them changes.
 class StoreOnCopy final : public StoreRecovery {
 public:
+    // `ledgerTime`, when given, is the time of every ledger row (SqliteLedger's fixed time).
     // Throws std::runtime_error when the copy cannot be read.
-    StoreOnCopy(std::string dataDir, StoreCopies::Copy copy, Files& files);
+    StoreOnCopy(std::string dataDir, StoreCopies::Copy copy, Files& files,
+                std::optional<std::int64_t> ledgerTime = std::nullopt);
     ~StoreOnCopy() override;
 
     std::unique_ptr<PreferenceBackend> Prefs();
@@ -36,6 +39,7 @@ private:
     StoreCopies::Copy copy_;
     StoreCopies copies_;
     std::shared_ptr<Current> current_;
+    std::optional<std::int64_t> ledgerTime_;
     bool adopted_ = false;
 };
 
