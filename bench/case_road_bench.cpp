@@ -33,6 +33,7 @@ namespace {
 const std::string kOpen = "Canvas/Center/PanelOpenCase/CaseOpner/Open";
 const std::string kWinView = "Canvas/Center/PanelOpenCase/WinDrop";
 const std::string kSell = "Canvas/Center/PanelOpenCase/Sell";
+const std::string kSellConfirm = "Canvas/Center/PanelOpenCase/SellConfirm";
 
 // The shipped scene in a fresh data directory, headless or in SDL's offscreen window with the
 // software renderer (540 x 960, as the demo draws it).
@@ -82,9 +83,15 @@ void BM_LongSessionHeap(benchmark::State& state) {
         for (int n = 1; n <= openings; ++n) {
             if (game.coins().CoinsLoad() < 1000) game.coins().AddCoins(100000);
             game.Tap(kOpen);
-            while (!game.Shown(kWinView)) game.Frame();
+            // The sale button shows once the win view has paused on the item.
+            while (!game.Shown(kSell)) game.Frame();
             game.Tap(kSell);
             game.Frame();
+            // A dear item is sold after a question.
+            if (game.Shown(kSellConfirm)) {
+                game.Tap(kSellConfirm + "/Panel/Yes");
+                game.Frame();
+            }
             if (n == kWarm || n == openings) {
                 malloc_trim(0);
                 (n == kWarm ? warm : last) = static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
@@ -146,7 +153,7 @@ void BM_CaseListFrameDrawnOffscreen(benchmark::State& state) { CaseListFrameDraw
 void BM_CaseListFrameDrawnOffscreenBySdl(benchmark::State& state) { CaseListFrameDrawn(state, false); }
 
 BENCHMARK(BM_OpeningHeadless)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongSessionHeap)->Arg(20000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongSessionHeap)->Arg(20000)->Arg(1500)->Arg(3000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_OpeningOffscreen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InventoryPageHeadless)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventoryPageOffscreen)->Arg(1000)->Unit(benchmark::kMillisecond);
