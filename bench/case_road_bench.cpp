@@ -42,6 +42,18 @@ public:
     explicit Game(bool drawn) : ShippedGame(drawn) {}
 
     Coins& coins() { return *world->Find("Camera")->GetComponent<Coins>(); }
+
+    // Once the win view has paused on the item its sale button shows; a dear item is sold after
+    // a question.
+    void SellTheWin() {
+        while (!Shown(kSell)) Frame();
+        Tap(kSell);
+        Frame();
+        if (Shown(kSellConfirm)) {
+            Tap(kSellConfirm + "/Panel/Yes");
+            Frame();
+        }
+    }
 };
 
 // Taps open on the Dock Crate and runs frames until the win view shows; the sale that
@@ -58,8 +70,7 @@ void Openings(benchmark::State& state, bool drawn) {
             ++frames;
         }
         state.PauseTiming();
-        game.Tap(kSell);
-        game.Frame();
+        game.SellTheWin();
         if (game.coins().CoinsLoad() < 1000) game.coins().AddCoins(100000);
         state.ResumeTiming();
     }
@@ -83,15 +94,7 @@ void BM_LongSessionHeap(benchmark::State& state) {
         for (int n = 1; n <= openings; ++n) {
             if (game.coins().CoinsLoad() < 1000) game.coins().AddCoins(100000);
             game.Tap(kOpen);
-            // The sale button shows once the win view has paused on the item.
-            while (!game.Shown(kSell)) game.Frame();
-            game.Tap(kSell);
-            game.Frame();
-            // A dear item is sold after a question.
-            if (game.Shown(kSellConfirm)) {
-                game.Tap(kSellConfirm + "/Panel/Yes");
-                game.Frame();
-            }
+            game.SellTheWin();
             if (n == kWarm || n == openings) {
                 malloc_trim(0);
                 (n == kWarm ? warm : last) = static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
@@ -153,7 +156,7 @@ void BM_CaseListFrameDrawnOffscreen(benchmark::State& state) { CaseListFrameDraw
 void BM_CaseListFrameDrawnOffscreenBySdl(benchmark::State& state) { CaseListFrameDrawn(state, false); }
 
 BENCHMARK(BM_OpeningHeadless)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongSessionHeap)->Arg(20000)->Arg(1500)->Arg(3000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongSessionHeap)->Arg(20000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_OpeningOffscreen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InventoryPageHeadless)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventoryPageOffscreen)->Arg(1000)->Unit(benchmark::kMillisecond);

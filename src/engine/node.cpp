@@ -133,9 +133,7 @@ std::string Node::Path() const {
 bool Node::HoldsBelow(NodePart part) const {
     if (children_.empty()) return false;  // without looking at the components: most objects are leaves
     const auto k = static_cast<std::size_t>(part);
-    std::uint32_t own = 0;
-    for (const Component* c : components_) own += PartsOf(*c)[k];
-    return inSubtree_[k] > own;
+    return inSubtree_[k] > ownParts_[k];
 }
 
 void Node::CountUpwards(const PartCounts& counts, bool add) {
@@ -174,7 +172,9 @@ void Node::DropLeavingChildren() {
 }
 
 void Node::AddComponentRaw(std::unique_ptr<Component> component) {
-    CountUpwards(PartsOf(*component), true);
+    const PartCounts parts = PartsOf(*component);
+    for (std::size_t k = 0; k < parts.size(); ++k) ownParts_[k] = static_cast<std::uint8_t>(ownParts_[k] + parts[k]);
+    CountUpwards(parts, true);
     components_.Add(std::move(component));
 }
 

@@ -152,6 +152,10 @@ private:
     bool destroyPending_ = false;
     bool isTemplate_ = false;
     bool leaving_ = false;  // destroyed, and freed in the pass under way
+    // The parts this object's own components carry, kept as they are added (none leaves before
+    // the object does), so that a walk asking what lies below costs no look at them. In what
+    // would otherwise be padding.
+    std::array<std::uint8_t, static_cast<std::size_t>(NodePart::Count)> ownParts_{};
     // Where the object's placement is kept, taken the first time anyone asks where it is (0:
     // not yet), so that the thousands of objects no one asks about carry only this.
     mutable std::uint32_t placementSlot_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "app/commands/counts_apart.h"
 #include "app/commands/odds_command.h"
 #include "app/commands/tool_scene.h"
 #include "game_common/well_known.h"
@@ -135,6 +136,60 @@ Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds)
     return seen;
 }
 
+// `spins` spins of the scene's wheel on a scene of its own: how often the pointer named each of
+// `outcomes`, the last standing for any name that is none of the others.
+// The wheel turns by its own Turn, frame by frame, and the pointer settles by the contacts that
+// the scene's physics reports, as in play; but physics only looks while the last sectors pass.
+// The pointer names the sector whose contact began last, so what it touched before then cannot
+// decide anything; and a look every half of the narrowest sector's turn misses no sector the
+// pointer passes, so the contacts that begin are the ones that began in play.
+std::vector<std::int64_t> SpinCounts(const std::string& sceneFile, std::uint32_t seed, std::int64_t spins,
+                                     const std::vector<std::string>& outcomes) {
+    ToolScene scene(sceneFile, seed);
+    Twich& wheel = *scene.All<Twich>().front();
+    double widest = 0, narrowest = 360;
+    for (const WheelSector& sector : SectorsOf(wheel.gameObject())) {
+        widest = std::max(widest, sector.degrees);
+        narrowest = std::min(narrowest, sector.degrees);
+    }
+    // The pointer enters at least one more sector after its first look, wherever that left it.
+    const double lastDegrees = widest + narrowest;
+    const double lookEvery = narrowest / 2;
+    // The wheel's page and every page above it show, as the bet shows them.
+    Object& page = *wheel.gameObject().parent();
+    for (Object* up = &page; up; up = up->parent()) up->SetActive(true);
+    const float dt = scene.world().platform().time.DeltaTime();
+    std::vector<std::int64_t> counts(outcomes.size(), 0);
+    // Every spin from the angle the scene gives the wheel, as after a fresh start: from one rest
+    // angle a wheel whose stops depend on it alone pays its colours unevenly, which spins that
+    // begin where the last one ended would hide.
+    const float rest = wheel.gameObject().rect().rotation;
+    // The page's first frame, in which its components start; from then on only the wheel moves,
+    // so each look is the physics of a frame alone.
+    scene.world().Frame();
+    for (std::int64_t n = 0; n < spins; ++n) {
+        page.SetActive(false);
+        wheel.gameObject().rect().rotation = rest;
+        page.SetActive(true);
+        auto left = [&] { return double{wheel.scrollSpeed} * wheel.scrollSpeed / (2 * wheel.velocity); };
+        while (left() > lastDegrees) wheel.Turn(dt);
+        double sinceLook = lookEvery;
+        while (wheel.scrollSpeed > 0) {
+            sinceLook += double{wheel.scrollSpeed} * dt;
+            wheel.Turn(dt);
+            if (sinceLook >= lookEvery || wheel.scrollSpeed == 0) {
+                scene.world().StepPhysics(dt);
+                sinceLook = 0;
+            }
+        }
+        const std::string landed = wheel.LandedOn().value_or("");
+        std::size_t k = 0;
+        while (k + 1 < outcomes.size() && outcomes[k] != landed) ++k;
+        ++counts[k];
+    }
+    return counts;
+}
+
 }  // namespace
 
 std::vector<RecipeOdds> OddsOfRecipes(ToolScene& scene, const OddsRequest& request) {
@@ -181,26 +236,7 @@ std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& 
     return odds;
 }
 
-// The wheel turns by its own Turn, frame by frame, and the pointer settles by the contacts that
-// the scene's physics reports, as in play; but physics only looks while the last sectors pass.
-// The pointer names the sector whose contact began last, so what it touched before then cannot
-// decide anything; and a look every half of the narrowest sector's turn misses no sector the
-// pointer passes, so the contacts that begin are the ones that began in play.
 Observed SimulateSpins(const OddsRequest& request, const std::vector<ColorOdds>& colours) {
-    ToolScene scene(request.scene, request.seed);
-    Twich& wheel = *scene.All<Twich>().front();
-    double widest = 0, narrowest = 360;
-    for (const WheelSector& sector : SectorsOf(wheel.gameObject())) {
-        widest = std::max(widest, sector.degrees);
-        narrowest = std::min(narrowest, sector.degrees);
-    }
-    // The pointer enters at least one more sector after its first look, wherever that left it.
-    const double lastDegrees = widest + narrowest;
-    const double lookEvery = narrowest / 2;
-    // The wheel's page and every page above it show, as the bet shows them.
-    Object& page = *wheel.gameObject().parent();
-    for (Object* up = &page; up; up = up->parent()) up->SetActive(true);
-    const float dt = scene.world().platform().time.DeltaTime();
     Observed seen;
     for (const ColorOdds& c : colours) {
         seen.outcomes.push_back(c.name);
@@ -208,31 +244,13 @@ Observed SimulateSpins(const OddsRequest& request, const std::vector<ColorOdds>&
     }
     seen.outcomes.push_back("no colour of the bet page");
     seen.chances.push_back(0);
-    seen.counts.assign(seen.outcomes.size(), 0);
-    // Every spin from the angle the scene gives the wheel, as after a fresh start: from one rest
-    // angle a wheel whose stops depend on it alone pays its colours unevenly, which spins that
-    // begin where the last one ended would hide.
-    const float rest = wheel.gameObject().rect().rotation;
-    for (std::int64_t n = 0; n < request.simulate; ++n) {
-        page.SetActive(false);
-        wheel.gameObject().rect().rotation = rest;
-        page.SetActive(true);
-        auto left = [&] { return double{wheel.scrollSpeed} * wheel.scrollSpeed / (2 * wheel.velocity); };
-        while (left() > lastDegrees) wheel.Turn(dt);
-        double sinceLook = lookEvery;
-        while (wheel.scrollSpeed > 0) {
-            sinceLook += double{wheel.scrollSpeed} * dt;
-            wheel.Turn(dt);
-            if (sinceLook >= lookEvery || wheel.scrollSpeed == 0) {
-                scene.world().Frame();
-                sinceLook = 0;
-            }
-        }
-        const std::string landed = wheel.LandedOn().value_or("");
-        std::size_t k = 0;
-        while (k + 1 < seen.outcomes.size() && seen.outcomes[k] != landed) ++k;
-        ++seen.counts[k];
-    }
+    // Each part spins its share on a scene and a seed of its own; a fixed number of parts, so
+    // that a seed gives the same spins on every machine.
+    constexpr int kParts = 8;
+    seen.counts = CountApart(kParts, [&](int part) {
+        const std::int64_t share = request.simulate / kParts + (part < request.simulate % kParts ? 1 : 0);
+        return SpinCounts(request.scene, request.seed + static_cast<std::uint32_t>(part), share, seen.outcomes);
+    });
     seen.test = TestCounts(seen.counts, seen.chances);
     return seen;
 }
