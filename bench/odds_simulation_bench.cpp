@@ -71,10 +71,9 @@ void Tool(benchmark::State& state, const std::string& only, std::int64_t draws) 
         cpu += CpuSeconds() - before;
         if (code != 0) state.SkipWithError(("the odds departed or failed: " + err.str()).c_str());
         const auto report = nlohmann::json::parse(out.str());
-        std::int64_t simulations = only == "cases" ? static_cast<std::int64_t>(report["cases"].size())
-                                   : only == "crafting"
-                                       ? static_cast<std::int64_t>(report["crafting"].size())
-                                       : 1;
+        std::int64_t simulations = only == "cases"      ? static_cast<std::int64_t>(report["cases"].size())
+                                   : only == "crafting" ? static_cast<std::int64_t>(report["crafting"].size())
+                                                        : 1;
         made += simulations * draws;
     }
     state.counters["cpu_ns_per_draw"] = made > 0 ? cpu * 1e9 / static_cast<double>(made) : 0;
@@ -97,8 +96,8 @@ void BM_CaseDrawFloor(benchmark::State& state) {
     engine::SeededRandom random(1);
     for (auto _ : state) {
         const auto& pool = pools[RarityOfRoll(random.IntRange(0, kRolls))];
-        benchmark::DoNotOptimize(pool.at(static_cast<std::size_t>(
-            random.IntRange(0, static_cast<std::int32_t>(pool.size())))));
+        benchmark::DoNotOptimize(
+            pool.at(static_cast<std::size_t>(random.IntRange(0, static_cast<std::int32_t>(pool.size())))));
     }
     state.counters["cpu_ns_per_draw"] = benchmark::Counter(
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -121,8 +120,8 @@ void BM_ContractDrawFloor(benchmark::State& state) {
     for (auto _ : state) {
         const bool dearer = TakesDearerSide(random.IntRange(0, kContractSideRolls));
         const std::vector<std::int32_t> candidates = CandidatesOf(catalogue, WindowOf(960, dearer));
-        benchmark::DoNotOptimize(
-            candidates.at(static_cast<std::size_t>(random.IntRange(0, static_cast<std::int32_t>(candidates.size())))));
+        benchmark::DoNotOptimize(candidates.at(
+            static_cast<std::size_t>(random.IntRange(0, static_cast<std::int32_t>(candidates.size())))));
     }
     state.counters["cpu_ns_per_draw"] = benchmark::Counter(
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -182,7 +181,8 @@ void BM_WheelSpinFloor(benchmark::State& state) {
     def.angle = tip.worldRotation() * pi / 180;
     LastBegun listener;
     listener.pointer = world.CreateBody(&def);
-    engine::AddFixtures(*listener.pointer, engine::ShapeKeyOf(*tip.GetComponent<Collider2D>(), tip.lossyScale()), {});
+    engine::AddFixtures(*listener.pointer,
+                        engine::ShapeKeyOf(*tip.GetComponent<Collider2D>(), tip.lossyScale()), {});
     world.SetContactListener(&listener);
     const float dt = 1.0f / 60;
     engine::SeededRandom random(1);
@@ -236,7 +236,8 @@ void WholeReport(benchmark::State& state) {
         }
         int status = 0;
         waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the odds departed or failed");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("the odds departed or failed");
         double user = 0, system = 0;
         long kb = 0;
         std::ifstream(measured) >> user >> system >> kb;
@@ -255,8 +256,13 @@ BENCHMARK(BM_ToolContractDraws)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ContractDrawFloor);
 BENCHMARK(BM_ToolWheelSpins)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WheelSpinFloor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WholeReport)->Name("BM_OddsWholeReport")->Arg(100'000)->Arg(kMillion)->Iterations(1)->UseRealTime()->Unit(
-    benchmark::kSecond);
+BENCHMARK(WholeReport)
+    ->Name("BM_OddsWholeReport")
+    ->Arg(100'000)
+    ->Arg(kMillion)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace lootline

@@ -173,7 +173,8 @@ void Node::DropLeavingChildren() {
 
 void Node::AddComponentRaw(std::unique_ptr<Component> component) {
     const PartCounts parts = PartsOf(*component);
-    for (std::size_t k = 0; k < parts.size(); ++k) ownParts_[k] = static_cast<std::uint8_t>(ownParts_[k] + parts[k]);
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        ownParts_[k] = static_cast<std::uint8_t>(ownParts_[k] + parts[k]);
     CountUpwards(parts, true);
     components_.Add(std::move(component));
 }

@@ -39,8 +39,7 @@ struct Worker {
             }
         }
         status = written ? 0 : 1;
-    } catch (...) {
-    }
+    } catch (...) {}
     std::_Exit(status);
 }
 
@@ -66,14 +65,14 @@ bool Collect(const Worker& worker, std::vector<std::int64_t>& counts) {
     }
     ::close(worker.from);
     int status = 0;
-    while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {}
     return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
-std::vector<std::int64_t> CountApart(int parts, const std::function<std::vector<std::int64_t>(int part)>& count) {
+std::vector<std::int64_t> CountApart(int parts,
+                                     const std::function<std::vector<std::int64_t>(int part)>& count) {
     std::vector<std::int64_t> sums;
     std::vector<Worker> workers;
     for (int part = 0; part < parts; ++part) {

@@ -10,6 +10,7 @@ namespace lootline {
 // system makes them, else one after another here, and gives their counts summed. Every part
 // must give as many counts. The sums are the same either way: each part is its own work.
 // Throws std::runtime_error when a part fails.
-std::vector<std::int64_t> CountApart(int parts, const std::function<std::vector<std::int64_t>(int part)>& count);
+std::vector<std::int64_t> CountApart(int parts,
+                                     const std::function<std::vector<std::int64_t>(int part)>& count);
 
 }  // namespace lootline

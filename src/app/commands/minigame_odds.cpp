@@ -249,7 +249,8 @@ Observed SimulateSpins(const OddsRequest& request, const std::vector<ColorOdds>&
     constexpr int kParts = 8;
     seen.counts = CountApart(kParts, [&](int part) {
         const std::int64_t share = request.simulate / kParts + (part < request.simulate % kParts ? 1 : 0);
-        return SpinCounts(request.scene, request.seed + static_cast<std::uint32_t>(part), share, seen.outcomes);
+        return SpinCounts(request.scene, request.seed + static_cast<std::uint32_t>(part), share,
+                          seen.outcomes);
     });
     seen.test = TestCounts(seen.counts, seen.chances);
     return seen;

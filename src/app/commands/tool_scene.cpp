@@ -15,7 +15,8 @@ ToolScene::ToolScene(const std::string& scene, std::uint32_t seed)
     RegisterAllComponents(registry_);
     // What the components log while a tool works them is not the tool's report, and a tool that
     // works them a million times over keeps none of it.
-    engine::Services services = engine::MakeMemoryServices({"", seed}, std::make_unique<engine::DiscardingLog>());
+    engine::Services services =
+        engine::MakeMemoryServices({"", seed}, std::make_unique<engine::DiscardingLog>());
     world_ = std::make_unique<engine::World>(registry_, std::move(services));
     engine::LoadScene(*world_, file_, assets_);
     world_->Awaken();
