@@ -13,6 +13,7 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/save_keeping.h"
+#include "platform/store_recovery.h"
 #include "platform/system_language.h"
 #include "platform/text_case.h"
 #include "platform/url_opener.h"
@@ -94,7 +95,9 @@ struct Services {
     std::unique_ptr<TextCase> textCase;
     std::unique_ptr<AdBackend> ads;
     std::unique_ptr<UrlBackend> urls;
-    std::unique_ptr<Renderer> renderer;        // may be null
+    std::unique_ptr<Renderer> renderer;  // may be null
+    // Set when the game starts on a kept copy of a damaged store; null on an ordinary start.
+    std::unique_ptr<StoreRecovery> storeRecovery;
     std::unique_ptr<SaveKeeping> saveKeeping;  // null: none offered
 };
 

@@ -14,6 +14,7 @@ class Random;
 class SaveKeeping;
 class Scene;
 class Stores;
+class StoreRecovery;
 class SystemLanguage;
 class TextCase;
 class UrlOpener;
@@ -36,6 +37,7 @@ struct Platform {
     AdService& ads;
     UrlOpener& urls;
     Stores& stores;
+    StoreRecovery& storeRecovery;
     SaveKeeping& saveKeeping;
 };
 
