@@ -71,9 +71,7 @@ void Contracts::ContractsGo() {
     const std::int32_t won = idItemsContrack.at(static_cast<std::size_t>(b));
     // The marked items out and the drawn one in, as one journalled action with one write of
     // the file: a stop at any point finishes the trade at the next start.
-    PendingActions actions(platform());
-    actions.Finish(actions.Begin(
-        {.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}}));
+    PendingActions(platform()).Run({.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}});
     TrueEndFalseWinPanel(true);
     wonPicture.sprite = catalogue.At(won).items;
     ToastItem(platform(), "Контракт: ", "Contract: ", catalogue.At(won));

@@ -98,8 +98,7 @@ void SystemsCraft::Crafting() {
     if (success) plan.grant.push_back({0, idItemsCraft});
     // One journalled action with one write of the file: a stop at any point finishes the craft
     // as it was rolled at the next start.
-    PendingActions actions(platform());
-    actions.Finish(actions.Begin(std::move(plan)));
+    PendingActions(platform()).Run(std::move(plan));
     picture.sprite = catalogue.At(success ? idItemsCraft : slots[kept]->idItems).items;
     message.color = success ? kSuccessColor : kFailureColor;
     message.text = ByLanguage(platform().prefs, text.ru, text.en);

@@ -126,9 +126,9 @@ void Inventory::SellingDrop() {
     if (store.Holds(drop.idSaveItems)) {
         // The file goes first, and the sale is journalled before it: a stop anywhere leaves
         // the item either owned and unpaid, or gone and paid at the next start.
-        actions.Finish(actions.Begin({.action = StoredName(LedgerAction::Sold),
-                                      .coins = price,
-                                      .spend = {{drop.idSaveItems, drop.idItems}}}));
+        actions.Run({.action = StoredName(LedgerAction::Sold),
+                     .coins = price,
+                     .spend = {{drop.idSaveItems, drop.idItems}}});
         sold = true;
     } else {
         store.WriteBack();

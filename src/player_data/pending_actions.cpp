@@ -26,6 +26,20 @@ LedgerWrite Writing(std::optional<LedgerRow> row) {
     return write;
 }
 
+// The save ids go into the journal before the file, so that a stop after the write finds the
+// same ids there and does not add the items again. Issued with the write that journals the
+// grant, the counter with them, they cost no transaction of their own.
+void IssueSaveIds(InventoryStore& inventory, PendingAction& plan, LedgerWrite& write) {
+    const auto lacking = [](const LedgerItem& g) { return g.idSaveItems == 0; };
+    if (std::none_of(plan.grant.begin(), plan.grant.end(), lacking)) return;
+    std::int32_t next = inventory.NextSaveId();
+    for (LedgerItem& g : plan.grant) {
+        if (!lacking(g)) continue;
+        write.ints.emplace_back("id", next);
+        g.idSaveItems = next++;
+    }
+}
+
 // A no-break space keeps the amount and its letter on one line of the notice.
 std::string Amount(std::int32_t amount) {
     return (amount > 0 ? "+" : "") + std::to_string(amount) + "\u00A0p";
@@ -70,6 +84,13 @@ constexpr FinishedText kFinishedOther = {std::nullopt, "Ваше последн�
 
 std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow,
                                    std::optional<LedgerRow> rowNow) {
+    return Journal(std::move(plan), amountNow, std::move(rowNow), false);
+}
+
+void PendingActions::Run(PendingAction plan) { Finish(Journal(std::move(plan), 0, {}, true)); }
+
+std::int64_t PendingActions::Journal(PendingAction plan, std::int64_t amountNow,
+                                     std::optional<LedgerRow> rowNow, bool issueSaveIds) {
     // Every sale and every stake of an owned item begins here, so a locked item is refused here
     // whatever page asked, before anything is written.
     std::vector<std::int32_t> spent;
@@ -81,6 +102,7 @@ std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow,
     }
     plan.id = 0;
     LedgerWrite write = Writing(std::move(rowNow));
+    if (issueSaveIds) IssueSaveIds(InventoryStore::Of(platform_), plan, write);
     write.begin = std::move(plan);
     return OnCamera<Coins>(platform_).Commit(amountNow, std::move(write));
 }
@@ -105,17 +127,8 @@ void PendingActions::Finish(std::int64_t id) {
     std::optional<PendingAction> action = Find(id);
     if (!action) return;
     InventoryStore& inventory = InventoryStore::Of(platform_);
-    // The save ids go into the journal before the file, so that a stop after the write finds
-    // the same ids there and does not add the items again.
-    if (std::any_of(action->grant.begin(), action->grant.end(),
-                    [](const LedgerItem& g) { return g.idSaveItems == 0; })) {
-        std::int32_t next = inventory.NextSaveId();
-        LedgerWrite ids;
-        for (LedgerItem& g : action->grant) {
-            if (g.idSaveItems != 0) continue;
-            ids.ints = {{"id", next}};
-            g.idSaveItems = next++;
-        }
+    // Begin and Change issue them; an action journalled by an older version may lack them.
+    if (LedgerWrite ids; IssueSaveIds(inventory, *action, ids), !ids.ints.empty()) {
         ids.begin = *action;
         platform_.ledger.Write(ids);
     }
