@@ -21,6 +21,7 @@ namespace lootline {
 void Contracts::OnEnable() { ShowAmount(); }
 
 void Contracts::OnDisable() {
+    ForgetMarks();
     trueDrop = 0;
     amountContract = 0;
     idItemsContrack.clear();
@@ -39,6 +40,7 @@ void Contracts::ContractAmount(Object* drop, bool x) {
     if (x) {
         ++trueDrop;
         amountContract += price;
+        marked_.push_back(drop->ref());
     } else {
         --trueDrop;
         amountContract -= price;
@@ -80,6 +82,13 @@ void Contracts::ContractsGo() {
 void Contracts::TrueEndFalseWinPanel(bool x) {
     for (const ObjectRef& part : win.winDropPanel) Required(part, "win.winDropPanel").SetActive(x);
     for (const ObjectRef& part : win.contraktPanel) Required(part, "win.contraktPanel").SetActive(!x);
+}
+
+void Contracts::ForgetMarks() {
+    for (const ObjectRef& button : marked_) {
+        if (Object* live = button.get()) SetSelected(*live, false);
+    }
+    marked_.clear();
 }
 
 void Contracts::ShowAmount() {

@@ -54,6 +54,8 @@ public:
 private:
     void TrueEndFalseWinPanel(bool x);
     void ShowAmount();
+    // The list keeps its buttons while the page is away: the marks come off as it leaves.
+    void ForgetMarks();
     // Shows the error panel with the message child `message` on; other messages keep their flags.
     void ShowError(std::string_view message);
     // Fills `spent` with the items of the marked buttons, in list order. They may be spent
@@ -63,6 +65,10 @@ private:
     // Appends to the candidates every catalogue item priced in the window of the side drawn.
     // With none, the error panel says so and the log names the amount and the side.
     bool CollectCandidates(const Items& catalogue, bool dearer);
+
+    // The buttons marked since the page showed, so that forgetting the marks does not look at
+    // the whole list; the buttons' flags stay the record of the choice.
+    std::vector<ObjectRef> marked_;
 };
 
 }  // namespace lootline

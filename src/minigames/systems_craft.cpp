@@ -34,7 +34,15 @@ void SystemsCraft::OnEnable() {
     // "придмет" and its English has a space before the per cent sign.
     Required(percent, "percent").text =
         ByLanguage(platform().prefs, "шанс получить придмет: 0%", "chance to get the item: 0 %");
-    dropCraft.fill(ObjectRef{});
+    EmptySlots();
+}
+
+void SystemsCraft::EmptySlots() {
+    for (ObjectRef& slot : dropCraft) {
+        if (Object* button = slot.get()) SetSelected(*button, false);
+        slot = ObjectRef{};
+    }
+    numberDrop = 0;
 }
 
 void SystemsCraft::OnDisable() {

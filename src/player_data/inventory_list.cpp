@@ -1,5 +1,7 @@
 #include "player_data/inventory_list.h"
 
+#include <unordered_set>
+
 #include "game_common/children.h"
 #include "game_common/content_height.h"
 #include "game_common/sale_text.h"
@@ -45,16 +47,26 @@ std::vector<LedgerItem> OwnedEntries(Platform& platform, std::exception_ptr* dam
     return owned;
 }
 
-void BuildItemButtons(Platform& platform, const Object& templ, Object& container,
-                      std::span<const LedgerItem> shown, const std::function<void(std::int32_t count)>& grown,
-                      const Object* padlock, Leaving leaving) {
+std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& container,
+                             std::span<const LedgerItem> shown,
+                             const std::function<void(std::int32_t count)>& grown, const Object* padlock,
+                             Leaving leaving) {
     std::int32_t count = 0;
     const Items& catalogue = FindCatalogue(platform);
     const ItemLocks& locks = ItemLocks::Of(platform);
-    // The buttons a closing in this same frame was about to destroy stand for the entries they
-    // were built for: as long as they follow the list, they stay, and only what changed is built.
+    Scene& scene = platform.scene;
+    // The buttons standing in the list (kept while it was hidden, or about to be destroyed by a
+    // closing in this same frame) stand for the entries they were built for: those whose entry
+    // left the file go, the others stay as long as they follow the list, and only what changed
+    // is built.
     const std::size_t standing = container.childCount();
     std::size_t next = leaving == Leaving::KeptWhileTheyFollowTheFile ? 0 : standing;
+    if (next < standing) SetContentHeight(container, kClearedListHeight);
+    const auto destroyRest = [&] {
+        for (; next < standing; ++next) scene.Destroy(container.child(next));
+    };
+    // Made at the first button that does not follow, which is rare.
+    std::unordered_set<std::int32_t> listed;
     for (const auto& [idSaveItems, idItems] : shown) {
         // One item the catalogue no longer has (an older or a damaged save) must not hide all
         // the others: it is left out, and stays in the file as it is.
@@ -62,18 +74,27 @@ void BuildItemButtons(Platform& platform, const Object& templ, Object& container
             SayNotInCatalogue(platform, {idSaveItems, idItems});
             continue;
         }
-        if (next < standing) {
+        while (next < standing) {
             Object& built = container.child(next);
             const Drop* drop = built.GetComponent<Drop>();
-            if (drop && drop->idSaveItems == idSaveItems && drop->idItems == idItems &&
-                platform.scene.KeepAfterAll(built)) {
+            if (drop && drop->idSaveItems == idSaveItems && drop->idItems == idItems) break;
+            if (listed.empty())
+                for (const LedgerItem& entry : shown) listed.insert(entry.idSaveItems);
+            if (drop && !listed.contains(drop->idSaveItems)) {
+                scene.Destroy(built);
                 ++next;
-                // A lock may have changed while the page was away: the sale window sets it.
-                if (padlock) ShowPadlock(platform, built, *padlock, locks.IsLocked(idSaveItems));
-                if (GrowThreeColumnList(container, ++count) && grown) grown(count);
                 continue;
             }
-            next = standing;
+            // An entry came in among the others, or the order changed: the rest is built anew.
+            destroyRest();
+        }
+        if (next < standing) {
+            Object& built = container.child(next++);
+            scene.KeepAfterAll(built);
+            // A lock may have changed while the page was away: the sale window sets it.
+            if (padlock) ShowPadlock(platform, built, *padlock, locks.IsLocked(idSaveItems));
+            if (GrowThreeColumnList(container, ++count) && grown) grown(count);
+            continue;
         }
         const ItemsParanetrs& item = catalogue.At(idItems);
         Object& button = platform.scene.Instantiate(templ, container);
@@ -86,6 +107,28 @@ void BuildItemButtons(Platform& platform, const Object& templ, Object& container
         if (padlock && locks.IsLocked(idSaveItems)) ShowPadlock(platform, button, *padlock, true);
         if (GrowThreeColumnList(container, ++count) && grown) grown(count);
     }
+    destroyRest();
+    return static_cast<std::size_t>(count);
+}
+
+void FollowInventoryFile(Platform& platform, const Object& templ, Object& container,
+                         std::optional<ListStamp>& shown, const Object* padlock) {
+    InventoryStore& store = InventoryStore::Of(platform);
+    const ItemLocks& locks = ItemLocks::Of(platform);
+    std::exception_ptr damaged;
+    try {
+        // A look at the file: an unchanged one is not read, and the list still equals it.
+        store.Load();
+        if (shown == ListStamp{store.changes(), locks.changes(), container.childCount()}) return;
+    } catch (const InventoryError&) {
+        damaged = std::current_exception();
+    }
+    const std::vector<LedgerItem> owned = damaged ? std::vector<LedgerItem>{} : OwnedEntries(platform, &damaged);
+    const std::size_t buttons =
+        BuildItemButtons(platform, templ, container, owned, {}, padlock, Leaving::KeptWhileTheyFollowTheFile);
+    shown.reset();
+    if (damaged) std::rethrow_exception(damaged);
+    shown = ListStamp{store.changes(), locks.changes(), buttons};
 }
 
 void SayNotInCatalogue(Platform& platform, const LedgerItem& entry) {

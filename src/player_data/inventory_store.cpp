@@ -96,6 +96,7 @@ void InventoryStore::Load() {
         // Forgetting the earlier root means no later write-back can put it over a file that
         // the player may still get repaired.
         globalRoot_.reset();
+        ++changes_;
         readFrom_.reset();
         platform_.log.Error("inventory file '" + path_ +
                             "' cannot be read; it is left as it is: " + e.what());
@@ -109,6 +110,7 @@ void InventoryStore::Load() {
     } else {
         globalRoot_.reset();
     }
+    ++changes_;
     // Only a file read whole is taken again unread, so that a damaged one is offered for repair
     // at every look, as before.
     if (readWhole_) readFrom_ = Held{std::move(text), version};
@@ -409,6 +411,8 @@ void InventoryStore::ScanEntries(
 
 XmlDocument& InventoryStore::Kept() {
     if (!globalRoot_) throw InventoryError(path_ + ": no inventory root was loaded in this run");
+    // Every change of the kept root goes through here.
+    ++changes_;
     return *globalRoot_;
 }
 

@@ -101,8 +101,12 @@ public:
     // first read, after a read failed, and when the document element is not `root`. Changed
     // only through RemoveEntry and Apply: a Load that finds the file as it was read keeps it.
     const std::optional<XmlDocument>& globalRoot() const { return globalRoot_; }
+    // Moves on whenever the kept root may have changed: a list built from the entries at one
+    // count still equals the file while a Load leaves the count as it was.
+    std::uint64_t changes() const { return changes_; }
 
 private:
+    // The kept root, to be changed: the change count moves on.
     XmlDocument& Kept();
     // Whether the kept root has an entry with that save id; none is read again.
     bool KeptHolds(std::int32_t idSaveItems) const;
@@ -136,6 +140,7 @@ private:
     std::vector<LedgerItem> takenOut_;
     // Set while PendingActions changes the file: its own row says what changed.
     bool journalled_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace lootline

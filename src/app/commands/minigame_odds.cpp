@@ -101,6 +101,8 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
         page.SetActive(true);
         recipe.Gocrafting();
         panel.SetActive(true);
+        // The list's buttons of the items gone since it last showed leave at the end of the frame.
+        scene.world().Frame();
         TapAll(list, [](DropButton& drop) { drop.Craft(); });
         std::array<std::int32_t, SystemsCraft::kSlots> slots{};
         for (std::size_t i = 0; i < SystemsCraft::kSlots; ++i)
@@ -114,8 +116,6 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
             ++seen.counts[0];
         Forget(inventory);
         page.SetActive(false);
-        // The list's buttons leave at the end of the frame.
-        scene.world().Frame();
     }
     seen.test = TestCounts(seen.counts, seen.chances);
     return seen;
@@ -145,6 +145,7 @@ Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds)
     for (std::int64_t n = 0; n < request.simulate; ++n) {
         Stake(inventory, odds.stakeItem, kLeastContractItems);
         page.SetActive(true);
+        scene.world().Frame();
         TapAll(list, [](DropButton& drop) { drop.Contracts(); });
         contracts.ContractsGo();
         const auto held = Holdings(inventory);
@@ -157,7 +158,6 @@ Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds)
         }
         Forget(inventory);
         page.SetActive(false);
-        scene.world().Frame();
     }
     seen.test = TestCounts(seen.counts, seen.chances);
     return seen;
