@@ -1,7 +1,5 @@
 #include "player_data/inventory_list.h"
 
-#include <unordered_set>
-
 #include "game_common/children.h"
 #include "game_common/content_height.h"
 #include "game_common/sale_text.h"
@@ -56,17 +54,14 @@ std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& co
     const ItemLocks& locks = ItemLocks::Of(platform);
     Scene& scene = platform.scene;
     // The buttons standing in the list (kept while it was hidden, or about to be destroyed by a
-    // closing in this same frame) stand for the entries they were built for: those whose entry
-    // left the file go, the others stay as long as they follow the list, and only what changed
-    // is built.
+    // closing in this same frame) stand for the entries they were built for, in order. The game
+    // takes entries out anywhere and adds them at the end only, so a button that does not stand
+    // for the next entry is taken for one whose entry left, and goes: the others stay, and only
+    // what changed is built. An entry that came in among the others (an edit behind the game's
+    // back) takes the buttons after it away, and they are built anew.
     const std::size_t standing = container.childCount();
     std::size_t next = leaving == Leaving::KeptWhileTheyFollowTheFile ? 0 : standing;
     if (next < standing) SetContentHeight(container, kClearedListHeight);
-    const auto destroyRest = [&] {
-        for (; next < standing; ++next) scene.Destroy(container.child(next));
-    };
-    // Made at the first button that does not follow, which is rare.
-    std::unordered_set<std::int32_t> listed;
     for (const auto& [idSaveItems, idItems] : shown) {
         // One item the catalogue no longer has (an older or a damaged save) must not hide all
         // the others: it is left out, and stays in the file as it is.
@@ -74,19 +69,11 @@ std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& co
             SayNotInCatalogue(platform, {idSaveItems, idItems});
             continue;
         }
-        while (next < standing) {
+        for (; next < standing; ++next) {
             Object& built = container.child(next);
             const Drop* drop = built.GetComponent<Drop>();
             if (drop && drop->idSaveItems == idSaveItems && drop->idItems == idItems) break;
-            if (listed.empty())
-                for (const LedgerItem& entry : shown) listed.insert(entry.idSaveItems);
-            if (drop && !listed.contains(drop->idSaveItems)) {
-                scene.Destroy(built);
-                ++next;
-                continue;
-            }
-            // An entry came in among the others, or the order changed: the rest is built anew.
-            destroyRest();
+            scene.Destroy(built);
         }
         if (next < standing) {
             Object& built = container.child(next++);
@@ -107,19 +94,25 @@ std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& co
         if (padlock && locks.IsLocked(idSaveItems)) ShowPadlock(platform, button, *padlock, true);
         if (GrowThreeColumnList(container, ++count) && grown) grown(count);
     }
-    destroyRest();
+    for (; next < standing; ++next) scene.Destroy(container.child(next));
     return static_cast<std::size_t>(count);
+}
+
+bool StillShown(Platform& platform, const Object& container, const std::optional<ListStamp>& shown) {
+    // A look at the file: an unchanged one is not read, and its count stays.
+    InventoryStore::Of(platform).Load();
+    return shown == StampNow(platform, container.childCount());
+}
+
+ListStamp StampNow(Platform& platform, std::size_t buttons) {
+    return {InventoryStore::Of(platform).changes(), ItemLocks::Of(platform).changes(), buttons};
 }
 
 void FollowInventoryFile(Platform& platform, const Object& templ, Object& container,
                          std::optional<ListStamp>& shown, const Object* padlock) {
-    InventoryStore& store = InventoryStore::Of(platform);
-    const ItemLocks& locks = ItemLocks::Of(platform);
     std::exception_ptr damaged;
     try {
-        // A look at the file: an unchanged one is not read, and the list still equals it.
-        store.Load();
-        if (shown == ListStamp{store.changes(), locks.changes(), container.childCount()}) return;
+        if (StillShown(platform, container, shown)) return;
     } catch (const InventoryError&) {
         damaged = std::current_exception();
     }
@@ -128,7 +121,7 @@ void FollowInventoryFile(Platform& platform, const Object& templ, Object& contai
         BuildItemButtons(platform, templ, container, owned, {}, padlock, Leaving::KeptWhileTheyFollowTheFile);
     shown.reset();
     if (damaged) std::rethrow_exception(damaged);
-    shown = ListStamp{store.changes(), locks.changes(), buttons};
+    shown = StampNow(platform, buttons);
 }
 
 void SayNotInCatalogue(Platform& platform, const LedgerItem& entry) {
@@ -152,6 +145,12 @@ bool GrowThreeColumnList(Object& container, std::int32_t count) {
 void ClearInventoryList(Scene& scene, Object& container) {
     DestroyChildren(scene, container);
     SetContentHeight(container, kClearedListHeight);
+}
+
+void KeepClearedList(Scene& scene, Object& container) {
+    const std::size_t buttons = container.childCount();
+    for (std::size_t i = 0; i < buttons; ++i) scene.KeepAfterAll(container.child(i));
+    SetContentHeight(container, kClearedListHeight + static_cast<float>(buttons / 3) * kInventoryRowHeight);
 }
 
 }  // namespace lootline

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/headless/headless_host.h"
+#include "game_common/content_height.h"
 #include "game_common/selection_marker.h"
 #include "minigames/systems_craft.h"
 #include "platform/scene.h"
@@ -87,9 +88,19 @@ TEST(InventoryCancel, KeepsTheButtonsOfUnchangedEntriesAndFollowsAFileChangedBeh
     const std::vector<Object*> built = player.Buttons();
     ASSERT_EQ(player.Listed(), (InventoryEntries{{2, 5}, {3, 6}, {4, 7}, {5, 8}}));
 
+    const float height = ContentHeight(player.At(kList + "/Content"));
     player.CancelASale(1);
     EXPECT_EQ(player.Buttons(), built);
     EXPECT_EQ(player.Listed(), (InventoryEntries{{2, 5}, {3, 6}, {4, 7}, {5, 8}}));
+    EXPECT_EQ(ContentHeight(player.At(kList + "/Content")), height);
+
+    // Locked in the window, then cancelled: the same button shows the padlock.
+    player.game.world->Press(*player.At(kList + "/Content").child(2).GetComponent<Button>());
+    player.Tap(kList + "/ToSellDrop/Image/Lock");
+    player.Tap(kList + "/ToSellDrop/Image/Cancel");
+    player.game.Frames(1);
+    EXPECT_EQ(player.Buttons(), built);
+    EXPECT_TRUE(player.Padlocked(*built[2]));
 
     // Changed behind the game's back while the window is open: the list follows the file, and
     // keeps the buttons before the first change.
