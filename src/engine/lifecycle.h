@@ -24,11 +24,11 @@ public:
         auto component = std::make_unique<T>();
         component->frameHooks_ =
             !std::is_same_v<decltype(&T::Start), Call> || !std::is_same_v<decltype(&T::Update), Call>;
-        component->lifeHooks_ = component->frameHooks_ || !std::is_same_v<decltype(&T::Awake), Call> ||
-                                !std::is_same_v<decltype(&T::OnEnable), Call> ||
-                                !std::is_same_v<decltype(&T::OnDisable), Call> ||
-                                !std::is_same_v<decltype(&T::OnDestroy), Call> ||
-                                !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>;
+        component->lifeHooks_ =
+            component->frameHooks_ || !std::is_same_v<decltype(&T::Awake), Call> ||
+            !std::is_same_v<decltype(&T::OnEnable), Call> || !std::is_same_v<decltype(&T::OnDisable), Call> ||
+            !std::is_same_v<decltype(&T::OnDestroy), Call> ||
+            !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>;
         return component;
     }
 

@@ -44,6 +44,7 @@ void Contracts::ContractAmount(Object* drop, bool x) {
     } else {
         --trueDrop;
         amountContract -= price;
+        std::erase_if(marked_, [&](const ObjectRef& button) { return button.get() == drop; });
     }
     ShowAmount();
 }
@@ -73,7 +74,8 @@ void Contracts::ContractsGo() {
     const std::int32_t won = idItemsContrack.at(static_cast<std::size_t>(b));
     // The marked items out and the drawn one in, as one journalled action with one write of
     // the file: a stop at any point finishes the trade at the next start.
-    PendingActions(platform()).Run({.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}});
+    PendingActions(platform())
+        .Run({.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}});
     TrueEndFalseWinPanel(true);
     wonPicture.sprite = catalogue.At(won).items;
     ToastItem(platform(), "Контракт: ", "Contract: ", catalogue.At(won));
@@ -105,12 +107,12 @@ void Contracts::ShowError(std::string_view message) {
 
 bool Contracts::MarksSpendable(InventoryStore& inventory, const Items& catalogue,
                                std::vector<LedgerItem>& spent) {
-    const Object& list = Required(contentPanel, "contentPanel");
     std::int64_t marked = 0;
     std::vector<std::int32_t> ids;
-    for (std::size_t i = 0; i < list.childCount(); ++i) {
-        if (!IsSelected(list.child(i))) continue;
-        const Drop& drop = ComponentOn<Drop>(list.child(i));
+    for (const ObjectRef& button : marked_) {
+        const Object* live = button.get();
+        if (!live || !IsSelected(*live)) continue;
+        const Drop& drop = ComponentOn<Drop>(*live);
         spent.push_back({drop.idSaveItems, drop.idItems});
         ids.push_back(drop.idSaveItems);
         marked += catalogue.At(drop.idItems).itemsPricent;

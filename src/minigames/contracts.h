@@ -58,7 +58,7 @@ private:
     void ForgetMarks();
     // Shows the error panel with the message child `message` on; other messages keep their flags.
     void ShowError(std::string_view message);
-    // Fills `spent` with the items of the marked buttons, in list order. They may be spent
+    // Fills `spent` with the items of the marked buttons, in the order they were marked. They may be spent
     // when they agree with the count and the amount and are all still in the inventory file;
     // otherwise the error panel says so and the log says why.
     bool MarksSpendable(InventoryStore& inventory, const Items& catalogue, std::vector<LedgerItem>& spent);
@@ -66,8 +66,9 @@ private:
     // With none, the error panel says so and the log names the amount and the side.
     bool CollectCandidates(const Items& catalogue, bool dearer);
 
-    // The buttons marked since the page showed, so that forgetting the marks does not look at
-    // the whole list; the buttons' flags stay the record of the choice.
+    // The buttons marked since the page showed, in the order they were marked, so that neither
+    // the trade nor forgetting the marks looks at the whole list; a button counts while it is
+    // there and its flag is on.
     std::vector<ObjectRef> marked_;
 };
 

@@ -116,7 +116,8 @@ void FollowInventoryFile(Platform& platform, const Object& templ, Object& contai
     } catch (const InventoryError&) {
         damaged = std::current_exception();
     }
-    const std::vector<LedgerItem> owned = damaged ? std::vector<LedgerItem>{} : OwnedEntries(platform, &damaged);
+    const std::vector<LedgerItem> owned =
+        damaged ? std::vector<LedgerItem>{} : OwnedEntries(platform, &damaged);
     const std::size_t buttons =
         BuildItemButtons(platform, templ, container, owned, {}, padlock, Leaving::KeptWhileTheyFollowTheFile);
     shown.reset();

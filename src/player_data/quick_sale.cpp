@@ -46,8 +46,8 @@ QuickSaleItems BelowRarityOf(std::span<const LedgerItem> owned, const Items& cat
 void SellAtOnce(Platform& platform, const QuickSaleItems& sale) {
     if (sale.items.empty()) return;
     PendingActions(platform).Run({.action = StoredName(LedgerAction::QuickSale),
-                 .coins = SaturateToInt32(sale.value),
-                 .spend = sale.items});
+                                  .coins = SaturateToInt32(sale.value),
+                                  .spend = sale.items});
 }
 
 }  // namespace lootline
