@@ -206,6 +206,9 @@ std::int32_t InventoryStore::NextSaveId() {
                 last = std::max(last, SaveIdOf(entry).value_or(last));
         }
     }
+    for (const PendingAction& action : platform_.ledger.Pending()) {
+        for (const LedgerItem& grant : action.grant) last = std::max(last, grant.idSaveItems);
+    }
     if (last == std::numeric_limits<std::int32_t>::max())
         throw InventoryError(path_ + ": every 32-bit save id has been issued");
     return last + 1;

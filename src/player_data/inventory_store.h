@@ -60,9 +60,10 @@ public:
 
     // Issues the next save id; the entry is not in the file until SaveInventory gets it.
     InventoryDrop NewInventoryEntry(std::int32_t idItems);
-    // The save id to issue next: above the stored counter and above every id in the file, so
-    // that a lost counter cannot give an id twice. Loads the file; throws when it cannot be
-    // read, or when no 32-bit id is left.
+    // The save id to issue next: above the stored counter, above every id in the file, so
+    // that a lost counter cannot give an id twice, and above every id a pending action holds
+    // for an item it is still to put in. Loads the file; throws when it cannot be read, or when
+    // no 32-bit id is left.
     std::int32_t NextSaveId();
     // Loads; whether an entry has that save id.
     bool Holds(std::int32_t idSaveItems);

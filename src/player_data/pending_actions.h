@@ -26,8 +26,7 @@ public:
     // Begins `plan`, adding `amountNow` coins with `rowNow` in the same transaction. Returns
     // the action's id. Throws LockedItemError, writing nothing, when it spends a locked item.
     std::int64_t Begin(PendingAction plan, std::int64_t amountNow = 0, std::optional<LedgerRow> rowNow = {});
-    // Begins `plan` and finishes it at once, a trade that nothing can change between. The
-    // grants' save ids are issued with the begin, so it makes one transaction fewer.
+    // Begins `plan` and finishes it at once: a trade that nothing can change between.
     void Run(PendingAction plan);
     // Puts `plan` in place of the pending action with its id, with `row` (if any) in the same
     // transaction. Throws when that action is finished already.
@@ -55,9 +54,6 @@ public:
     static std::pair<std::string, std::string> FinishedNotice(const PendingAction& action);
 
 private:
-    // Begin's work; with `issueSaveIds`, the grants get their save ids in the same transaction.
-    std::int64_t Journal(PendingAction plan, std::int64_t amountNow, std::optional<LedgerRow> rowNow,
-                         bool issueSaveIds);
     // The coins and the rows that close a quick sale, one "sold" row an item.
     void FinishQuickSale(const PendingAction& action);
 
