@@ -1,0 +1,341 @@
+// Every label of every page measured with the game's own fonts, as the window lays it out, in
+// both languages and with the longest names and the largest sums a player can bring to it.
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "app/commands/scene_checks.h"
+#include "engine/layout/canvas_geometry.h"
+#include "engine/ui/canvas_view.h"
+#include "engine/ui/scene_painter.h"
+#include "engine/ui/text_fit.h"
+#include "game_common/follows_language.h"
+#include "game_common/well_known.h"
+#include "platform/preferences.h"
+#include "player_data/coins.h"
+#include "player_data/inventory_store.h"
+#include "player_data/items.h"
+#include "shell/achievements.h"
+#include "shell/load_app.h"
+#include "shell/swich_categories.h"
+
+namespace lootline {
+namespace {
+
+using engine::DrawCommand;
+using engine::FittedText;
+using engine::Intersect;
+using engine::IsEmpty;
+
+// The screens the game is played on, and the least a text may show there.
+constexpr Vec2 kPhone{390, 844};
+constexpr Vec2 kLandscape{1200, 675};
+constexpr float kLegibleCssPixels = 12;
+// Best fit may take a label down this far and no further: below, it looks smaller than its
+// neighbours.
+constexpr float kShrinkFloor = 0.8f;
+// How many items of each kind the worst-case inventory takes.
+constexpr std::size_t kWorstItems = 3;
+
+float ScaleOn(const engine::SceneSettings& settings, Vec2 window) {
+    return engine::CanvasView(settings, window).scale();
+}
+
+std::string Units(float v) { return std::to_string(static_cast<int>(std::ceil(v))); }
+
+// Tenths, rounded down, so that a size just short of a floor never reads as the floor itself.
+std::string CssPixels(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", std::floor(v * 10) / 10);
+    return buffer;
+}
+
+// Where a laid-out label's lines lie in canvas units, y up, as the window places them in the
+// box (less the blank above and below a line's glyphs).
+Rect InkOf(const DrawCommand& c, const FittedText& fitted, float scale) {
+    const Vec2 align = engine::AlignmentFactors(c.text.alignment);
+    const Vec2 size{fitted.width / scale * c.scale.x, fitted.height / scale * c.scale.y};
+    const float left = c.quad.center.x - c.quad.size.x / 2 + (c.quad.size.x - size.x) * align.x;
+    const float top = c.quad.center.y + c.quad.size.y / 2 - (c.quad.size.y - size.y) * align.y;
+    const float blank = 0.15f * fitted.pixelSize / scale * c.scale.y;
+    return {left, top - size.y + blank, size.x, std::max(0.0f, size.y - 2 * blank)};
+}
+
+bool Covers(const DrawCommand& c, const Rect& area) {
+    if (c.kind == DrawCommand::Kind::Text || c.quad.rotation != 0 || c.color.a < 0.9f) return false;
+    const Rect r = Intersect(c.quad.Bounds(), c.clip);
+    return r.x <= area.x && r.y <= area.y && r.x + r.width >= area.x + area.width &&
+           r.y + r.height >= area.y + area.height;
+}
+
+// What a label is drawn on: the nearest picture at or above it (a tile, a row, a frame).
+const Object* FrameOf(const Object& label) {
+    for (const Object* up = &label; up; up = up->parent()) {
+        const Image* image = up->GetComponent<Image>();
+        if (image && image->enabled() && (image->sprite || image->color.a > 0)) return up;
+    }
+    return nullptr;
+}
+
+bool Inside(const Rect& inner, const Rect& outer, float slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+bool Within(const Object& object, const Object* subtree) {
+    for (const Object* up = &object; up; up = up->parent())
+        if (up == subtree) return true;
+    return !subtree;
+}
+
+bool HoldsText(const Object& object) {
+    if (object.GetComponent<Text>()) return true;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (HoldsText(object.child(i))) return true;
+    return false;
+}
+
+class TextFit {
+public:
+    TextFit(SceneChecks& checks, engine::TextMetrics& fonts)
+        : checks_(checks), world_(checks.scene().world()), fonts_(fonts),
+          scales_{1, std::min(ScaleOn(world_.settings, kPhone), ScaleOn(world_.settings, kLandscape))},
+          legible_(LegibleFontSize(world_.settings)) {}
+
+    void Run() {
+        CheckLoadingScreen();
+        PrepareTheWorstCase();
+        for (const char* language : {"EN", "RU"}) {
+            language_ = language;
+            world_.platform().prefs.SetString("Language", language);
+            TellLanguageChanged(world_);
+            Frames(2);
+            CheckPages();
+        }
+        for (auto& [key, problem] : found_) checks_.Report(problem.path, problem.field, problem.wrong, problem.right);
+    }
+
+private:
+    struct Shown {
+        const DrawCommand* command;
+        const Object* object;
+        FittedText fitted;  // at the smallest scale
+        float scale;
+        Rect ink;
+    };
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world_.Frame();
+    }
+
+    const char* LanguageName() const { return language_ == std::string("RU") ? "Russian" : "English"; }
+
+    void Add(const Object& at, std::string kind, std::string wrong, std::string right) {
+        const std::string path = PathOf(at);
+        found_.try_emplace(path + "\n" + kind + "\n" + language_,
+                           Problem{path, "Text", "in " + std::string(LanguageName()) + ", " + wrong, right});
+    }
+
+    // Each tip in turn on the loading screen, before it ends.
+    void CheckLoadingScreen() {
+        for (LoadApp* loader : checks_.scene().All<LoadApp>()) {
+            Text* label = loader->tipsText.get();
+            if (!label) continue;
+            for (const Tips& tip : loader->tips) {
+                for (const auto& [language, text] : {std::pair{"RU", &tip.tipsText}, {"EN", &tip.tipsTextEN}}) {
+                    language_ = language;
+                    label->text = *text;
+                    CheckScreen(&loader->gameObject());
+                }
+            }
+        }
+        // The loading screen lasts its bar's length; then the pages show.
+        Frames(60 * 4);
+    }
+
+    // The player the labels have least room for: the most coins the wallet holds, the
+    // longest-named and the dearest items of the catalogue, every achievement not yet earned.
+    void PrepareTheWorstCase() {
+        Platform& platform = world_.platform();
+        for (Coins* coins : checks_.scene().All<Coins>()) coins->AddCoins(INT_MAX);
+        for (const Achievements* row : checks_.scene().All<Achievements>())
+            if (!platform.prefs.HasKey(row->achievementsTeg)) platform.prefs.SetInt(row->achievementsTeg, 0);
+        std::vector<Items*> catalogues = checks_.scene().All<Items>();
+        if (catalogues.empty()) return;
+        const std::vector<ItemsParanetrs>& items = catalogues.front()->item;
+        std::vector<std::int32_t> order(items.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int32_t>(i);
+        std::set<std::int32_t> chosen;
+        const auto takeFirst = [&](auto longer) {
+            std::stable_sort(order.begin(), order.end(), longer);
+            for (std::size_t i = 0; i < std::min(kWorstItems, order.size()); ++i) chosen.insert(order[i]);
+        };
+        const auto width = [&](const std::string& name) { return fonts_.Width(name, 40, false); };
+        takeFirst([&](auto a, auto b) { return width(items[a].nameRU) > width(items[b].nameRU); });
+        takeFirst([&](auto a, auto b) { return width(items[a].nameEN) > width(items[b].nameEN); });
+        takeFirst([&](auto a, auto b) { return items[a].itemsPricent > items[b].itemsPricent; });
+        InventoryStore& store = InventoryStore::Of(platform);
+        for (const std::int32_t index : chosen) store.SaveInventory(store.NewInventoryEntry(index));
+    }
+
+    // Each page as the page switch shows it, with its hidden parts one at a time; then the
+    // hidden parts outside the pages (the notice, the toast, the adverts, the prompts). A scene
+    // without pages is checked as it starts.
+    void CheckPages() {
+        const auto* switcher = world_.Find(well_known::kCategoriesSystems);
+        SwichCategories* pages = switcher ? switcher->GetComponent<SwichCategories>() : nullptr;
+        std::set<const Object*> skip;
+        if (pages) {
+            for (const ObjectRef& page : pages->categories)
+                if (page) skip.insert(page.get());
+            for (std::size_t i = 0; i < pages->categories.size(); ++i) {
+                Object* page = pages->categories[i].get();
+                if (!page) continue;
+                pages->ActiveCategories(static_cast<std::int32_t>(i));
+                Frames(2);
+                if (!page->activeInHierarchy()) continue;
+                CheckScreen(nullptr);
+                ShowEachHidden(*page, skip);
+            }
+        } else {
+            CheckScreen(nullptr);
+        }
+        for (std::size_t i = 0; i < world_.rootCount(); ++i) ShowEachHidden(world_.root(i), skip);
+    }
+
+    // Shows each hidden part of `from` that holds a label, one at a time, and what it hides in
+    // turn: the windows, results and messages a page shows when the player gets there.
+    void ShowEachHidden(Object& from, const std::set<const Object*>& skip) {
+        for (std::size_t i = 0; i < from.childCount(); ++i) {
+            Object& child = from.child(i);
+            if (skip.contains(&child) || !HoldsText(child)) continue;
+            if (child.activeSelf()) {
+                ShowEachHidden(child, skip);
+                continue;
+            }
+            child.SetActive(true);
+            Frames(1);
+            if (child.activeInHierarchy()) {
+                CheckScreen(&child);
+                ShowEachHidden(child, skip);
+            }
+            child.SetActive(false);
+            Frames(1);
+        }
+    }
+
+    // The labels on screen (of `subtree` only, when given): each fits its box at a legible size
+    // not far below its own, and none lies over another unless something drawn between them
+    // hides it.
+    void CheckScreen(const Object* subtree) {
+        engine::ScenePainter painter;
+        engine::PointerInput input;
+        engine::DrawList frame;
+        painter.Paint(world_, input, frame);
+        std::vector<std::pair<std::size_t, Shown>> shown;
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const DrawCommand& c = frame.commands[i];
+            if (c.kind != DrawCommand::Kind::Text || !c.owner || c.text.text.empty()) continue;
+            const Object& object = c.owner->gameObject();
+            if (!Within(object, subtree)) continue;
+            if (auto laid = Measure(c, object)) {
+                CheckOnItsFrame(*laid);
+                shown.emplace_back(i, std::move(*laid));
+            }
+        }
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+            for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                const Rect both = Intersect(shown[a].second.ink, shown[b].second.ink);
+                if (IsEmpty(both) || both.width < 2 || both.height < 2) continue;
+                bool hidden = false;
+                for (std::size_t k = shown[a].first + 1; k < shown[b].first && !hidden; ++k)
+                    hidden = Covers(frame.commands[k], both);
+                if (hidden) continue;
+                const Shown& over = shown[b].second;
+                const Shown& under = shown[a].second;
+                Add(*over.object, "over " + PathOf(*under.object),
+                    "\"" + over.command->text.text + "\" lies over \"" + under.command->text.text + "\" of " +
+                        PathOf(*under.object),
+                    "labels apart, each in a box of its own");
+            }
+        }
+    }
+
+    void CheckOnItsFrame(const Shown& label) {
+        const Object* frame = FrameOf(*label.object);
+        if (!frame || static_cast<const engine::Node*>(frame)->worldRotation() != 0) return;
+        const Rect world = static_cast<const engine::Node*>(frame)->worldRect();
+        const float k = 1 / world_.settings.UnitsPerUi();
+        const Rect onCanvas{world.x * k, world.y * k, world.width * k, world.height * k};
+        if (!Inside(label.ink, onCanvas, 2))
+            Add(*label.object, "frame",
+                "\"" + label.command->text.text + "\" runs past the edge of " +
+                    (frame == label.object ? std::string("its own picture") : PathOf(*frame)),
+                "a label inside what it is drawn on");
+    }
+
+    // The label laid out at each scale the game is drawn at; problems with its fit reported.
+    // None when nothing of it shows.
+    std::optional<Shown> Measure(const DrawCommand& c, const Object& at) {
+        if (c.scale.x <= 0 || c.scale.y <= 0) return std::nullopt;
+        const Vec2 own{c.quad.size.x / c.scale.x, c.quad.size.y / c.scale.y};
+        const std::string quoted = "\"" + c.text.text + "\"";
+        std::optional<Shown> shown;
+        for (const float scale : scales_) {
+            const FittedText fitted = engine::FitText(c.text, scale, own * scale, fonts_);
+            const float width = fitted.width / scale;
+            const float height = (fitted.height - 0.3f * fitted.pixelSize) / scale;
+            if (width > own.x + 1 || height > own.y + 1) {
+                Add(at, "fit",
+                    quoted + " takes " + Units(width) + " x " + Units(height) + " units at size " +
+                        Units(fitted.pixelSize / scale) + ", in a box of " + Units(own.x) + " x " + Units(own.y),
+                    "a box that holds it (or a shorter text)");
+            }
+            const float size = fitted.pixelSize / scale;
+            if (c.text.bestFit && size < kShrinkFloor * c.text.fontSize - 0.5f) {
+                Add(at, "shrunk",
+                    quoted + " is shrunk to size " + Units(size) + ", " +
+                        std::to_string(static_cast<int>(100 * size / c.text.fontSize)) + "% of its " +
+                        std::to_string(c.text.fontSize),
+                    "at least " + std::to_string(static_cast<int>(kShrinkFloor * 100)) +
+                        "% of its size: a box that holds it");
+            }
+            // The floor holds the design's sizes, before the window rounds them to its pixels.
+            const float onCanvas = size * std::min(c.scale.x, c.scale.y);
+            if (scale == scales_.front() && onCanvas < legible_ - 0.5f) {
+                Add(at, "small",
+                    quoted + " shows at " + std::to_string(std::lround(onCanvas)) + " units, " +
+                        CssPixels(onCanvas * scales_.back()) + " CSS px on the smallest screen",
+                    "at least " + std::to_string(legible_) + " units, " + CssPixels(kLegibleCssPixels) +
+                        " CSS px on a 390 x 844 phone and in a 1200 x 675 window");
+            }
+            shown = Shown{&c, &at, fitted, scale, InkOf(c, fitted, scale)};
+        }
+        if (!shown || IsEmpty(Intersect(shown->ink, c.clip))) return std::nullopt;
+        return shown;
+    }
+
+    SceneChecks& checks_;
+    engine::World& world_;
+    engine::TextMetrics& fonts_;
+    std::vector<float> scales_;  // pixels per canvas unit: the design's, then the smallest screen's
+    int legible_;
+    std::string language_ = "EN";
+    std::map<std::string, Problem> found_;  // by object, kind and language: each once, by path
+};
+
+}  // namespace
+
+int LegibleFontSize(const engine::SceneSettings& settings) {
+    const float scale = std::min(ScaleOn(settings, kPhone), ScaleOn(settings, kLandscape));
+    return static_cast<int>(std::ceil(kLegibleCssPixels / scale - 1e-3f));
+}
+
+void CheckTextFit(SceneChecks& checks, engine::TextMetrics& fonts) { TextFit(checks, fonts).Run(); }
+
+}  // namespace lootline
