@@ -104,7 +104,7 @@ class TextFit {
 public:
     TextFit(SceneChecks& checks, engine::TextMetrics& fonts)
         : checks_(checks), world_(checks.scene().world()), fonts_(fonts),
-          scales_{1, std::min(ScaleOn(world_.settings, kPhone), ScaleOn(world_.settings, kLandscape))},
+          scales_{1, ScaleOn(world_.settings, kPhone), ScaleOn(world_.settings, kLandscape)},
           legible_(LegibleFontSize(world_.settings)) {}
 
     void Run() {
@@ -310,7 +310,7 @@ private:
             if (scale == scales_.front() && onCanvas < legible_ - 0.5f) {
                 Add(at, "small",
                     quoted + " shows at " + std::to_string(std::lround(onCanvas)) + " units, " +
-                        CssPixels(onCanvas * scales_.back()) + " CSS px on the smallest screen",
+                        CssPixels(onCanvas * *std::min_element(scales_.begin(), scales_.end())) + " CSS px on the smallest screen",
                     "at least " + std::to_string(legible_) + " units, " + CssPixels(kLegibleCssPixels) +
                         " CSS px on a 390 x 844 phone and in a 1200 x 675 window");
             }
@@ -323,7 +323,9 @@ private:
     SceneChecks& checks_;
     engine::World& world_;
     engine::TextMetrics& fonts_;
-    std::vector<float> scales_;  // pixels per canvas unit: the design's, then the smallest screen's
+    // Pixels per canvas unit: the design's, then the phone's and the landscape window's at one
+    // pixel per CSS pixel, where rounding to whole pixel sizes and hinting widen text most.
+    std::vector<float> scales_;
     int legible_;
     std::string language_ = "EN";
     std::map<std::string, Problem> found_;  // by object, kind and language: each once, by path
