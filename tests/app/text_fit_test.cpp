@@ -46,6 +46,8 @@ TEST(TextFit, FindsWhatAPlayerCouldNotRead) {
         {"a wrapped label taller than its box",
          Label("Tall", "a label that wraps onto lines below its box", box, R"(, "wrap": true)"),
          "Canvas/Tall: in English, \"a label that wraps onto lines below its box\" takes"},
+        {"a word cut over two lines", Label("Save", "СОХРАНИТЬ", R"({"size": [150, 100]})", R"(, "fontSize": 35)"),
+         "Canvas/Save: in English, \"СОХРАНИТЬ\" cuts a word"},
         {"best fit far below its size",
          Label("Shrunk", "Legendary relic of the deep", box, R"(, "bestFit": true, "fontSize": 60, "minFontSize": 36)"),
          "is shrunk to size"},

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_view.h"
 #include "engine/ui/scene_painter.h"
 #include "engine/ui/text_fit.h"
+#include "engine/ui/text_layout.h"
 #include "game_common/follows_language.h"
 #include "game_common/well_known.h"
 #include "platform/preferences.h"
@@ -290,6 +291,15 @@ private:
             const FittedText fitted = engine::FitText(c.text, scale, own * scale, fonts_);
             const float width = fitted.width / scale;
             const float height = (fitted.height - 0.3f * fitted.pixelSize) / scale;
+            const auto measure = [&](std::string_view s) { return fonts_.Width(s, fitted.pixelSize, c.text.bold); };
+            // A word wider than the box is cut between two lines, which fit the box.
+            const float word = engine::WidestWord(c.text.text, measure) / scale;
+            if (c.text.wrap && word > own.x + 1) {
+                Add(at, "word",
+                    quoted + " cuts a word of " + Units(word) + " units over two lines, in a box of " +
+                        Units(own.x) + " across",
+                    "a box as wide as its widest word");
+            }
             if (width > own.x + 1 || height > own.y + 1) {
                 Add(at, "fit",
                     quoted + " takes " + Units(width) + " x " + Units(height) + " units at size " +
