@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/commands/scene_checks.h"
+#include "case_opening/win_view.h"
 #include "engine/layout/canvas_geometry.h"
 #include "engine/ui/canvas_view.h"
 #include "engine/ui/scene_painter.h"
@@ -17,7 +18,9 @@
 #include "game_common/follows_language.h"
 #include "game_common/well_known.h"
 #include "platform/preferences.h"
+#include "platform/widgets.h"
 #include "player_data/coins.h"
+#include "player_data/drop.h"
 #include "player_data/inventory_store.h"
 #include "player_data/items.h"
 #include "shell/achievements.h"
@@ -181,15 +184,39 @@ private:
         takeFirst([&](auto a, auto b) { return width(items[a].nameEN) > width(items[b].nameEN); });
         takeFirst([&](auto a, auto b) { return items[a].itemsPricent > items[b].itemsPricent; });
         InventoryStore& store = InventoryStore::Of(platform);
-        for (const std::int32_t index : chosen) store.SaveInventory(store.NewInventoryEntry(index));
+        for (const std::int32_t index : chosen) {
+            store.SaveInventory(store.NewInventoryEntry(index));
+            worst_.push_back(items[static_cast<std::size_t>(index)]);
+        }
+    }
+
+    // The win view of each of those items, as a draw hands it over.
+    void CheckTheWins(const std::set<const Object*>& pages) {
+        for (WinView* view : checks_.scene().All<WinView>()) {
+            Object& at = view->gameObject();
+            const Object* page = &at;
+            while (page && !pages.contains(page)) page = page->parent();
+            if (!page) continue;
+            for (std::size_t i = 0; i < pages_->categories.size(); ++i)
+                if (pages_->categories[i].get() == page) pages_->ActiveCategories(static_cast<std::int32_t>(i));
+            const bool wasShown = at.activeSelf();
+            at.SetActive(true);
+            for (const ItemsParanetrs& item : worst_) {
+                view->Show(item);
+                Frames(2);
+                CheckScreen(&at);
+            }
+            at.SetActive(wasShown);
+            Frames(1);
+        }
     }
 
     // Each page as the page switch shows it, with its hidden parts one at a time; then the
     // hidden parts outside the pages (the notice, the toast, the adverts, the prompts). A scene
     // without pages is checked as it starts.
     void CheckPages() {
-        const auto* switcher = world_.Find(well_known::kCategoriesSystems);
-        SwichCategories* pages = switcher ? switcher->GetComponent<SwichCategories>() : nullptr;
+        Object* switcher = world_.Find(well_known::kCategoriesSystems);
+        SwichCategories* pages = pages_ = switcher ? switcher->GetComponent<SwichCategories>() : nullptr;
         std::set<const Object*> skip;
         if (pages) {
             for (const ObjectRef& page : pages->categories)
@@ -202,11 +229,34 @@ private:
                 if (!page->activeInHierarchy()) continue;
                 CheckScreen(nullptr);
                 ShowEachHidden(*page, skip);
+                TapEachItem(*page);
+                pages->ActiveCategories(static_cast<std::int32_t>(i));
+                Frames(2);
             }
+            CheckTheWins(skip);
         } else {
             CheckScreen(nullptr);
         }
         for (std::size_t i = 0; i < world_.rootCount(); ++i) ShowEachHidden(world_.root(i), skip);
+    }
+
+    // Taps each item button the page shows, in turn, as a player picks items: the sale window
+    // of each, the contract's sum of all of them, the slots of a craft.
+    void TapEachItem(Object& page) {
+        std::vector<ComponentRef<Button>> items;
+        for (const Drop* item : checks_.scene().All<Drop>()) {
+            const Object& at = item->gameObject();
+            Button* button = at.GetComponent<Button>();
+            if (button && button->interactable && at.activeInHierarchy() && Within(at, &page))
+                items.push_back(RefOf(*button));
+        }
+        for (const ComponentRef<Button>& button : items) {
+            // A tap may rebuild the list: what went with it is not tapped.
+            if (!button || !button->gameObject().activeInHierarchy()) continue;
+            world_.Press(*button);
+            Frames(2);
+            CheckScreen(nullptr);
+        }
     }
 
     // Shows each hidden part of `from` that holds a label, one at a time, and what it hides in
@@ -338,6 +388,8 @@ private:
     std::vector<float> scales_;
     int legible_;
     std::string language_ = "EN";
+    SwichCategories* pages_ = nullptr;
+    std::vector<ItemsParanetrs> worst_;  // the longest-named and the dearest items
     std::map<std::string, Problem> found_;  // by object, kind and language: each once, by path
 };
 
