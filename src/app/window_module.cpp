@@ -9,7 +9,8 @@
 namespace lootline {
 namespace {
 
-// The window module of this program (dlopen gives the same one each time); null, and why in `why`, when it cannot be.
+// The window module of this program (dlopen gives the same one each time); null, and why in `why`, when it
+// cannot be.
 void* Module(std::string& why) {
     std::error_code unknown;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
@@ -48,7 +49,8 @@ int RunWindowFromModule(const Options& options, std::ostream& out, std::ostream&
     return run(options, out, err);
 }
 
-std::unique_ptr<engine::TextMetrics> FontsFromModule(const std::string& fontsDir, Log& log, std::string& why) {
+std::unique_ptr<engine::TextMetrics> FontsFromModule(const std::string& fontsDir, Log& log,
+                                                     std::string& why) {
     auto* open = Entry<decltype(lootline_open_fonts)>("lootline_open_fonts", why);
     if (!open) return nullptr;
     return std::unique_ptr<engine::TextMetrics>(open(fontsDir.c_str(), log));

@@ -84,7 +84,8 @@ TEST(Check, MeasuresTheLabelsWithTheWindowsFonts) {
                                       << R"({"Canvas/NavBar/Cases/Label": {"Text.fontSize": 90}}})";
     const Finished run = RunGame("check --scene '" + (dir / "scene.json").string() + "'");
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find(": Canvas/NavBar/Cases/Label: Text: in English, \"CASES\" takes"), std::string::npos)
+    EXPECT_NE(run.output.find(": Canvas/NavBar/Cases/Label: Text: in English, \"CASES\" takes"),
+              std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("not measured"), std::string::npos) << run.output;
 }

@@ -30,7 +30,8 @@ std::string TextFitOf(const std::string& scene) {
 std::string Label(const std::string& name, const std::string& text, const std::string& rect,
                   const std::string& more = "") {
     return R"({"name": ")" + name + R"(", "rect": )" + rect +
-           R"(, "components": [{"type": "Text", "color": [1, 1, 1, 1], "text": ")" + text + "\"" + more + "}]}";
+           R"(, "components": [{"type": "Text", "color": [1, 1, 1, 1], "text": ")" + text + "\"" + more +
+           "}]}";
 }
 
 TEST(TextFit, FindsWhatAPlayerCouldNotRead) {
@@ -41,22 +42,24 @@ TEST(TextFit, FindsWhatAPlayerCouldNotRead) {
         const char* found;  // empty: nothing
     } cases[] = {
         {"a label that fits", Label("Sell", "SELL", box, R"(, "fontSize": 40)"), ""},
-        {"an overlong label", Label("Long", "AN OVERLONG LABEL THAT RUNS OUT OF ITS BOX", box, R"(, "wrap": false)"),
+        {"an overlong label",
+         Label("Long", "AN OVERLONG LABEL THAT RUNS OUT OF ITS BOX", box, R"(, "wrap": false)"),
          "Canvas/Long: in English, \"AN OVERLONG LABEL THAT RUNS OUT OF ITS BOX\" takes"},
         {"a wrapped label taller than its box",
          Label("Tall", "a label that wraps onto lines below its box", box, R"(, "wrap": true)"),
          "Canvas/Tall: in English, \"a label that wraps onto lines below its box\" takes"},
-        {"a word cut over two lines", Label("Save", "СОХРАНИТЬ", R"({"size": [150, 100]})", R"(, "fontSize": 35)"),
+        {"a word cut over two lines",
+         Label("Save", "СОХРАНИТЬ", R"({"size": [150, 100]})", R"(, "fontSize": 35)"),
          "Canvas/Save: in English, \"СОХРАНИТЬ\" cuts a word"},
         {"best fit far below its size",
-         Label("Shrunk", "Legendary relic of the deep", box, R"(, "bestFit": true, "fontSize": 60, "minFontSize": 36)"),
+         Label("Shrunk", "Legendary relic of the deep", box,
+               R"(, "bestFit": true, "fontSize": 60, "minFontSize": 36)"),
          "is shrunk to size"},
         {"a font a phone shows below 12 CSS px", Label("Small", "odds", box, R"(, "fontSize": 34)"),
          "Canvas/Small: in English, \"odds\" shows at 34 units, 11.9 CSS px on the smallest screen; at "
          "least 35 units"},
         {"the least legible font", Label("Legible", "odds", box, R"(, "fontSize": 35)"), ""},
-        {"two labels over one another",
-         Label("Under", "BALANCE", box) + "," + Label("Over", "PRICE", box),
+        {"two labels over one another", Label("Under", "BALANCE", box) + "," + Label("Over", "PRICE", box),
          "Canvas/Over: in English, \"PRICE\" lies over \"BALANCE\" of Canvas/Under"},
         {"a window over a label",
          Label("Under", "BALANCE", box) +
@@ -91,10 +94,12 @@ TEST(TextFit, FindsWhatAPlayerCouldNotRead) {
 // is found there.
 TEST(TextFit, BringsTheLongestNamesOfTheCatalogue) {
     TempDir dir;
-    std::ofstream(dir / "scene.json") << R"({"base": "assets:scenes/main.json", "override": {"ItemsList": )"
-                                      << R"({"Items.item[0].nameRU": "Невероятно длинное название предмета из глубин"}}})";
-    EXPECT_EQ(TextFitOf((dir / "scene.json").string()).find("Canvas/Center/PanelOpenCase/WinDrop/Name: in Russian, "
-                                                            "\"Невероятно длинное название предмета из глубин\" takes"),
+    std::ofstream(dir / "scene.json")
+        << R"({"base": "assets:scenes/main.json", "override": {"ItemsList": )"
+        << R"({"Items.item[0].nameRU": "Невероятно длинное название предмета из глубин"}}})";
+    EXPECT_EQ(TextFitOf((dir / "scene.json").string())
+                  .find("Canvas/Center/PanelOpenCase/WinDrop/Name: in Russian, "
+                        "\"Невероятно длинное название предмета из глубин\" takes"),
               0u);
 }
 

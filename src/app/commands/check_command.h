@@ -12,8 +12,8 @@ namespace lootline {
 
 // Opens the game's fonts from `fontsDir` to measure labels by, logging to `log`, which outlives
 // them; none, and why in `why`, where they cannot be had.
-using FontOpener =
-    std::function<std::unique_ptr<engine::TextMetrics>(const std::string& fontsDir, Log& log, std::string& why)>;
+using FontOpener = std::function<std::unique_ptr<engine::TextMetrics>(const std::string& fontsDir, Log& log,
+                                                                      std::string& why)>;
 
 struct CheckRequest {
     std::string scene;  // empty: the shipped scene

@@ -107,7 +107,9 @@ bool HoldsText(const Object& object) {
 class TextFit {
 public:
     TextFit(SceneChecks& checks, engine::TextMetrics& fonts)
-        : checks_(checks), world_(checks.scene().world()), fonts_(fonts),
+        : checks_(checks),
+          world_(checks.scene().world()),
+          fonts_(fonts),
           scales_{1, ScaleOn(world_.settings, kPhone), ScaleOn(world_.settings, kLandscape)},
           legible_(LegibleFontSize(world_.settings)) {}
 
@@ -121,7 +123,8 @@ public:
             Frames(2);
             CheckPages();
         }
-        for (auto& [key, problem] : found_) checks_.Report(problem.path, problem.field, problem.wrong, problem.right);
+        for (auto& [key, problem] : found_)
+            checks_.Report(problem.path, problem.field, problem.wrong, problem.right);
     }
 
 private:
@@ -151,7 +154,8 @@ private:
             Text* label = loader->tipsText.get();
             if (!label) continue;
             for (const Tips& tip : loader->tips) {
-                for (const auto& [language, text] : {std::pair{"RU", &tip.tipsText}, {"EN", &tip.tipsTextEN}}) {
+                for (const auto& [language, text] :
+                     {std::pair{"RU", &tip.tipsText}, {"EN", &tip.tipsTextEN}}) {
                     language_ = language;
                     label->text = *text;
                     CheckScreen(&loader->gameObject());
@@ -198,7 +202,8 @@ private:
             while (page && !pages.contains(page)) page = page->parent();
             if (!page) continue;
             for (std::size_t i = 0; i < pages_->categories.size(); ++i)
-                if (pages_->categories[i].get() == page) pages_->ActiveCategories(static_cast<std::int32_t>(i));
+                if (pages_->categories[i].get() == page)
+                    pages_->ActiveCategories(static_cast<std::int32_t>(i));
             const bool wasShown = at.activeSelf();
             at.SetActive(true);
             for (const ItemsParanetrs& item : worst_) {
@@ -341,7 +346,9 @@ private:
             const FittedText fitted = engine::FitText(c.text, scale, own * scale, fonts_);
             const float width = fitted.width / scale;
             const float height = (fitted.height - 0.3f * fitted.pixelSize) / scale;
-            const auto measure = [&](std::string_view s) { return fonts_.Width(s, fitted.pixelSize, c.text.bold); };
+            const auto measure = [&](std::string_view s) {
+                return fonts_.Width(s, fitted.pixelSize, c.text.bold);
+            };
             // A word wider than the box is cut between two lines, which fit the box.
             const float word = engine::WidestWord(c.text.text, measure) / scale;
             if (c.text.wrap && word > own.x + 1) {
@@ -353,7 +360,8 @@ private:
             if (width > own.x + 1 || height > own.y + 1) {
                 Add(at, "fit",
                     quoted + " takes " + Units(width) + " x " + Units(height) + " units at size " +
-                        Units(fitted.pixelSize / scale) + ", in a box of " + Units(own.x) + " x " + Units(own.y),
+                        Units(fitted.pixelSize / scale) + ", in a box of " + Units(own.x) + " x " +
+                        Units(own.y),
                     "a box that holds it (or a shorter text)");
             }
             const float size = fitted.pixelSize / scale;
@@ -370,7 +378,8 @@ private:
             if (scale == scales_.front() && onCanvas < legible_ - 0.5f) {
                 Add(at, "small",
                     quoted + " shows at " + std::to_string(std::lround(onCanvas)) + " units, " +
-                        CssPixels(onCanvas * *std::min_element(scales_.begin(), scales_.end())) + " CSS px on the smallest screen",
+                        CssPixels(onCanvas * *std::min_element(scales_.begin(), scales_.end())) +
+                        " CSS px on the smallest screen",
                     "at least " + std::to_string(legible_) + " units, " + CssPixels(kLegibleCssPixels) +
                         " CSS px on a 390 x 844 phone and in a 1200 x 675 window");
             }
@@ -389,7 +398,7 @@ private:
     int legible_;
     std::string language_ = "EN";
     SwichCategories* pages_ = nullptr;
-    std::vector<ItemsParanetrs> worst_;  // the longest-named and the dearest items
+    std::vector<ItemsParanetrs> worst_;     // the longest-named and the dearest items
     std::map<std::string, Problem> found_;  // by object, kind and language: each once, by path
 };
 

@@ -30,7 +30,9 @@ public:
 
     float Width(TTF_Font* font, std::string_view text) const;
     int LineHeight(TTF_Font* font) const;
-    float Width(std::string_view text, int pixelSize, bool bold) override { return Width(Get(pixelSize, bold), text); }
+    float Width(std::string_view text, int pixelSize, bool bold) override {
+        return Width(Get(pixelSize, bold), text);
+    }
     int LineHeight(int pixelSize, bool bold) override { return LineHeight(Get(pixelSize, bold)); }
 
 private:

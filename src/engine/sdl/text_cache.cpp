@@ -38,8 +38,8 @@ void TextCache::Sweep() {
 
 TextTexture TextCache::Build(const Key& key) {
     TextTexture out;
-    const FittedText lines = FitText(key.run, key.scale,
-                                     {static_cast<float>(key.boxWidth), static_cast<float>(key.boxHeight)}, fonts_);
+    const FittedText lines = FitText(
+        key.run, key.scale, {static_cast<float>(key.boxWidth), static_cast<float>(key.boxHeight)}, fonts_);
     out.pixelSize = lines.pixelSize;
     TTF_Font* font = fonts_.Get(out.pixelSize, key.run.bold);
     out.lineHeight = lines.lineHeight;

@@ -10,7 +10,7 @@ namespace lootline::engine {
 
 // A label laid out as the window draws it.
 struct FittedText {
-    int pixelSize = 0;  // after best fit
+    int pixelSize = 0;                    // after best fit
     std::vector<std::string_view> lines;  // into the run's text
     float width = 0;                      // pixels: the widest line
     int height = 0;                       // pixels: every line's full height
