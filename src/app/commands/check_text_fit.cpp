@@ -1,5 +1,6 @@
 // Every label of every page measured with the game's own fonts, as the window lays it out, in
-// both languages and with the longest names and the largest sums a player can bring to it.
+// both languages and with the longest names, the dearest items and the most coins a player can
+// bring to it.
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +12,7 @@
 #include "app/commands/scene_checks.h"
 #include "case_opening/win_view.h"
 #include "engine/layout/canvas_geometry.h"
+#include "engine/node.h"
 #include "engine/ui/canvas_view.h"
 #include "engine/ui/scene_painter.h"
 #include "engine/ui/text_fit.h"
@@ -131,9 +133,7 @@ private:
     struct Shown {
         const DrawCommand* command;
         const Object* object;
-        FittedText fitted;  // at the smallest scale
-        float scale;
-        Rect ink;
+        Rect ink;  // as the last of the scales lays it out
     };
 
     void Frames(int n) {
@@ -383,7 +383,7 @@ private:
                     "at least " + std::to_string(legible_) + " units, " + CssPixels(kLegibleCssPixels) +
                         " CSS px on a 390 x 844 phone and in a 1200 x 675 window");
             }
-            shown = Shown{&c, &at, fitted, scale, InkOf(c, fitted, scale)};
+            shown = Shown{&c, &at, InkOf(c, fitted, scale)};
         }
         if (!shown || IsEmpty(Intersect(shown->ink, c.clip))) return std::nullopt;
         return shown;
