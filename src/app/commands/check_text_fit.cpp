@@ -234,7 +234,7 @@ private:
                 if (!page->activeInHierarchy()) continue;
                 CheckScreen(nullptr);
                 ShowEachHidden(*page, skip);
-                TapEachItem(*page);
+                TapEachItem(*page, nullptr);
                 pages->ActiveCategories(static_cast<std::int32_t>(i));
                 Frames(2);
             }
@@ -245,14 +245,15 @@ private:
         for (std::size_t i = 0; i < world_.rootCount(); ++i) ShowEachHidden(world_.root(i), skip);
     }
 
-    // Taps each item button the page shows, in turn, as a player picks items: the sale window
-    // of each, the contract's sum of all of them, the slots of a craft.
-    void TapEachItem(Object& page) {
+    // Taps each item button `from` shows, in turn, as a player picks items: the sale window of
+    // each, the contract's sum of all of them, the slots of a craft; checks what `subtree`
+    // shows after each (the whole screen when none).
+    void TapEachItem(Object& from, const Object* subtree) {
         std::vector<ComponentRef<Button>> items;
         for (const Drop* item : checks_.scene().All<Drop>()) {
             const Object& at = item->gameObject();
             Button* button = at.GetComponent<Button>();
-            if (button && button->interactable && at.activeInHierarchy() && Within(at, &page))
+            if (button && button->interactable && at.activeInHierarchy() && Within(at, &from))
                 items.push_back(RefOf(*button));
         }
         for (const ComponentRef<Button>& button : items) {
@@ -260,12 +261,13 @@ private:
             if (!button || !button->gameObject().activeInHierarchy()) continue;
             world_.Press(*button);
             Frames(2);
-            CheckScreen(nullptr);
+            CheckScreen(subtree);
         }
     }
 
-    // Shows each hidden part of `from` that holds a label, one at a time, and what it hides in
-    // turn: the windows, results and messages a page shows when the player gets there.
+    // Shows each hidden part of `from` that holds a label, one at a time, with its items tapped,
+    // and what it hides in turn: the windows, results and messages a page shows when the player
+    // gets there.
     void ShowEachHidden(Object& from, const std::set<const Object*>& skip) {
         for (std::size_t i = 0; i < from.childCount(); ++i) {
             Object& child = from.child(i);
@@ -278,6 +280,7 @@ private:
             Frames(1);
             if (child.activeInHierarchy()) {
                 CheckScreen(&child);
+                TapEachItem(child, &child);
                 ShowEachHidden(child, skip);
             }
             child.SetActive(false);
