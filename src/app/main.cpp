@@ -14,6 +14,8 @@
 
 namespace {
 
+// The fonts `lootline check` measures labels by: the window module's, where the program keeps
+// SDL out of itself.
 std::unique_ptr<lootline::engine::TextMetrics> OpenFonts(const std::string& fontsDir, lootline::Log& log,
                                                          [[maybe_unused]] std::string& why) {
 #ifdef LOOTLINE_WINDOW_MODULE
