@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/commands/scene_checks.h"
+#include "case_opening/case_bttn.h"
 #include "case_opening/win_view.h"
 #include "engine/layout/canvas_geometry.h"
 #include "engine/node.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/text_layout.h"
 #include "game_common/follows_language.h"
 #include "game_common/well_known.h"
+#include "platform/ledger.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
 #include "player_data/coins.h"
@@ -46,6 +48,8 @@ constexpr float kLegibleCssPixels = 12;
 constexpr float kShrinkFloor = 0.8f;
 // How many items of each kind the worst-case inventory takes.
 constexpr std::size_t kWorstItems = 3;
+// How often the worst-case player opened the longest-named case.
+constexpr int kMostOpenings = 1000;
 
 float ScaleOn(const engine::SceneSettings& settings, Vec2 window) {
     return engine::CanvasView(settings, window).scale();
@@ -78,13 +82,31 @@ bool Covers(const DrawCommand& c, const Rect& area) {
            r.y + r.height >= area.y + area.height;
 }
 
-// What a label is drawn on: the nearest picture at or above it (a tile, a row, a frame).
-const Object* FrameOf(const Object& label) {
+// Where an object's rectangle lies on the canvas, when it is not turned.
+std::optional<Rect> OnCanvas(const Object& object, const engine::SceneSettings& settings) {
+    const auto& node = static_cast<const engine::Node&>(object);
+    if (node.worldRotation() != 0) return std::nullopt;
+    const Rect world = node.worldRect();
+    const float k = 1 / settings.UnitsPerUi();
+    return Rect{world.x * k, world.y * k, world.width * k, world.height * k};
+}
+
+bool Holds(const Rect& r, Vec2 p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+// What a label is drawn on: the nearest picture at or above it that holds its box's middle (a
+// tile, a row, a frame); a caption under a picture is drawn on what holds them both.
+std::optional<std::pair<const Object*, Rect>> FrameOf(const Object& label, Vec2 middle,
+                                                      const engine::SceneSettings& settings) {
     for (const Object* up = &label; up; up = up->parent()) {
         const Image* image = up->GetComponent<Image>();
-        if (image && image->enabled() && (image->sprite || image->color.a > 0)) return up;
+        if (!image || !image->enabled() || (!image->sprite && image->color.a <= 0)) continue;
+        const std::optional<Rect> rect = OnCanvas(*up, settings);
+        if (!rect) return std::nullopt;
+        if (Holds(*rect, middle)) return std::pair{up, *rect};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool Inside(const Rect& inner, const Rect& outer, float slack) {
@@ -192,6 +214,29 @@ private:
             store.SaveInventory(store.NewInventoryEntry(index));
             worst_.push_back(items[static_cast<std::size_t>(index)]);
         }
+        RecordOpenings(std::vector<std::int32_t>(chosen.begin(), chosen.end()));
+    }
+
+    // A history of openings for the statistics: every case opened, the longest-named a
+    // thousand times, each giving one of the chosen items in turn.
+    void RecordOpenings(const std::vector<std::int32_t>& items) {
+        std::vector<Coins*> wallets = checks_.scene().All<Coins>();
+        std::vector<CaseBttn*> cases = checks_.scene().All<CaseBttn>();
+        if (wallets.empty() || cases.empty() || items.empty()) return;
+        const auto longest = std::max_element(cases.begin(), cases.end(), [&](auto* a, auto* b) {
+            return fonts_.Width(a->nameCaseRU, 40, false) < fonts_.Width(b->nameCaseRU, 40, false);
+        });
+        LedgerWrite write;
+        std::size_t next = 0;
+        for (const CaseBttn* box : cases) {
+            for (int i = 0; i < (box == *longest ? kMostOpenings : 1); ++i) {
+                LedgerRow row =
+                    Coins::Row(StoredName(LedgerAction::ItemWon), {}, {{0, items[next++ % items.size()]}});
+                row.subject = box->nameCaseEN;
+                write.rows.push_back(std::move(row));
+            }
+        }
+        wallets.front()->Commit(0, std::move(write));
     }
 
     // The win view of each of those items, as a draw hands it over.
@@ -326,15 +371,11 @@ private:
     }
 
     void CheckOnItsFrame(const Shown& label) {
-        const Object* frame = FrameOf(*label.object);
-        if (!frame || static_cast<const engine::Node*>(frame)->worldRotation() != 0) return;
-        const Rect world = static_cast<const engine::Node*>(frame)->worldRect();
-        const float k = 1 / world_.settings.UnitsPerUi();
-        const Rect onCanvas{world.x * k, world.y * k, world.width * k, world.height * k};
-        if (!Inside(label.ink, onCanvas, 2))
+        const auto frame = FrameOf(*label.object, label.command->quad.center, world_.settings);
+        if (frame && !Inside(label.ink, frame->second, 2))
             Add(*label.object, "frame",
                 "\"" + label.command->text.text + "\" runs past the edge of " +
-                    (frame == label.object ? std::string("its own picture") : PathOf(*frame)),
+                    (frame->first == label.object ? std::string("its own picture") : PathOf(*frame->first)),
                 "a label inside what it is drawn on");
     }
 
