@@ -59,6 +59,8 @@ TEST(TextFit, FindsWhatAPlayerCouldNotRead) {
          "Canvas/Small: in English, \"odds\" shows at 34 units, 11.9 CSS px on the smallest screen; at "
          "least 35 units"},
         {"the least legible font", Label("Legible", "odds", box, R"(, "fontSize": 35)"), ""},
+        {"best fit allowed below it", Label("Fit", "odds", box, R"(, "bestFit": true, "minFontSize": 30)"),
+         "Canvas/Fit: in English, \"odds\" may be shrunk by best fit to 30 units"},
         {"two labels over one another", Label("Under", "BALANCE", box) + "," + Label("Over", "PRICE", box),
          "Canvas/Over: in English, \"PRICE\" lies over \"BALANCE\" of Canvas/Under"},
         {"a window over a label",

@@ -417,8 +417,16 @@ private:
                     "at least " + std::to_string(static_cast<int>(kShrinkFloor * 100)) +
                         "% of its size: a box that holds it");
             }
-            // The floor holds the design's sizes, before the window rounds them to its pixels.
+            // The floor holds the design's sizes, before the window rounds them to its pixels;
+            // best fit may take a longer text down to its least size.
             const float onCanvas = size * std::min(c.scale.x, c.scale.y);
+            const float least = static_cast<float>(c.text.minFontSize) * std::min(c.scale.x, c.scale.y);
+            if (scale == scales_.front() && c.text.bestFit && least < legible_ - 0.5f && onCanvas >= legible_ - 0.5f) {
+                Add(at, "least",
+                    quoted + " may be shrunk by best fit to " + std::to_string(std::lround(least)) + " units",
+                    "a minFontSize of at least " + std::to_string(legible_) + " units, " +
+                        CssPixels(kLegibleCssPixels) + " CSS px on a 390 x 844 phone and in a 1200 x 675 window");
+            }
             if (scale == scales_.front() && onCanvas < legible_ - 0.5f) {
                 Add(at, "small",
                     quoted + " shows at " + std::to_string(std::lround(onCanvas)) + " units, " +
