@@ -421,11 +421,13 @@ private:
             // best fit may take a longer text down to its least size.
             const float onCanvas = size * std::min(c.scale.x, c.scale.y);
             const float least = static_cast<float>(c.text.minFontSize) * std::min(c.scale.x, c.scale.y);
-            if (scale == scales_.front() && c.text.bestFit && least < legible_ - 0.5f && onCanvas >= legible_ - 0.5f) {
+            if (scale == scales_.front() && c.text.bestFit && least < legible_ - 0.5f &&
+                onCanvas >= legible_ - 0.5f) {
                 Add(at, "least",
                     quoted + " may be shrunk by best fit to " + std::to_string(std::lround(least)) + " units",
                     "a minFontSize of at least " + std::to_string(legible_) + " units, " +
-                        CssPixels(kLegibleCssPixels) + " CSS px on a 390 x 844 phone and in a 1200 x 675 window");
+                        CssPixels(kLegibleCssPixels) +
+                        " CSS px on a 390 x 844 phone and in a 1200 x 675 window");
             }
             if (scale == scales_.front() && onCanvas < legible_ - 0.5f) {
                 Add(at, "small",
