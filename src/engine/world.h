@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ public:
     void Awaken();
 
     void Frame();
+    // The physics of a frame `dt` long alone: the bodies brought in line with the tree, the
+    // step, and the contacts that began told to both sides, as Frame does after the updates.
+    // For a tool that moves one object itself and asks only where it touches.
+    void StepPhysics(float dt);
     // Presses a button as a player's tap would: calls each bound operation in turn.
     void Press(Button& button);
     // Calls each bound operation in turn, as a press or a slider's change does; `owner` is the
@@ -94,6 +99,11 @@ private:
     const Registry& registry_;
     Services services_;
     Stores stores_;  // after the tree has gone, before the services
+    // What the game reaches on an ordinary start: no copy offered.
+    struct NoRecovery final : StoreRecovery {
+        std::optional<StoreCopy> Offered() override { return std::nullopt; }
+        std::string Adopt() override { throw std::logic_error("no kept copy of the store is offered"); }
+    } noRecovery_;
     WriteWatch watch_;
     Platform platform_;
     InternedStrings interned_;  // outlives the tree
