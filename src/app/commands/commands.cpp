@@ -64,7 +64,8 @@ void AddDataDirCommand(CLI::App& app, const char* name, const char* what,
 
 }  // namespace
 
-std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                              const FontOpener& fonts) {
     if (args.empty() || std::find(std::begin(kTools), std::end(kTools), args.front()) == std::end(kTools))
         return std::nullopt;
     CLI::App app("lootline's tools", "lootline");
@@ -72,6 +73,7 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
 #ifdef LOOTLINE_DESIGNER_TOOLS
     OddsRequest odds;
     CheckRequest check;
+    check.fonts = fonts;
     AddOdds(app, odds);
     AddCheck(app, check);
 #endif
