@@ -64,8 +64,9 @@ void AddDataDirCommand(CLI::App& app, const char* name, const char* what,
 
 }  // namespace
 
+// The fonts serve `check` only, which the browser's build leaves out.
 std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                              const FontOpener& fonts) {
+                              [[maybe_unused]] const FontOpener& fonts) {
     if (args.empty() || std::find(std::begin(kTools), std::end(kTools), args.front()) == std::end(kTools))
         return std::nullopt;
     CLI::App app("lootline's tools", "lootline");
