@@ -30,7 +30,11 @@ void DesignHeight::Arrange() {
     const bool placed = now.anchorMin == Vec2{0, 1} && now.anchorMax == Vec2{1, 1} &&
                         now.pivot == Vec2{0.5f, 1} && now.sizeDelta == Vec2{0, height} &&
                         now.anchoredPosition.x == 0;
-    if (!placed) {
+    const Object* page = nullptr;
+    for (std::size_t i = 0; i < self.childCount() && !page; ++i)
+        if (self.child(i).activeSelf()) page = &self.child(i);
+    const bool turned = page != std::exchange(page_, page);
+    if (!placed || turned) {
         RectTransform& r = self.rect();
         r.anchorMin = {0, 1};
         r.anchorMax = {1, 1};

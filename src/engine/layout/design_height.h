@@ -27,8 +27,9 @@ struct BodyFocus {
 // or laid over the bars, and lets it scroll: the ScrollRect on the same object, with the
 // parent for its viewport, moves it under the player's finger and the wheel. Its descendants
 // are drawn and tapped only clear of the `top` and `bottom` canvas units of the parent, where
-// the bars lie. In a parent as tall as the reference canvas or taller, the object keeps its
-// rectangle as designed and does not scroll. The parent must not be scaled or turned.
+// the bars lie. Another page (another first active child) starts at the top. In a parent as tall as the
+// reference canvas or taller, the object keeps its rectangle as designed and does not scroll. The parent must
+// not be scaled or turned.
 class DesignHeight : public Component {
 public:
     static constexpr std::string_view kTypeName = "DesignHeight";
@@ -52,6 +53,7 @@ private:
 
     std::optional<RectTransform> designed_;
     std::vector<bool> wasActive_;
+    const Object* page_ = nullptr;  // the first active child, the page shown
     std::optional<Rect> clip_;
 };
 
