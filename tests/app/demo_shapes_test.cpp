@@ -59,7 +59,7 @@ TEST(DemoShapes, PhoneAndLandscapeWindowsAreFilledInBothLanguages) {
 
 // A landscape phone: the script's taps go through the drawn frame, so it passes only when each
 // button is in view between the bars as the player needs it.
-TEST(DemoShapes, ALandscapePhoneReachesTheStripTheWinAndTheInventory) {
+TEST(DemoShapes, ALandscapePhoneReachesTheStripTheWinTheInventoryAndTheWheel) {
     const std::filesystem::path kept = std::filesystem::path(LOOTLINE_BINARY).parent_path() / "screenshots";
     for (const char* locale : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(locale);
@@ -71,7 +71,7 @@ TEST(DemoShapes, ALandscapePhoneReachesTheStripTheWinAndTheInventory) {
                 data.str() + "' --screenshot-dir '" + shots.string() + "'",
             "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy");
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        for (const char* name : {"case-list", "win-view", "sale-window"}) {
+        for (const char* name : {"case-list", "win-view", "sale-window", "wheel-turning"}) {
             const engine::Pixels shot = engine::LoadPng((shots / (std::string(name) + ".png")).string());
             EXPECT_EQ(shot.width, 844) << name;
             EXPECT_FALSE(BarAlongAnEdge(shot)) << name;

@@ -30,6 +30,16 @@ bool Usable(const Component* c) { return c && c->enabled() && c->gameObject().ac
 
 }  // namespace
 
+ScrollRect* ScrollChain(Node* from, Vec2 delta) {
+    ScrollRect* nearest = nullptr;
+    for (ScrollRect* s = ScrollHandler(from); s; s = OuterScroll(*s)) {
+        if (!Usable(s)) continue;
+        if (!nearest) nearest = s;
+        if (s->ScrollBy(delta)) return s;
+    }
+    return nearest;
+}
+
 Node* PressHandler(Node* node) {
     for (; node; node = node->parent()) {
         if (node->GetComponent<Button>() || node->GetComponent<Slider>() || node->GetComponent<InputField>())
@@ -95,13 +105,8 @@ void PointerInput::Move(World& world, const DrawList& frame, Vec2 point) {
         scrolling_ = true;
         pressed_ = {};
         // A list at its edge hands the drag on to the view around it: the page that scrolls.
-        for (ScrollRect* s = scroll; s; s = OuterScroll(*s)) {
-            if (Usable(s) && s->ScrollBy(moved)) {
-                scroll = s;
-                scroll_ = RefOf(*s);
-                break;
-            }
-        }
+        scroll = ScrollChain(&static_cast<Node&>(scroll->gameObject()), moved);
+        scroll_ = RefOf(*scroll);
         scroll->dragging = true;
         scroll->velocity = {};
         dragThisFrame_ = dragThisFrame_ + moved;
