@@ -41,6 +41,8 @@ void DesignHeight::Arrange() {
         r.pivot = {0.5f, 1};
         r.sizeDelta = {0, height};
         r.anchoredPosition = {};
+        // A fling on the page before does not carry on over this one.
+        if (scroll) scroll->velocity = {};
     }
     if (scroll) Follow();
 }

@@ -164,6 +164,12 @@ TEST(ShortColumn, TheBodyScrollsBetweenTheBarsAndBringsAPanelIntoView) {
     EXPECT_FALSE(visible("Canvas/Body/Panel"));
     game.Node("Canvas/Body/Panel").SetActive(true);
     EXPECT_TRUE(visible("Canvas/Body/Panel"));
+    // Another page (another first active child) starts at the top, and the fling of a swipe
+    // on the page before does not carry it down again.
+    host.Drag(*game.world, "Canvas/Body/Panel", {0, 100});
+    game.Node("Canvas/Body/High").SetActive(false);
+    game.Frames(30);
+    EXPECT_NEAR(game.Node("Canvas/Body").rect().anchoredPosition.y, 0, 0.01f);
 }
 
 }  // namespace
