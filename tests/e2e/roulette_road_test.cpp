@@ -37,13 +37,26 @@ const std::string kNavBar[] = {"Canvas/NavBar/Cases", "Canvas/NavBar/Inventory",
 struct Language {
     SystemLanguageKind device;
     std::string balance, win, credit, loss, redOdds;
+    bool russian;
 };
 
 const Language kLanguages[] = {
-    {SystemLanguageKind::Other, "BALANCE: ", "you win", "you enrolled ", "you lost", "49.5% · pays ×2"},
+    {SystemLanguageKind::Other, "BALANCE: ", "you win", "you enrolled ", "you lost", "49.5% · pays ×2",
+     false},
     {SystemLanguageKind::Russian, "БАЛАНС: ", "вы выиграли", "вам зачислено ", "вы проиграли",
-     "49,5% · выплата ×2"},
+     "49,5% · выплата ×2", true},
 };
+
+// The wheel page's line of what a bet on red put at stake, and a loss's line of what it took.
+std::string StakeOnRed(const ItemsParanetrs& item, bool russian) {
+    const std::string price = std::to_string(item.itemsPricent) + " p";
+    return russian ? "Ставка: «" + ItemName(item, true) + "», " + price + ", на КРАСНОЕ"
+                   : "Stake: " + ItemName(item, false) + ", " + price + ", on RED";
+}
+std::string Lost(const ItemsParanetrs& item, bool russian) {
+    return russian ? "Предмет «" + ItemName(item, true) + "» потерян"
+                   : "Your " + ItemName(item, false) + " is gone";
+}
 
 // The shipped scene on the headless backend, with a device in the given language and a seed.
 class Player : public ShippedPlayer {
@@ -91,6 +104,8 @@ bool PlayASpinOnRed(const Language& language, std::uint32_t seed) {
     player.Tap(kPage + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
     player.Tap(kPage + "/Choice/Bet");
     player.game.Frames(1);
+    const ItemsParanetrs& staked = FindCatalogue(player.game.platform()).At(item);
+    EXPECT_EQ(player.TextAt(kWheelPage + "/Stake"), StakeOnRed(staked, language.russian));
     player.Tap(kWheelPage + "/Spin");
 
     // Spent at once; the page cannot be left while the wheel turns.
@@ -115,6 +130,12 @@ bool PlayASpinOnRed(const Language& language, std::uint32_t seed) {
     const std::string after = language.balance + std::to_string(coins) + " p";
     EXPECT_EQ(player.TextAt(kWheelPage + "/Headline"), won ? language.win : language.loss);
     EXPECT_EQ(player.Shown(kWheelPage + "/Credit"), won);
+    // A loss names what it took, where a win's credit line would stand.
+    EXPECT_EQ(player.Shown(kWheelPage + "/Headline/Lost"), !won);
+    if (!won) {
+        EXPECT_EQ(player.TextAt(kWheelPage + "/Headline/Lost"), Lost(staked, language.russian));
+    }
+    EXPECT_EQ(player.TextAt(kWheelPage + "/Stake"), StakeOnRed(staked, language.russian));
     if (won) {
         EXPECT_EQ(player.TextAt(kWheelPage + "/Credit"), language.credit + std::to_string(2 * price) + " р");
     }
@@ -147,6 +168,23 @@ TEST(RouletteRoad, ASpinThatWinsAndOneThatLosesInBothLanguages) {
         EXPECT_TRUE(sawWin);
         EXPECT_TRUE(sawLoss);
     }
+}
+
+// The bet page leads back the way the player came, and forgets the choices on the way.
+TEST(RouletteRoad, TheBetPageLeadsBackToTheGames) {
+    Player player(SystemLanguageKind::Other, 3);
+    player.KeepAnItem();
+    player.Tap("Canvas/NavBar/Games");
+    player.Tap("Canvas/Center/Games/Roulette");
+    player.game.Frames(1);
+    player.Tap(kPage + "/Choice/Colors/ColorRed");
+    player.Tap(kPage + "/Choice/Back");
+    player.game.Frames(1);
+    EXPECT_TRUE(player.Shown("Canvas/Center/Games"));
+    EXPECT_FALSE(player.Shown(kPage));
+    player.Tap("Canvas/Center/Games/Roulette");
+    player.game.Frames(1);
+    EXPECT_FALSE(player.At(kPage + "/Choice/Colors/ColorRed/True").activeSelf());
 }
 
 TEST(RouletteRoad, TheResultLeadsBackToAFreshBetPage) {
