@@ -16,7 +16,6 @@
 #include "platform/widgets.h"
 #include "player_data/drop.h"
 #include "player_data/items.h"
-#include "player_data/player_data_fixture.h"
 #include "support/shipped_player.h"
 
 namespace lootline::testing {
@@ -42,9 +41,7 @@ public:
     using ShippedPlayer::ShippedPlayer;
     // A player who already owns these items.
     Player(SystemLanguageKind device, const std::vector<std::int32_t>& owned) {
-        WriteText(game.dataDir() + "/Date.xml", InventoryText(OwnedItems(owned)));
-        game.services.prefs->SetInt("id", static_cast<std::int32_t>(owned.size()) + 1);
-        Launch(device, 1);
+        LaunchOwning(device, 1, owned);
     }
 
     void Tap(const std::string& path) {

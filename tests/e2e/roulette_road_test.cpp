@@ -79,6 +79,12 @@ public:
         return Inventory().back();
     }
 
+    void OpenTheBetPage() {
+        Tap("Canvas/NavBar/Games");
+        Tap("Canvas/Center/Games/Roulette");
+        game.Frames(1);
+    }
+
     // The item indices of the inventory file, in file order.
     std::vector<std::int32_t> Inventory() {
         std::vector<std::int32_t> items;
@@ -96,9 +102,7 @@ bool PlayASpinOnRed(const Language& language, std::uint32_t seed) {
     const std::string balance = player.TextAt("Canvas/Balance");
     const std::int32_t xp = player.prefs().GetInt("xp");
 
-    player.Tap("Canvas/NavBar/Games");
-    player.Tap("Canvas/Center/Games/Roulette");
-    player.game.Frames(1);
+    player.OpenTheBetPage();
     EXPECT_EQ(player.TextAt(kPage + "/Choice/Colors/ColorRed/Odds"), language.redOdds);
     player.Tap(kPage + "/Choice/Colors/ColorRed");
     player.Tap(kPage + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
@@ -173,10 +177,7 @@ TEST(RouletteRoad, ASpinThatWinsAndOneThatLosesInBothLanguages) {
 // The bet page leads back the way the player came, and forgets the choices on the way.
 TEST(RouletteRoad, TheBetPageLeadsBackToTheGames) {
     Player player(SystemLanguageKind::Other, 3);
-    player.KeepAnItem();
-    player.Tap("Canvas/NavBar/Games");
-    player.Tap("Canvas/Center/Games/Roulette");
-    player.game.Frames(1);
+    player.OpenTheBetPage();
     player.Tap(kPage + "/Choice/Colors/ColorRed");
     player.Tap(kPage + "/Choice/Back");
     player.game.Frames(1);
@@ -191,9 +192,7 @@ TEST(RouletteRoad, TheResultLeadsBackToAFreshBetPage) {
     Player player(SystemLanguageKind::Other, 3);
     player.KeepAnItem();
     player.KeepAnItem();
-    player.Tap("Canvas/NavBar/Games");
-    player.Tap("Canvas/Center/Games/Roulette");
-    player.game.Frames(1);
+    player.OpenTheBetPage();
     player.Tap(kPage + "/Choice/Colors/ColorBlack");
     player.Tap(kPage + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
     player.Tap(kPage + "/Choice/Bet");
