@@ -68,13 +68,13 @@ void CraftOddsView::Show(const Shown& now) {
     Required(failureText, "failureText").text = failure;
     if (Text* warning = warningText.get()) {
         const std::string total = std::to_string(now.total), target = std::to_string(now.target);
-        warning->text = now.total <= now.target
-                            ? std::string()
-                            : ByLanguage(prefs,
-                                         "Предметы стоят " + total + " р., дороже цели (" + target +
-                                             " р.): даже удача принесёт меньше, чем заберёт",
-                                         "These items are worth " + total + " р., more than the " + target +
-                                             " р. target: even a success gives back less");
+        warning->text =
+            now.total <= now.target
+                ? std::string()
+                : ByLanguage(prefs,
+                             "Вместе " + total + " р. — дороже цели (" + target + " р.): даже удача в убыток",
+                             "Worth " + total + " р. in all, more than the " + target +
+                                 " р. target: even a success loses value");
     }
 }
 

@@ -326,11 +326,11 @@ TEST(MinigamesRoad, CraftingWarnsWhenTheItemsAreWorthMoreThanTheTarget) {
             player.game.Frames(1);
             const std::string total = std::to_string(step.total);
             const std::string warning =
-                step.total == 0    ? ""
-                : language.russian ? "Предметы стоят " + total +
-                                         " р., дороже цели (1200 р.): даже удача принесёт меньше, чем заберёт"
-                                   : "These items are worth " + total +
-                                         " р., more than the 1200 р. target: even a success gives back less";
+                step.total == 0 ? ""
+                : language.russian
+                    ? "Вместе " + total + " р. — дороже цели (1200 р.): даже удача в убыток"
+                    : "Worth " + total +
+                          " р. in all, more than the 1200 р. target: even a success loses value";
             EXPECT_EQ(player.TextAt(kCraft + "/PanelCrafting/Warning"), warning) << step.tap;
         }
     }
