@@ -4,7 +4,9 @@
 // window naming what it sells.
 
 #include <cstdint>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,10 @@
 #include "platform/widgets.h"
 #include "player_data/drop.h"
 #include "player_data/items.h"
+#include "support/run_game.h"
+#include "support/shipped_paths.h"
 #include "support/shipped_player.h"
+#include "support/temp_dir.h"
 
 namespace lootline::testing {
 namespace {
@@ -136,6 +141,23 @@ TEST(ItemDetailsRoad, TheSaleWindowNamesTheItemAndItsRarity) {
         EXPECT_EQ(player.TextAt(window + "/Rarity"), language.russian ? "Легендарный" : "Legendary");
         EXPECT_EQ(player.TextAt(window + "/Sell/Text"), (language.russian ? "продать за " : "sell for ") +
                                                             std::to_string(relic.itemsPricent) + " p");
+    }
+}
+
+// The pictures' script passes on the player it was written for, in either language.
+TEST(ItemDetailsScript, PlaysHeadlessInBothLanguages) {
+    std::ifstream file(kItemDetailsScript);
+    const std::string steps{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(steps.empty());
+    for (const std::string language : {"EN", "RU"}) {
+        TempDir data;
+        const Finished restored =
+            RunGame("import '" + std::string(kMinigamesDemoSave) + "' --data-dir '" + data.str() + "'");
+        ASSERT_EQ(restored.exitCode, 0) << restored.output;
+        const std::string script = (data / "pictures.txt").string();
+        WriteText(script, "set pref Language string " + language + "\n" + steps);
+        const Finished run = RunGame("--headless --script '" + script + "' --data-dir '" + data.str() + "'");
+        EXPECT_EQ(run.exitCode, 0) << language << ": " << run.output;
     }
 }
 
