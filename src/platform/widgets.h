@@ -49,7 +49,7 @@ public:
     }
 
     // The flags first, where they fill out the bytes the component base leaves, so that the
-    // label of an item button, with its strip and its box, takes 120 bytes.
+    // label of an item button, with its strip and its box, takes 128 bytes.
     bool wrap = true;
     // Shrinks the size, from fontSize down to minFontSize, until the text fits its rectangle.
     bool bestFit = false;
