@@ -10,7 +10,7 @@ WEB_READY := $(shell bash scripts/setup-web --check >/dev/null 2>&1 && echo yes)
 # Debian's emcc under a node of another origin finds its modules there.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: run test check sanitize fuzz format soak bench setup configure build web web-dist clean \
+.PHONY: run test check sanitize fuzz format soak bench images setup configure build web web-dist clean \
 	install package install-check setup-packaging
 
 # Without a display the game plays its demo offscreen; the mini-games demo follows, for a
@@ -82,6 +82,12 @@ soak: build
 
 bench: build
 	./$(BUILD)/lootline_bench
+
+# The pictures the game draws of itself, in docs/images and the house advert's, drawn anew by
+# their scripts offscreen (scripts/make-images lists them); the CommittedImages test fails
+# when one is out of date.
+images: build
+	scripts/make-images $(BUILD)/lootline
 
 setup:
 	bash scripts/setup

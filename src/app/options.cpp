@@ -14,6 +14,14 @@ std::uint32_t ParseSeed(const std::string& text) {
     return seed;
 }
 
+std::int64_t ParseTime(const std::string& text) {
+    std::int64_t time = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
+    if (error != std::errc{} || end != text.data() + text.size() || time < 0)
+        throw UsageError("--time: '" + text + "' is not a whole number of seconds since 1970");
+    return time;
+}
+
 // "390x844": a window of that many points, each side from 64 to 8192.
 WindowSize ParseWindowSize(const std::string& text) {
     const auto fail = [&] {
@@ -76,6 +84,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.screenshotDir = value();
         else if (name == "--locale")
             options.locale = value();
+        else if (name == "--release-version")
+            options.releaseVersion = flag();
+        else if (name == "--time")
+            options.time = ParseTime(value());
         else if (name == "--verbose")
             options.verbose = flag();
         else if (name.starts_with("-"))
@@ -89,7 +101,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 std::string HelpText() {
     return R"(Usage: lootline [--headless] [--scene FILE] [--data-dir DIR] [--seed N] [--script FILE]
                 [--screenshot-dir DIR] [--window-size WxH] [--locale CODE] [--verbose]
-                [--no-ads]
+                [--no-ads] [--time SECONDS] [--release-version]
        lootline odds|check|audit|export|import|restore [--help] [--version] ...
 
 Options:
@@ -117,6 +129,12 @@ Options:
                     lootline.log in the data folder
   --no-ads          run as a device without adverts: the game never starts
                     the advertising service
+  --time SECONDS    the moment this run's ledger rows are written at (seconds
+                    since 1970) in place of now, so that pictures of the
+                    statistics repeat exactly
+  --release-version the settings page shows the release alone (1.0.0), not the
+                    commit past it, so that its pictures repeat from commit to
+                    commit
   --help, -h        show this text
   --version         show the version (every tool takes it too: lootline odds
                     --version)

@@ -41,6 +41,9 @@ struct Options {
     std::string locale;    // the device language ("ru_RU"); empty: the system's
     bool verbose = false;  // the whole log on stderr, not only warnings and errors
     bool noAds = false;    // the device offers no adverts
+    // The moment every ledger row of this run is written at (seconds since 1970); none: now.
+    std::optional<std::int64_t> time;
+    bool releaseVersion = false;  // the settings' small print shows the release alone
 
     bool operator==(const Options&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "shell/empty_list_note.h"
 #include "shell/fps.h"
 #include "shell/fps_status.h"
+#include "shell/house_advert.h"
 #include "shell/inventory_filter.h"
 #include "shell/load_app.h"
 #include "shell/menu.h"
@@ -19,6 +20,7 @@
 #include "shell/quick_open_switch.h"
 #include "shell/restore_prompt.h"
 #include "shell/settings_games.h"
+#include "shell/sound_switch.h"
 #include "shell/statistics_page.h"
 #include "shell/swich_categories.h"
 #include "shell/toast.h"
@@ -42,9 +44,11 @@ void RegisterShell(engine::Registry& r) {
     r.Add<ChosenMark>();
     r.Add<EmptyListNote>();
     r.Add<QuickOpenSwitch>();
+    r.Add<SoundSwitch>();
     r.Add<Achievements>();
 
     r.Add<Advertising>();
+    r.Add<HouseAdvert>();
     r.Add<VoteMerket>();
     r.Add<Promokod>();
 

@@ -16,6 +16,7 @@
 #include "engine/scene_loader.h"
 #include "engine/services/build_settings.h"
 #include "engine/services/data_dir.h"
+#include "engine/ui/version_label.h"
 #include "engine/world.h"
 #include "platform/widgets.h"
 
@@ -45,9 +46,11 @@ struct Run {
         dataDir = engine::ResolveDataDir(options.dataDir);
         seed = options.seed.value_or(kDefaultSeed);
         RegisterAllComponents(registry);
-        world = std::make_unique<engine::World>(
-            registry, engine::MakeHeadlessServices({dataDir, seed, options.locale, options.verbose,
-                                                    engine::AdsInThisBuild() && !options.noAds}));
+        engine::BackendOptions backend{dataDir, seed, options.locale, options.verbose,
+                                       engine::AdsInThisBuild() && !options.noAds};
+        backend.ledgerTime = options.time;
+        engine::VersionLabel::releaseAlone = options.releaseVersion;
+        world = std::make_unique<engine::World>(registry, engine::MakeHeadlessServices(backend));
         engine::LoadScene(*world, scene, assets);
         // A script wakes the scene itself, after the preferences it sets first.
         if (!script) world->Awaken();

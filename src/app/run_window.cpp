@@ -20,6 +20,7 @@
 #include "engine/sdl/window_host.h"
 #include "engine/services/build_settings.h"
 #include "engine/services/data_dir.h"
+#include "engine/ui/version_label.h"
 #include "engine/world.h"
 #include "game_common/counted_text.h"
 
@@ -90,9 +91,12 @@ struct WindowRun {
         const std::string dataDir = engine::ResolveDataDir(options.dataDir);
         const std::uint32_t seed = options.seed.value_or(offscreen ? kOffscreenSeed : TimeSeed());
         RegisterAllComponents(registry);
+        engine::BackendOptions backend{dataDir, seed, options.locale, options.verbose,
+                                       engine::AdsInThisBuild() && !options.noAds};
+        backend.ledgerTime = options.time;
+        engine::VersionLabel::releaseAlone = options.releaseVersion;
         engine::SdlServices sdl = engine::MakeSdlServices(
-            engine::MakeHeadlessServices(
-                {dataDir, seed, options.locale, options.verbose, engine::AdsInThisBuild() && !options.noAds}),
+            engine::MakeHeadlessServices(backend),
             {{.offscreen = offscreen, .width = options.windowSize.width, .height = options.windowSize.height},
              assets.string(),
              !offscreen,

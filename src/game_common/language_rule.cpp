@@ -10,4 +10,8 @@ std::string ByLanguage(PreferenceStore& prefs, std::string_view russian, std::st
     return std::string(IsRussian(prefs) ? russian : english);
 }
 
+std::string SwitchWord(PreferenceStore& prefs, bool on) {
+    return on ? ByLanguage(prefs, "вкл", "on") : ByLanguage(prefs, "выкл", "off");
+}
+
 }  // namespace lootline

@@ -14,4 +14,7 @@ bool IsRussian(PreferenceStore& prefs);
 // The language rule applied to a pair of texts.
 std::string ByLanguage(PreferenceStore& prefs, std::string_view russian, std::string_view english);
 
+// A settings switch's word for its state: "on" and "off", "вкл" and "выкл" for a Russian player.
+std::string SwitchWord(PreferenceStore& prefs, bool on);
+
 }  // namespace lootline

@@ -22,12 +22,7 @@ void FPS::Update() {
 void FPS::ActiveitedFps() {
     fpsTrueEndFalse = !fpsTrueEndFalse;
     gameObject().SetActive(fpsTrueEndFalse);
-    Required(statusFPS, "statusFPS").text = StatusWord(platform().prefs, fpsTrueEndFalse);
-}
-
-// "on" and "off" are the switch's words; a Russian player reads them in Russian.
-std::string FPS::StatusWord(PreferenceStore& prefs, bool on) {
-    return on ? ByLanguage(prefs, "вкл", "on") : ByLanguage(prefs, "выкл", "off");
+    Required(statusFPS, "statusFPS").text = SwitchWord(platform().prefs, fpsTrueEndFalse);
 }
 
 }  // namespace lootline

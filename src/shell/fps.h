@@ -11,8 +11,6 @@ namespace lootline {
 
 // The frame counter: once a second or so it shows how many frames the last period had. A
 // switch in the settings turns it on and off; that choice is not kept between runs.
-class PreferenceStore;
-
 class FPS : public Component {
 public:
     static constexpr std::string_view kTypeName = "FPS";
@@ -34,8 +32,6 @@ public:
     void Update() override;
 
     void ActiveitedFps();
-
-    static std::string StatusWord(PreferenceStore& prefs, bool on);
 };
 
 }  // namespace lootline

@@ -1,5 +1,6 @@
 #include "shell/fps_status.h"
 
+#include "game_common/language_rule.h"
 #include "game_common/scene_lookup.h"
 #include "platform/platform.h"
 #include "platform/widgets.h"
@@ -7,8 +8,7 @@
 namespace lootline {
 
 void FpsStatus::OnEnable() {
-    ComponentOn<Text>(gameObject()).text =
-        FPS::StatusWord(platform().prefs, Required(fps, "fps").fpsTrueEndFalse);
+    ComponentOn<Text>(gameObject()).text = SwitchWord(platform().prefs, Required(fps, "fps").fpsTrueEndFalse);
 }
 
 }  // namespace lootline

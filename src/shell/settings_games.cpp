@@ -26,6 +26,8 @@ std::optional<std::int32_t> StoredLanguagePicture(PreferenceStore& prefs) {
 
 }  // namespace
 
+bool SettingsGames::SoundOn(PreferenceStore& prefs) { return prefs.GetInt("SoundOff") != 1; }
+
 void SettingsGames::Start() {
     ApplySettings();
     const std::optional<std::int32_t> picture = StoredLanguagePicture(platform().prefs);
@@ -38,21 +40,31 @@ void SettingsGames::Start() {
 // others from taking effect.
 void SettingsGames::ApplySettings() {
     PreferenceStore& prefs = platform().prefs;
+    // Before the first settings change them: the volumes the scene gives.
+    if (!sceneVolumes_) {
+        sceneVolumes_.emplace();
+        for (std::size_t i = 0; i < soundAudioSource.size(); ++i) sceneVolumes_->push_back(Source(i).volume);
+        sceneVolumes_->push_back(ComponentOn<AudioSource>(gameObject()).volume);
+    }
     if (prefs.HasKey("bg")) {
         if (const Sprite* sprite = Picture(bgImage, "bgImage", prefs.GetInt("bg")))
             Required(bg, "bg").sprite = *sprite;
     }
-    if (prefs.HasKey("sound")) {
-        const float volume = prefs.GetFloat("sound");
-        for (std::size_t i = 0; i < soundAudioSource.size(); ++i)
-            Required(soundAudioSource[i], "soundAudioSource[" + std::to_string(i) + "]").volume = volume;
-        Required(soundSlider, "soundSlider").value = volume;
+    const bool on = SoundOn(prefs);
+    const bool soundStored = prefs.HasKey("sound");
+    if (soundStored) Required(soundSlider, "soundSlider").value = prefs.GetFloat("sound");
+    for (std::size_t i = 0; i < soundAudioSource.size(); ++i) {
+        const float volume = soundStored ? prefs.GetFloat("sound") : sceneVolumes_->at(i);
+        Source(i).volume = on ? volume : 0;
     }
-    if (prefs.HasKey("music")) {
-        const float volume = prefs.GetFloat("music");
-        ComponentOn<AudioSource>(gameObject()).volume = volume;
-        Required(musicSlider, "musicSlider").value = volume;
-    }
+    const bool musicStored = prefs.HasKey("music");
+    if (musicStored) Required(musicSlider, "musicSlider").value = prefs.GetFloat("music");
+    const float music = musicStored ? prefs.GetFloat("music") : sceneVolumes_->back();
+    ComponentOn<AudioSource>(gameObject()).volume = on ? music : 0;
+}
+
+AudioSource& SettingsGames::Source(std::size_t i) {
+    return Required(soundAudioSource[i], "soundAudioSource[" + std::to_string(i) + "]");
 }
 
 void SettingsGames::SaveSettings() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,12 @@
 
 namespace lootline {
 
-// The settings panel: background, sound-effect and music volumes, language code and its
-// picture, avatar. Each choice is stored by its operation and restored at start. The sound
-// source on the panel's own object is the music.
+class PreferenceStore;
+
+// The settings panel: background, sound-effect and music volumes, the sound switch, language
+// code and its picture, avatar. Each choice is stored by its operation and restored at start.
+// The sound source on the panel's own object is the music. With the sound switched off every
+// source is silent, and the volumes stay stored and on their sliders for when it is back on.
 class SettingsGames : public Component {
 public:
     static constexpr std::string_view kTypeName = "SettingsGames";
@@ -44,6 +48,9 @@ public:
     // Entry 0 stands for Russian, entry 1 for English.
     std::vector<Sprite> languageSprite;
 
+    // "SoundOff" is stored as 1 while the sound is switched off.
+    static bool SoundOn(PreferenceStore& prefs);
+
     void Start() override;
 
     void ApplySettings();
@@ -54,6 +61,11 @@ public:
     void SaveLanguageImage(std::int32_t idImage);
 
 private:
+    // The volumes as the scene gives them, for one never stored: the sound sources', then
+    // the music's.
+    std::optional<std::vector<float>> sceneVolumes_;
+
+    AudioSource& Source(std::size_t i);
     const Sprite* Picture(const std::vector<Sprite>& pictures, std::string_view field, std::int32_t index);
 };
 

@@ -31,6 +31,10 @@ TEST(Options, ReadsEachOption) {
              o.verbose = true;
              o.noAds = true;
          })},
+        {{"--time", "1798200000", "--release-version"}, With([](Options& o) {
+             o.time = 1798200000;
+             o.releaseVersion = true;
+         })},
         {{"--window-size", "390x844"}, With([](Options& o) {
              o.windowSize = {390, 844};
          })},
@@ -58,9 +62,12 @@ TEST(Options, RejectsWhatItCannotRun) {
         {{"--verbose=1"}, "--verbose takes no value"},
         {{"--version=2"}, "--version takes no value"},
         {{"--no-ads=yes"}, "--no-ads takes no value"},
+        {{"--release-version=1"}, "--release-version takes no value"},
         {{"--locale"}, "--locale needs a value"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 4294967295"},
         {{"--seed", "4294967296"}, "--seed: '4294967296' is not a whole number from 0 to 4294967295"},
+        {{"--time", "-1"}, "--time: '-1' is not a whole number of seconds since 1970"},
+        {{"--time", "1798200000s"}, "--time: '1798200000s' is not a whole number of seconds since 1970"},
     };
     for (const char* size :
          {"390", "390x", "x844", "390x844x1", "390X844", "63x844", "390x8193", "-390x844", "390x 844"}) {

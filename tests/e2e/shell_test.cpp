@@ -1,7 +1,7 @@
 // The shell of the shipped game, played as a player plays it: the loading screen, the
-// settings across a restart, promo codes, the rewarded advert and the rate prompt. The last
-// three run the built game on scripts (tests/fixtures/e2e/), so they go through the runner's
-// steps as a scripted player would.
+// settings and the sound switch across a restart, the house advert, promo codes, the rewarded advert and the
+// rate prompt. The last three run the built game on scripts (tests/fixtures/e2e/), so they go through the
+// runner's steps as a scripted player would.
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/headless/headless_host.h"
 #include "engine/headless/recording_audio.h"
@@ -18,6 +19,8 @@
 #include "platform/audio.h"
 #include "platform/widgets.h"
 #include "player_data/player_data_fixture.h"
+#include "shell/advertising.h"
+#include "shell/settings_games.h"
 #include "support/run_game.h"
 #include "support/shipped_paths.h"
 #include "support/temp_dir.h"
@@ -132,6 +135,97 @@ TEST(ShellRoad, SettingsChosenInTheMenuAreBackAfterARestart) {
     ExpectMarkedAlone(player, "Avatars/Avatar3");
     EXPECT_EQ(player.On<Text>(kSettings + "FpsSwitch/Status").text, "выкл");
     EXPECT_EQ(player.game.log().Count(engine::LogLevel::Error), 0u);
+}
+
+// Every sound source the settings reach, the music last.
+std::vector<float> Volumes(Player& player) {
+    std::vector<float> volumes;
+    for (const ComponentRef<AudioSource>& source : player.On<SettingsGames>("Settings").soundAudioSource)
+        volumes.push_back(source->volume);
+    volumes.push_back(player.On<AudioSource>("Settings").volume);
+    return volumes;
+}
+
+TEST(ShellRoad, TheSoundSwitchSilencesEverySoundAndTheMusicAndKeepsTheVolumes) {
+    Player player;
+    ASSERT_TRUE(player.WaitForLoading());
+    player.Tap("Canvas/NavBar/Menu");
+    player.Tap("Canvas/Center/Menu/Card/Settings");
+    const std::string status = kSettings + "SoundSwitch/Status";
+    EXPECT_EQ(player.On<Text>(status).text, "on");
+    const std::vector<float> asShipped = Volumes(player);
+    ASSERT_EQ(asShipped.size(), 5u);
+    EXPECT_FLOAT_EQ(asShipped.back(), 0.6f);  // the music's own, never stored
+
+    // Off, then on again: nothing stored, so the shipped volumes come back.
+    player.Tap(kSettings + "SoundSwitch");
+    EXPECT_EQ(player.On<Text>(status).text, "off");
+    EXPECT_EQ(Volumes(player), std::vector<float>(5, 0.0f));
+    EXPECT_FLOAT_EQ(player.On<Slider>(kSettings + "MusicSlider").value, 1);
+    player.Tap(kSettings + "SoundSwitch");
+    EXPECT_EQ(Volumes(player), asShipped);
+
+    // A volume set while the sound is off is kept for later and silent now, across a restart.
+    player.Tap(kSettings + "SoundSwitch");
+    Slider& sound = player.On<Slider>(kSettings + "SoundSlider");
+    sound.value = 0.5f;
+    player.On<Slider>(kSettings + "MusicSlider").value = 0.25f;
+    player.game.world->Invoke(sound.onRelease, sound.gameObject());
+    EXPECT_EQ(Volumes(player), std::vector<float>(5, 0.0f));
+    player.Tap(kSettings + "Languages/RU");
+    EXPECT_EQ(player.On<Text>(status).text, "выкл");
+    player.Restart();
+    EXPECT_EQ(Volumes(player), std::vector<float>(5, 0.0f));
+    ASSERT_TRUE(player.WaitForLoading());
+    player.Tap("Canvas/NavBar/Menu");
+    player.Tap("Canvas/Center/Menu/Card/Settings");
+    EXPECT_EQ(player.On<Text>(status).text, "выкл");
+    EXPECT_FLOAT_EQ(player.On<Slider>(kSettings + "SoundSlider").value, 0.5f);
+    player.Tap(kSettings + "SoundSwitch");
+    EXPECT_EQ(player.On<Text>(status).text, "вкл");
+    EXPECT_EQ(Volumes(player), (std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f, 0.25f}));
+    EXPECT_EQ(player.game.log().Count(engine::LogLevel::Error), 0u);
+}
+
+// The pacing lets the house advert through at the 34th request, then at every 30th.
+void RequestAdvertsUntilTheHouseAdvert(Player& player) {
+    Advertising& pacing = player.On<Advertising>("Adverts");
+    for (int request = 0; request < 40 && !player.Shown("Canvas/HouseAd"); ++request) pacing.advertisingBox();
+}
+
+TEST(ShellRoad, TheHouseAdvertShowsTheGamesOwnPagesInTurnAndLeadsToThem) {
+    struct Page {
+        const char* picture;
+        const char* title;
+        const char* pageTitle;
+    };
+    const Page english[] = {{"ui/house/album_en", "The collection album", "ALBUM"},
+                            {"ui/house/statistics_en", "Statistics", "STATISTICS"},
+                            {"ui/house/games_en", "Mini-games", "MINI-GAMES"},
+                            {"ui/house/album_en", "The collection album", "ALBUM"}};
+    Player player;
+    ASSERT_TRUE(player.WaitForLoading());
+    for (const Page& page : english) {
+        SCOPED_TRACE(page.title);
+        RequestAdvertsUntilTheHouseAdvert(player);
+        ASSERT_TRUE(player.Shown("Canvas/HouseAd"));
+        EXPECT_EQ(player.On<Image>("Canvas/HouseAd/Card/Screen").sprite.name, page.picture);
+        EXPECT_EQ(player.On<Text>("Canvas/HouseAd/Card/Name").text, page.title);
+        EXPECT_FALSE(player.On<Text>("Canvas/HouseAd/Card/Pitch").text.empty());
+        player.Tap("Canvas/HouseAd/Card/Open");
+        EXPECT_FALSE(player.Shown("Canvas/HouseAd"));
+        EXPECT_EQ(player.On<Text>("Canvas/Title").text, page.pageTitle);
+    }
+
+    Player russian(SystemLanguageKind::Russian);
+    ASSERT_TRUE(russian.WaitForLoading());
+    RequestAdvertsUntilTheHouseAdvert(russian);
+    EXPECT_EQ(russian.On<Image>("Canvas/HouseAd/Card/Screen").sprite.name, "ui/house/album_ru");
+    EXPECT_EQ(russian.On<Text>("Canvas/HouseAd/Card/Name").text, "Альбом коллекции");
+    EXPECT_EQ(russian.On<Text>("Canvas/HouseAd/Card/Open/Label").text, "ПОКАЗАТЬ");
+    russian.Tap("Canvas/HouseAd/Close");
+    EXPECT_FALSE(russian.Shown("Canvas/HouseAd"));
+    EXPECT_EQ(russian.game.log().Count(engine::LogLevel::Error), 0u);
 }
 
 std::string ReadFile(const std::string& file) {

@@ -34,6 +34,7 @@ inline constexpr StoredKey kStoredKeys[] = {
     {"InventoryRarity", StoredType::Integer},
     {"InventoryCase", StoredType::String},
     {"OpenQuickly", StoredType::Integer},
+    {"SoundOff", StoredType::Integer},
 };
 
 // The key's entry, or none when the game stores nothing under it by name.

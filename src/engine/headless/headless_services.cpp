@@ -36,7 +36,7 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
         s.log->Warning("an import was stopped before it took effect: the player is as before it");
     s.files = std::move(files);
     auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir, SqliteLedger::kTables);
-    s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path());
+    s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path(), options.ledgerTime);
     // The game tells the player which, in their language, as it tells any action a stop left.
     if (imported != ImportEnd::None) {
         LedgerWrite told;

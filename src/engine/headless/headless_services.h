@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,11 +20,12 @@ struct BackendOptions {
           verbose(verboseLog),
           adsSupported(ads) {}
 
-    std::string dataDir;  // the persistent data directory, already resolved
-    std::uint32_t seed;   // the one random generator's seed
-    std::string locale;   // the device language ("ru_RU"); empty: the system's
-    bool verbose;         // the whole log on stderr, not only warnings and errors
-    bool adsSupported;    // false: the device offers no adverts (--no-ads)
+    std::string dataDir;                     // the persistent data directory, already resolved
+    std::uint32_t seed;                      // the one random generator's seed
+    std::string locale;                      // the device language ("ru_RU"); empty: the system's
+    bool verbose;                            // the whole log on stderr, not only warnings and errors
+    bool adsSupported;                       // false: the device offers no adverts (--no-ads)
+    std::optional<std::int64_t> ledgerTime;  // the ledger rows' time (--time); none: now
 };
 
 // The renderer-free backend: real preference store, files, XML, text case and system

@@ -9,4 +9,9 @@ const char* VersionOfThisBuild() { return kBuildVersion; }
 
 std::string VersionLine() { return std::string("lootline ") + kBuildVersion; }
 
+std::string ReleaseLine() {
+    const std::string version = kBuildVersion;
+    return "lootline " + version.substr(0, version.find('-'));
+}
+
 }  // namespace lootline::engine

@@ -11,4 +11,7 @@ const char* VersionOfThisBuild();
 // What every tool's --version prints and what a run's log begins with: "lootline 1.0.0".
 std::string VersionLine();
 
+// The release alone, without the commits past it or a changed tree: "lootline 1.0.0".
+std::string ReleaseLine();
+
 }  // namespace lootline::engine

@@ -71,7 +71,8 @@ const char* const SqliteLedger::kTables =
     "CREATE TABLE IF NOT EXISTS pending(id INTEGER PRIMARY KEY AUTOINCREMENT, action TEXT NOT NULL, "
     "coins INTEGER NOT NULL, spend TEXT NOT NULL, grant_ TEXT NOT NULL);";
 
-SqliteLedger::SqliteLedger(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
+SqliteLedger::SqliteLedger(sqlite3* db, std::string path, std::optional<std::int64_t> fixedTime)
+    : db_(db), path_(std::move(path)), fixedTime_(fixedTime) {
     Execute(kTables);
     AddSubjectColumn();
     setInt_ = Prepare(
@@ -153,7 +154,7 @@ std::int64_t SqliteLedger::WriteInside(const LedgerWrite& write) {
             Fail("cannot write key '" + key + "'");
         Step(s, "cannot write a preference");
     }
-    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t now = fixedTime_.value_or(static_cast<std::int64_t>(std::time(nullptr)));
     for (const LedgerRow& row : write.rows) {
         sqlite3_stmt* s = addRow_.get();
         ResetOnExit reset{s};

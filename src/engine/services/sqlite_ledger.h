@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ledger.h"
@@ -18,8 +19,9 @@ namespace lootline::engine {
 class SqliteLedger : public Ledger {
 public:
     // `db` is the preference store's open connection; it must outlive the ledger. Throws
-    // std::runtime_error naming `path` when the tables cannot be made.
-    SqliteLedger(sqlite3* db, std::string path);
+    // std::runtime_error naming `path` when the tables cannot be made. Rows are written at
+    // `fixedTime` when given (pictures that repeat exactly), else at the moment of writing.
+    SqliteLedger(sqlite3* db, std::string path, std::optional<std::int64_t> fixedTime = std::nullopt);
     // The ledger's tables, made when missing; a new store makes them with its file.
     static const char* const kTables;
     ~SqliteLedger() override;
@@ -44,6 +46,7 @@ private:
 
     sqlite3* db_;
     std::string path_;
+    std::optional<std::int64_t> fixedTime_;
     Statement setInt_;
     Statement setString_;
     Statement addRow_;

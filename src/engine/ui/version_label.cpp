@@ -10,7 +10,7 @@ namespace lootline::engine {
 void VersionLabel::Awake() {
     Text* label = GetComponent<Text>();
     if (!label) throw std::runtime_error("VersionLabel needs a Text on its object");
-    label->text = VersionLine();
+    label->text = releaseAlone ? ReleaseLine() : VersionLine();
 }
 
 }  // namespace lootline::engine

@@ -14,6 +14,10 @@ public:
     template <class D>
     static void Describe(D&) {}
 
+    // Set by the program before a scene loads (--release-version): the release alone, for
+    // pictures that stay the same from commit to commit.
+    static inline bool releaseAlone = false;
+
     void Awake() override;
 };
 
