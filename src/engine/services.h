@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/store_recovery.h"
 #include "platform/system_language.h"
 #include "platform/text_case.h"
 #include "platform/url_opener.h"
@@ -94,6 +95,8 @@ struct Services {
     std::unique_ptr<AdBackend> ads;
     std::unique_ptr<UrlBackend> urls;
     std::unique_ptr<Renderer> renderer;  // may be null
+    // Set when the game starts on a kept copy of a damaged store; null on an ordinary start.
+    std::unique_ptr<StoreRecovery> storeRecovery;
 };
 
 }  // namespace lootline::engine

@@ -68,7 +68,8 @@ World::World(const Registry& registry, Services services)
                 *services_.textCase,
                 *services_.ads,
                 *services_.urls,
-                stores_} {
+                stores_,
+                services_.storeRecovery ? *services_.storeRecovery : noRecovery_} {
     services_.physics->Attach(*this);
     services_.ads->Attach(*this);
     services_.urls->Attach(*this);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,11 @@ private:
     const Registry& registry_;
     Services services_;
     Stores stores_;  // after the tree has gone, before the services
+    // What the game reaches on an ordinary start: no copy offered.
+    struct NoRecovery final : StoreRecovery {
+        std::optional<StoreCopy> Offered() override { return std::nullopt; }
+        std::string Adopt() override { throw std::logic_error("no kept copy of the store is offered"); }
+    } noRecovery_;
     WriteWatch watch_;
     Platform platform_;
     InternedStrings interned_;  // outlives the tree

@@ -38,10 +38,13 @@ enum class LedgerAction : std::uint8_t {
     ImportGivenUp,   // an import that a stop cut short before it took effect, given up at start
     // Many owned items sold at once, one "sold" row each when it is finished.
     QuickSale,
+    // The game went back to a kept copy of its damaged store: the inventory file, not damaged,
+    // is what the player holds, beyond what the copy's rows explain; the coins are the copy's.
+    StoreCopy,
 };
 
 // The stored names, in the order of LedgerAction.
-inline constexpr std::array<std::string_view, 22> kLedgerActionNames{
+inline constexpr std::array<std::string_view, 23> kLedgerActionNames{
     "starting coins",
     "negative balance replaced",
     "opening balance",
@@ -64,8 +67,9 @@ inline constexpr std::array<std::string_view, 22> kLedgerActionNames{
     "import finished",
     "import given up",
     "quick sale",
+    "back to a store copy",
 };
-static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::QuickSale) + 1);
+static_assert(kLedgerActionNames.size() == static_cast<std::size_t>(LedgerAction::StoreCopy) + 1);
 
 // The name the ledger stores for the action.
 inline std::string StoredName(LedgerAction action) {

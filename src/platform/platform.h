@@ -13,6 +13,7 @@ class PreferenceStore;
 class Random;
 class Scene;
 class Stores;
+class StoreRecovery;
 class SystemLanguage;
 class TextCase;
 class UrlOpener;
@@ -35,6 +36,7 @@ struct Platform {
     AdService& ads;
     UrlOpener& urls;
     Stores& stores;
+    StoreRecovery& storeRecovery;
 };
 
 }  // namespace lootline

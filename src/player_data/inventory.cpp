@@ -1,6 +1,7 @@
 #include "player_data/inventory.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/ledger.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/store_recovery.h"
 #include "platform/widgets.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_list.h"
@@ -22,6 +24,7 @@
 #include "player_data/item_locks.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
+#include "player_data/restore_offer.h"
 
 namespace lootline {
 
@@ -36,6 +39,9 @@ void Inventory::Awake() { InventoryStore::Of(platform()); }
 void Inventory::Start() {
     InventoryStore& store = InventoryStore::Of(platform());
     store.OpenTheLedger();
+    // On a kept copy of a damaged store, the file is what the player holds, not the copy's ledger.
+    const std::optional<StoreCopy> storeCopy = platform().storeRecovery.Offered();
+    if (storeCopy) store.ExplainTheFileToTheLedger();
     PendingActions(platform()).FinishLeftovers();
     // With nothing left half done, what the ledger says the player owns is what they own.
     if (platform().ledger.Pending().empty()) {
@@ -53,6 +59,8 @@ void Inventory::Start() {
     try {
         store.Load();
     } catch (const InventoryError&) {}
+    // Last, so that the player answers this before anything the inventory file asks.
+    if (storeCopy) RestoreOffer::MakeForStoreCopy(platform(), *storeCopy);
 }
 
 void Inventory::LoadInventory() {

@@ -19,6 +19,7 @@
 #include "player_data/coins.h"
 #include "player_data/inventory_backups.h"
 #include "player_data/inventory_entry.h"
+#include "player_data/ledger_explanation.h"
 #include "player_data/restore_offer.h"
 
 namespace lootline {
@@ -223,6 +224,25 @@ void InventoryStore::OpenTheLedger() {
         // What can be read is counted; the rest stays in the file for the player to get back.
     }
     ledger.Write({{}, {opening}, {}, 0});
+}
+
+bool InventoryStore::ExplainTheFileToTheLedger() {
+    if (!platform_.files.Exists(path_)) return false;
+    std::vector<LedgerItem> entries;
+    try {
+        ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
+            entries.push_back({idSaveItems, idItems});
+        });
+    } catch (const InventoryError&) {
+        return false;
+    }
+    if (!readWhole_) return false;
+    Ledger& ledger = platform_.ledger;
+    const LedgerRow row = ExplainingRow(LedgerAction::StoreCopy, ledger.Rows(), ledger.Pending(), entries,
+                                        OnCamera<Coins>(platform_).CoinsLoad());
+    if (ChangesNothing(row)) return false;
+    ledger.Write({{}, {row}, {}, 0});
+    return true;
 }
 
 std::pair<std::size_t, std::size_t> InventoryStore::KeepInLineWithTheLedger() {

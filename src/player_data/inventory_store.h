@@ -93,6 +93,13 @@ public:
     // many left; nothing is done to a file that cannot be read whole.
     std::pair<std::size_t, std::size_t> KeepInLineWithTheLedger();
 
+    // After the game went back to a kept copy of its store, whose ledger is older than the
+    // file: the file, read whole, is what the player holds, and one row says what it holds beyond
+    // what the copy's rows leave them. Nothing is written when they agree, or when the file is
+    // missing or cannot be read whole (then the ordinary rules of a file behind the ledger, or of
+    // an unreadable one, apply). Returns whether a row was written.
+    bool ExplainTheFileToTheLedger();
+
     // A player whose balance and items came before the ledger gets one row that opens it
     // with what they own, so that every later row has something to start from.
     void OpenTheLedger();

@@ -5,11 +5,26 @@
 
 namespace lootline {
 
-bool RestoreOffer::Make(Platform& platform, const std::optional<InventoryBackups::Version>& version) {
+namespace {
+
+RestoreOffer* PromptOf(Platform& platform) {
     Object* object = platform.scene.Find(well_known::kRestorePrompt);
-    RestoreOffer* offer = object ? object->GetComponent<RestoreOffer>() : nullptr;
+    return object ? object->GetComponent<RestoreOffer>() : nullptr;
+}
+
+}  // namespace
+
+bool RestoreOffer::Make(Platform& platform, const std::optional<InventoryBackups::Version>& version) {
+    RestoreOffer* offer = PromptOf(platform);
     if (!version || !offer) return false;
     offer->Show(*version);
+    return true;
+}
+
+bool RestoreOffer::MakeForStoreCopy(Platform& platform, const StoreCopy& copy) {
+    RestoreOffer* offer = PromptOf(platform);
+    if (!offer) return false;
+    offer->ShowStoreCopy(copy);
     return true;
 }
 

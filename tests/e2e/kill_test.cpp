@@ -216,16 +216,25 @@ void ExpectWholeInventory(const std::string& dataDir, const std::string& when) {
     }
 }
 
+// The store, and every copy of it kept under a kept name (read without writing to it), pass
+// SQLite's check.
 void ExpectSoundDatabase(const std::string& dataDir, const std::string& when) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
-              SQLITE_OK);
-    sqlite3_stmt* check = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") << when;
-    sqlite3_finalize(check);
-    sqlite3_close(db);
+    for (const std::string name :
+         {"prefs.sqlite3", "prefs.sqlite3.1", "prefs.sqlite3.2", "prefs.sqlite3.3"}) {
+        const std::string path = dataDir + "/" + name;
+        if (name != "prefs.sqlite3" && !std::filesystem::exists(path)) continue;
+        sqlite3* db = nullptr;
+        const std::string uri = name == "prefs.sqlite3" ? path : "file:" + path + "?immutable=1";
+        ASSERT_EQ(sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* check = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok")
+            << when << ": " << name;
+        sqlite3_finalize(check);
+        sqlite3_close(db);
+    }
 }
 
 // A promo code marked used was paid, by its own row: the mark and the coins are one write.

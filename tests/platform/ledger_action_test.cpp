@@ -36,6 +36,7 @@ TEST(LedgerAction, EveryActionKeepsItsStoredNameBothWays) {
         {ImportFinished, "import finished"},
         {ImportGivenUp, "import given up"},
         {QuickSale, "quick sale"},
+        {StoreCopy, "back to a store copy"},
     };
     ASSERT_EQ(std::size(kStored), kLedgerActionNames.size()) << "an action without its stored name here";
     for (const auto& c : kStored) {

@@ -14,6 +14,7 @@
 #include "engine/services/sqlite_preference_store.h"
 #include "player_data/coins.h"
 #include "player_data/inventory_entry.h"
+#include "player_data/ledger_explanation.h"
 
 namespace lootline {
 namespace {
@@ -96,48 +97,6 @@ struct Folder {
     }
 };
 
-// What the ledger leaves owned and the coins it ends at; the explaining row brings the rest. An
-// entry that an unfinished action puts in or takes out is that action's, finished at the start.
-LedgerRow Explaining(const AuditInput& input) {
-    auto pendingOn = [&](std::int32_t id) {
-        for (const PendingAction& p : input.pending) {
-            for (const auto* items : {&p.spend, &p.grant}) {
-                for (const LedgerItem& item : *items) {
-                    if (item.idSaveItems == id) return true;
-                }
-            }
-        }
-        return false;
-    };
-    LedgerRow row;
-    row.action = StoredName(LedgerAction::Imported);
-    row.coinsBefore = input.rows.empty() ? 0 : input.rows.back().coinsAfter;
-    row.coinsAfter = input.balance.value_or(row.coinsBefore);
-    std::map<std::int32_t, LedgerItem> owned;
-    for (const LedgerRow& r : input.rows) {
-        for (const LedgerItem& item : r.granted) {
-            if (item.idSaveItems != 0) owned[item.idSaveItems] = item;
-        }
-        for (const LedgerItem& item : r.spent) owned.erase(item.idSaveItems);
-    }
-    for (const LedgerItem& entry : input.inventory) {
-        const auto own = owned.find(entry.idSaveItems);
-        if (own == owned.end()) {
-            if (!pendingOn(entry.idSaveItems)) row.granted.push_back(entry);
-        } else {
-            if (own->second.idItems != entry.idItems) {
-                row.spent.push_back(own->second);
-                row.granted.push_back(entry);
-            }
-            owned.erase(own);
-        }
-    }
-    for (const auto& [id, item] : owned) {
-        if (!pendingOn(id)) row.spent.push_back(item);
-    }
-    return row;
-}
-
 }  // namespace
 
 void CheckAndExplainImport(std::vector<SavePart>& parts) {
@@ -175,8 +134,9 @@ void CheckAndExplainImport(std::vector<SavePart>& parts) {
         if (prefs.HasKey("Coins")) input.balance = Coins::BalanceOf(prefs.GetInt("Coins"));
         if (input.balance && *input.balance < 0) Refuse("its balance is below 0");
         input.inventory = entries;
-        LedgerRow row = Explaining(input);
-        if (row.coinsBefore != row.coinsAfter || !row.spent.empty() || !row.granted.empty()) {
+        LedgerRow row =
+            ExplainingRow(LedgerAction::Imported, input.rows, input.pending, input.inventory, input.balance);
+        if (!ChangesNothing(row)) {
             ledger.Write({{}, {row}, {}, 0});
             input.rows.push_back(std::move(row));
         }

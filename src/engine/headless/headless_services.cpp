@@ -14,9 +14,25 @@
 #include "engine/services/seeded_random.h"
 #include "engine/services/sqlite_ledger.h"
 #include "engine/services/sqlite_preference_store.h"
+#include "engine/services/store_copies.h"
+#include "engine/services/store_on_copy.h"
 #include "engine/services/user_locale.h"
 
 namespace lootline::engine {
+namespace {
+
+// A start whose store passed its check is a good moment for a copy: the loading screen is not
+// up yet, and nothing the player does waits for it. A copy that cannot be made costs the
+// player nothing either: the older ones stay.
+void KeepACopy(const StoreCopies& copies, const SqlitePreferenceStore& store, Ledger& ledger, Log& log) {
+    try {
+        copies.Keep(store, ledger);
+    } catch (const std::exception& e) {
+        log.Warning("no copy of the store is kept at this start: " + std::string(e.what()));
+    }
+}
+
+}  // namespace
 
 Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log> log) {
     Services s;
@@ -34,11 +50,30 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
             "place");
     if (imported == ImportEnd::Abandoned)
         s.log->Warning("an import was stopped before it took effect: the player is as before it");
+    const StoreCopies copies(options.dataDir, *files);
+    if (copies.FinishGoingBack())
+        s.log->Warning("a going back to a kept copy of the store, stopped, is finished");
     s.files = std::move(files);
-    auto prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir, SqliteLedger::kTables);
-    s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path(), options.ledgerTime);
+    std::unique_ptr<SqlitePreferenceStore> prefs;
+    try {
+        prefs = std::make_unique<SqlitePreferenceStore>(options.dataDir, SqliteLedger::kTables);
+    } catch (const DamagedStoreError& e) {
+        const std::optional<StoreCopies::Copy> copy = copies.NewestGood();
+        if (!copy) throw;
+        // The game starts on the copy and offers it; the damaged store stays as it is meanwhile.
+        s.log->Error(std::string(e.what()) + "; the game starts on its kept copy '" + copy->path +
+                     "' and offers to go on from it");
+        auto onCopy = std::make_unique<StoreOnCopy>(options.dataDir, *copy, *s.files, options.ledgerTime);
+        s.prefs = onCopy->Prefs();
+        s.ledger = onCopy->TheLedger();
+        s.storeRecovery = std::move(onCopy);
+    }
+    if (prefs) {
+        s.ledger = std::make_unique<SqliteLedger>(prefs->connection(), prefs->path(), options.ledgerTime);
+        KeepACopy(copies, *prefs, *s.ledger, *s.log);
+    }
     // The game tells the player which, in their language, as it tells any action a stop left.
-    if (imported != ImportEnd::None) {
+    if (imported != ImportEnd::None && prefs) {
         LedgerWrite told;
         told.begin = PendingAction{0,
                                    StoredName(imported == ImportEnd::Finished ? LedgerAction::ImportFinished
@@ -48,7 +83,7 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
                                    {}};
         s.ledger->Write(told);
     }
-    s.prefs = std::move(prefs);
+    if (prefs) s.prefs = std::move(prefs);
     s.xml = std::make_unique<PugiXml>();
     s.random = std::make_unique<SeededRandom>(options.seed);
     s.clock = std::make_unique<FixedClock>();

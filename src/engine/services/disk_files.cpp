@@ -72,12 +72,16 @@ std::string WithoutTrailingSeparators(std::string dir) {
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
-// The process that made a temporary file named "NAME.tmp-PID-N", or none when the name is
-// not one of ours.
+// The process that made a temporary file named "NAME.tmp-PID-N", or one of the files SQLite
+// keeps beside a database of that name ("-wal", "-shm", "-journal"); none when the name is not
+// one of ours.
 std::optional<pid_t> WriterOf(std::string_view name) {
     const auto mark = name.rfind(kTemporaryMark);
     if (mark == std::string_view::npos || mark == 0) return std::nullopt;
-    const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    for (std::string_view side : {"-wal", "-shm", "-journal"}) {
+        if (rest.ends_with(side)) rest.remove_suffix(side.size());
+    }
     const auto dash = rest.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
     const auto whole = [](std::string_view digits, auto& value) {

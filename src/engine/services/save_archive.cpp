@@ -193,9 +193,12 @@ ImportEnd FinishImport(const std::filesystem::path& dataDir, Files& files) {
         }
     }
     // A save made before the first keep has no inventory: nor does the player it restores. The
-    // kept versions of the inventory were the other player's.
+    // kept versions of the inventory and the kept copies of the store were the other player's.
     if (!hasInventory) Remove(dataDir / kInventory);
-    for (int n = 1; n <= 3; ++n) Remove(dataDir / (std::string(kInventory) + "." + std::to_string(n)));
+    for (int n = 1; n <= 3; ++n) {
+        for (const char* part : {kInventory, kDatabase})
+            Remove(dataDir / (std::string(part) + "." + std::to_string(n)));
+    }
     for (const auto& file : aside) Remove(file);
     Remove(mark);
     return ImportEnd::Finished;

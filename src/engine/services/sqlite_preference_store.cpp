@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
@@ -81,6 +82,30 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir, std::st
     if (rc != SQLITE_OK) Fail("cannot open the preference store");
     CheckWritable();
 
+    UseWal();
+    PrepareStatements();
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, const InMemory& from) : path_(path) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(db);
+    if (rc != SQLITE_OK) Fail("cannot open the preference store in memory");
+    sqlite3* copy = nullptr;
+    const int opened = sqlite3_open_v2(("file:" + from.copyFile + "?immutable=1").c_str(), &copy,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> source(copy, &sqlite3_close_v2);
+    sqlite3_backup* backup =
+        opened == SQLITE_OK ? sqlite3_backup_init(db_.get(), "main", source.get(), "main") : nullptr;
+    const bool filled = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    if (backup) sqlite3_backup_finish(backup);
+    if (!filled)
+        throw std::runtime_error("kept copy '" + from.copyFile +
+                                 "' cannot be read: " + (copy ? sqlite3_errmsg(copy) : "out of memory"));
+    PrepareStatements();
+}
+
+void SqlitePreferenceStore::UseWal() {
     {
         Statement mode = Prepare("PRAGMA journal_mode = WAL");
         if (sqlite3_step(mode.get()) != SQLITE_ROW) Fail("cannot open the preference store");
@@ -94,8 +119,10 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir, std::st
     // whose calls had returned; FULL syncs the log at every commit, which the game relies
     // on: a spent coin or a redeemed promo code must stay spent.
     Execute("PRAGMA synchronous = FULL");
-    Execute(kPrefsTable);
+}
 
+void SqlitePreferenceStore::PrepareStatements() {
+    Execute(kPrefsTable);
     select_ = Prepare("SELECT value FROM prefs WHERE key = ?1 AND type = ?2");
     upsert_ = Prepare(
         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
@@ -183,10 +210,56 @@ void SqlitePreferenceStore::RefuseDamaged(const std::string& verdict) const {
     std::string reason =
         verdict.substr(0, verdict.find('\n', verdict.starts_with("***") ? verdict.find('\n') + 1 : 0));
     if (reason.starts_with("***")) reason.erase(0, reason.find('\n') + 1);
-    throw std::runtime_error("preference store '" + path_ + "' is damaged (" + reason +
-                             "): the game does not write over it, so it is kept as it is; bring your "
-                             "progress back from a save with 'lootline import FILE' (an export, or a "
-                             "progress-before-import file beside it), or move the file away to start anew");
+    throw DamagedStoreError("preference store '" + path_ + "' is damaged (" + reason +
+                            "): the game does not write over it, so it is kept as it is; bring your "
+                            "progress back from a save with 'lootline import FILE' (an export, or a "
+                            "progress-before-import file beside it), or move the file away to start anew");
+}
+
+// SQLite's online backup copies the pages as one read transaction sees them, so the copy is
+// whole even when the log holds the latest commits. Written without a journal (nobody reads the
+// file until it is complete and checked), then left in rollback mode so that reading it later
+// makes no files beside it.
+void SqlitePreferenceStore::WriteCopy(const std::string& file) const {
+    std::remove(file.c_str());
+    std::string failure;
+    {
+        sqlite3* raw = nullptr;
+        const int rc =
+            sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> copy(raw, &sqlite3_close_v2);
+        const auto run = [&](const char* sql) {
+            if (failure.empty() && sqlite3_exec(copy.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+                failure = sqlite3_errmsg(copy.get());
+        };
+        if (rc != SQLITE_OK) failure = raw ? sqlite3_errmsg(raw) : "out of memory";
+        run("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+        if (failure.empty()) {
+            sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_.get(), "main");
+            const bool done = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            if (backup) sqlite3_backup_finish(backup);
+            if (!done) failure = sqlite3_errmsg(copy.get());
+        }
+        run("PRAGMA journal_mode = DELETE");
+        if (failure.empty()) {
+            sqlite3_stmt* check = nullptr;
+            sqlite3_prepare_v2(copy.get(), "PRAGMA quick_check", -1, &check, nullptr);
+            const bool ok =
+                check && sqlite3_step(check) == SQLITE_ROW &&
+                std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+            sqlite3_finalize(check);
+            if (!ok) failure = "the copy does not pass SQLite's check";
+        }
+    }
+    if (failure.empty()) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) failure = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+    }
+    if (failure.empty()) return;
+    for (const char* side : {"", "-wal", "-shm"}) std::remove((file + side).c_str());
+    throw std::runtime_error("preference store '" + path_ + "': cannot write a copy to '" + file +
+                             "': " + failure);
 }
 
 void SqlitePreferenceStore::Fail(const std::string& what) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace lootline::engine {
+
+// SQLite calls the store's file damaged: it is not a database, or a page of it does not read.
+struct DamagedStoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // The preference store in an SQLite file, "prefs.sqlite3" in the data directory, one row
 // per key with the type it was written with. Every write is its own committed, synced
@@ -23,6 +29,13 @@ public:
     // CREATE TABLE IF NOT EXISTS statements of others that keep their tables in the same file
     // (the ledger), are made with a new file, so that it is whole from the start.
     explicit SqlitePreferenceStore(const std::string& dataDir, std::string_view moreTables = {});
+    // The store held in memory, filled from the kept copy `copyFile`, that stands for the one at
+    // `path` until it is written there (WriteCopy); nothing it stores outlives it but by that.
+    // Throws std::runtime_error naming the copy when it cannot be read.
+    struct InMemory {
+        std::string copyFile;
+    };
+    SqlitePreferenceStore(const std::string& path, const InMemory& from);
     ~SqlitePreferenceStore() override;
 
     std::int32_t GetInt(std::string_view key) override;
@@ -38,6 +51,11 @@ public:
     void BeginBatch() override;
     void EndBatch() override;
 
+    // Writes the whole store, every table in it, as one consistent snapshot to `file` (replaced
+    // if there), checks it as SQLite reads it and syncs it; throws std::runtime_error, removing
+    // what it wrote, when any step fails. The copy keeps no log beside it.
+    void WriteCopy(const std::string& file) const;
+
     // The database file's path.
     const std::string& path() const { return path_; }
     // The open database, for the ledger that keeps its tables in the same file.
@@ -52,6 +70,8 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+    void UseWal();
+    void PrepareStatements();
     void PlaceNewFile(std::string_view moreTables);
     void CheckWritable();
     [[noreturn]] void RefuseDamaged(const std::string& reason) const;

@@ -179,11 +179,17 @@ TEST(DiskFiles, RemovesTemporaryFilesThatInterruptedWritesLeftButNotThoseOfARunn
     const std::string dead = std::to_string(EndedProcessId());
     const std::string running = std::to_string(::getppid());
     const std::string self = std::to_string(::getpid());
-    const std::vector<std::string> stale = {"Date.xml.tmp-" + dead + "-0", "Date.xml.tmp-" + dead + "-17",
-                                            "Date.xml.tmp-" + self + "-3"};
-    const std::vector<std::string> kept = {"Date.xml",      "Date.xml.tmp-" + running + "-0",
-                                           "Date.xml.tmp-", "Date.xml.tmp-12x-0",
-                                           "notes.tmp",     "prefs.sqlite3"};
+    const std::vector<std::string> stale = {
+        "Date.xml.tmp-" + dead + "-0", "Date.xml.tmp-" + dead + "-17", "Date.xml.tmp-" + self + "-3",
+        "prefs.sqlite3.1.tmp-" + dead + "-0-wal", "prefs.sqlite3.1.tmp-" + dead + "-0-shm"};
+    const std::vector<std::string> kept = {"Date.xml",
+                                           "Date.xml.tmp-" + running + "-0",
+                                           "Date.xml.tmp-",
+                                           "Date.xml.tmp-12x-0",
+                                           "notes.tmp",
+                                           "prefs.sqlite3",
+                                           "prefs.sqlite3.1.tmp-" + running + "-0-wal",
+                                           "prefs.sqlite3.1.tmp-" + dead + "-0-walrus"};
     for (const auto& name : stale) std::ofstream(dir / name) << "<root>";
     for (const auto& name : kept) std::ofstream(dir / name) << "x";
 

@@ -99,8 +99,11 @@ TEST(SaveArchive, AnImportKeepsTheProgressItReplacesInAnExportBesideIt) {
         prefs.SetInt("Coins", 99);
     }
     Write(to.path() / "Date.xml", "<root />\n");
+    Write(to.path() / "prefs.sqlite3.1", "a kept copy of the player replaced");
     const fs::path before = Import(out.path() / "save", to.path());
     EXPECT_EQ(before, to.path() / "progress-before-import-1.lootline");
+    // A copy of the replaced player's store would be offered as the imported player's.
+    EXPECT_FALSE(fs::exists(to.path() / "prefs.sqlite3.1"));
     EXPECT_EQ(SqlitePreferenceStore(to.str()).GetInt("Coins"), 1234);
     // Importing the kept file gives the replaced progress back, and keeps the imported one.
     EXPECT_EQ(Import(before, to.path()), to.path() / "progress-before-import-2.lootline");
