@@ -33,6 +33,7 @@ namespace {
 const std::string kOpen = "Canvas/Center/PanelOpenCase/CaseOpner/Open";
 const std::string kWinView = "Canvas/Center/PanelOpenCase/WinDrop";
 const std::string kSell = "Canvas/Center/PanelOpenCase/Sell";
+const std::string kSellConfirm = "Canvas/Center/PanelOpenCase/SellConfirm";
 
 // The shipped scene in a fresh data directory, headless or in SDL's offscreen window with the
 // software renderer (540 x 960, as the demo draws it).
@@ -41,6 +42,18 @@ public:
     explicit Game(bool drawn) : ShippedGame(drawn) {}
 
     Coins& coins() { return *world->Find("Camera")->GetComponent<Coins>(); }
+
+    // Once the win view has paused on the item its sale button shows; a dear item is sold after
+    // a question.
+    void SellTheWin() {
+        while (!Shown(kSell)) Frame();
+        Tap(kSell);
+        Frame();
+        if (Shown(kSellConfirm)) {
+            Tap(kSellConfirm + "/Panel/Yes");
+            Frame();
+        }
+    }
 };
 
 // Taps open on the Dock Crate and runs frames until the win view shows; the sale that
@@ -57,8 +70,7 @@ void Openings(benchmark::State& state, bool drawn) {
             ++frames;
         }
         state.PauseTiming();
-        game.Tap(kSell);
-        game.Frame();
+        game.SellTheWin();
         if (game.coins().CoinsLoad() < 1000) game.coins().AddCoins(100000);
         state.ResumeTiming();
     }
@@ -82,9 +94,7 @@ void BM_LongSessionHeap(benchmark::State& state) {
         for (int n = 1; n <= openings; ++n) {
             if (game.coins().CoinsLoad() < 1000) game.coins().AddCoins(100000);
             game.Tap(kOpen);
-            while (!game.Shown(kWinView)) game.Frame();
-            game.Tap(kSell);
-            game.Frame();
+            game.SellTheWin();
             if (n == kWarm || n == openings) {
                 malloc_trim(0);
                 (n == kWarm ? warm : last) = static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);

@@ -99,7 +99,9 @@ struct WindowRun {
             engine::MakeHeadlessServices(backend),
             {{.offscreen = offscreen, .width = options.windowSize.width, .height = options.windowSize.height},
              assets.string(),
-             !offscreen,
+             // A script takes frames of a known length wherever it plays, so that a seed draws
+             // the same items in a window and in the browser as headless.
+             !offscreen && !script,
              !offscreen});
         audio = sdl.audio;
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));

@@ -133,9 +133,9 @@ std::string Node::Path() const {
 bool Node::HoldsBelow(NodePart part) const {
     if (children_.empty()) return false;  // without looking at the components: most objects are leaves
     const auto k = static_cast<std::size_t>(part);
-    std::uint32_t own = 0;
-    for (const Component* c : components_) own += PartsOf(*c)[k];
-    return inSubtree_[k] > own;
+    // Two components of a kind on one object count as one here: the answer may then be yes
+    // with nothing below, which costs a look at the children, never a part missed.
+    return inSubtree_[k] > ((ownParts_ >> k) & 1u);
 }
 
 void Node::CountUpwards(const PartCounts& counts, bool add) {
@@ -174,7 +174,11 @@ void Node::DropLeavingChildren() {
 }
 
 void Node::AddComponentRaw(std::unique_ptr<Component> component) {
-    CountUpwards(PartsOf(*component), true);
+    const PartCounts parts = PartsOf(*component);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k] > 0) ownParts_ = static_cast<std::uint8_t>(ownParts_ | (1u << k));
+    }
+    CountUpwards(parts, true);
     components_.Add(std::move(component));
 }
 

@@ -149,10 +149,15 @@ private:
     PartCounts inSubtree_{};
     std::uint32_t childrenVersion_ = 0;
     std::uint32_t tag_ = 0;  // untagged
-    bool active_ = true;
-    bool destroyPending_ = false;
-    bool isTemplate_ = false;
-    bool leaving_ = false;  // destroyed, and freed in the pass under way
+    // Flags of one bit, so that the parts below fit beside them in one word.
+    bool active_ : 1 = true;
+    bool destroyPending_ : 1 = false;
+    bool isTemplate_ : 1 = false;
+    bool leaving_ : 1 = false;  // destroyed, and freed in the pass under way
+    // The kinds of part this object's own components carry, a bit for each, kept as they are
+    // added (none leaves before the object does), so that a walk asking what lies below needs
+    // no look at them.
+    std::uint8_t ownParts_ : static_cast<int>(NodePart::Count) = 0;
     // Where the object's placement is kept, taken the first time anyone asks where it is (0:
     // not yet), so that the thousands of objects no one asks about carry only this.
     mutable std::uint32_t placementSlot_ = 0;

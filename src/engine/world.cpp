@@ -207,7 +207,14 @@ void World::Frame() {
     ForEachLiveComponent([](Component& c) { Lifecycle::StartIfDue(c); });
     ForEachLiveComponent([](Component& c) { Lifecycle::UpdateIfDue(c); });
     LayOut(*this, dt);
+    StepPhysics(dt);
+    AnimateAll(*this, dt);
+    if (services_.renderer) services_.renderer->Render(*this);
+    DestroyPending();
+    EndStartupBatch();
+}
 
+void World::StepPhysics(float dt) {
     contacts_.clear();
     services_.physics->Step(*this, dt, contacts_);
     for (const TriggerContact& contact : contacts_) {
@@ -219,11 +226,6 @@ void World::Frame() {
         deliver(contact.a, contact.b);
         deliver(contact.b, contact.a);
     }
-
-    AnimateAll(*this, dt);
-    if (services_.renderer) services_.renderer->Render(*this);
-    DestroyPending();
-    EndStartupBatch();
 }
 
 void World::Press(Button& button) { Invoke(button.onClick, button.gameObject()); }

@@ -58,6 +58,10 @@ public:
     void Awaken();
 
     void Frame();
+    // The physics of a frame `dt` long alone: the bodies brought in line with the tree, the
+    // step, and the contacts that began told to both sides, as Frame does after the updates.
+    // For a tool that moves one object itself and asks only where it touches.
+    void StepPhysics(float dt);
     // Presses a button as a player's tap would: calls each bound operation in turn.
     void Press(Button& button);
     // Calls each bound operation in turn, as a press or a slider's change does; `owner` is the

@@ -64,12 +64,11 @@ void Contracts::ContractsGo() {
 
     std::vector<LedgerItem> spent;
     if (!MarksSpendable(inventory, catalogue, spent)) return;
-    const bool dearer = TakesDearerSide(platform().random.IntRange(0, kContractSideRolls));
     // The candidates are known before anything is spent: a window that holds no catalogue
     // item must not cost the player the marked items.
-    if (!CollectCandidates(catalogue, dearer)) return;
-    const std::int32_t b = platform().random.IntRange(0, static_cast<std::int32_t>(idItemsContrack.size()));
-    const std::int32_t won = idItemsContrack.at(static_cast<std::size_t>(b));
+    const std::optional<std::int32_t> drawn = Draw(catalogue);
+    if (!drawn) return;
+    const std::int32_t won = *drawn;
     // The marked items out and the drawn one in, as one journalled action with one write of
     // the file: a stop at any point finishes the trade at the next start.
     PendingActions actions(platform());
@@ -79,6 +78,13 @@ void Contracts::ContractsGo() {
     wonPicture.sprite = catalogue.At(won).items;
     ShowItemCaption(Required(win.winDropPanel.at(0), "win.winDropPanel"), catalogue.At(won));
     ToastItem(platform(), "Контракт: ", "Contract: ", catalogue.At(won));
+}
+
+std::optional<std::int32_t> Contracts::Draw(const Items& catalogue) {
+    const bool dearer = TakesDearerSide(platform().random.IntRange(0, kContractSideRolls));
+    if (!CollectCandidates(catalogue, dearer)) return std::nullopt;
+    const std::int32_t b = platform().random.IntRange(0, static_cast<std::int32_t>(idItemsContrack.size()));
+    return idItemsContrack.at(static_cast<std::size_t>(b));
 }
 
 void Contracts::TrueEndFalseWinPanel(bool x) {

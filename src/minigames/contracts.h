@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     void ContractAmount(Object* drop, bool x);
     // The trade: the marked items leave and the drawn item joins the inventory together.
     void ContractsGo();
+    // The trade's draw at the marked amount, as ContractsGo draws it, with nothing spent: a side,
+    // then one of the candidates; none when the side's window holds no catalogue item.
+    std::optional<std::int32_t> Draw(const Items& catalogue);
 
 private:
     void TrueEndFalseWinPanel(bool x);

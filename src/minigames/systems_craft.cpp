@@ -86,11 +86,8 @@ void SystemsCraft::Crafting() {
     std::array<std::int32_t, kSlots> spent{};
     if (!SlotsSpendable(inventory, slots, spent)) return;
 
-    const bool success = CraftSucceeds(platform().random.IntRange(0, kCraftRolls), percentT);
+    const auto [success, kept] = Draw();
     const LangText& text = messagesWinEnaOver.at(success ? 0 : 1);
-    // A failure gives one slot's item back by leaving it where it is, with its save id.
-    const std::size_t kept =
-        success ? kSlots : static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices));
     PendingAction plan{.action = StoredName(success ? LedgerAction::Crafted : LedgerAction::CraftFailed)};
     for (std::size_t i = 0; i < kSlots; ++i) {
         if (i != kept) plan.spend.push_back({spent[i], slots[i]->idItems});
@@ -114,6 +111,12 @@ void SystemsCraft::Crafting() {
         ToastItem(platform(), "Крафт не удался, вернулся предмет ",
                   "Craft failed, back: ", catalogue.At(slots[kept]->idItems));
     }
+}
+
+SystemsCraft::Roll SystemsCraft::Draw() {
+    if (CraftSucceeds(platform().random.IntRange(0, kCraftRolls), percentT)) return {true, kSlots};
+    // A failure gives one slot's item back by leaving it where it is, with its save id.
+    return {false, static_cast<std::size_t>(platform().random.IntRange(0, kKeptSlotChoices))};
 }
 
 bool SystemsCraft::SlotsSpendable(InventoryStore& inventory, std::array<const Drop*, kSlots>& slots,

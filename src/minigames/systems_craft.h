@@ -20,6 +20,12 @@ class InventoryStore;
 // "PanelEror" and the result panel "PanelCraftingResult".
 class SystemsCraft : public Component {
 public:
+    // What a craft rolled: the target, or the slot whose item comes back.
+    struct Roll {
+        bool success = false;
+        std::size_t kept = 0;  // kSlots on a success
+    };
+
     static constexpr std::string_view kTypeName = "SystemsCraft";
     template <class D>
     static void Describe(D& d) {
@@ -50,6 +56,8 @@ public:
     // The chance the next craft rolls against, in whole percent, as the last change of the
     // slots computed it.
     std::int32_t Chance() const { return percentT; }
+    // The craft's draw at that chance, as Crafting rolls it, with nothing spent.
+    Roll Draw();
 
 private:
     void Percent();

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/headless/memory_files.h"
 #include "engine/headless/memory_ledger.h"
+#include "engine/headless/memory_preferences.h"
 #include "engine/services/seeded_random.h"
 #include "minigame_page.h"
 #include "platform/xml.h"
 #include "player_data/items.h"
-#include "support/memory_services.h"
 
 namespace lootline::testing {
 namespace {
@@ -27,10 +28,10 @@ const std::string kInventoryFile = "/memory/Date.xml";
 class Rounds {
 public:
     Rounds(const std::string& scene, std::string page, std::uint32_t seed) : page_(std::move(page)) {
-        auto files = std::make_unique<MemoryFiles>();
+        auto files = std::make_unique<engine::MemoryFiles>();
         files_ = files.get();
         game.services.files = std::move(files);
-        game.services.prefs = std::make_unique<MemoryPreferences>();
+        game.services.prefs = std::make_unique<engine::MemoryPreferences>();
         game.services.ledger = std::make_unique<engine::MemoryLedger>(*game.services.prefs);
         game.services.random = std::make_unique<engine::SeededRandom>(seed);
         game.Start(scene);
@@ -72,7 +73,7 @@ public:
 
 private:
     std::string page_;
-    MemoryFiles* files_ = nullptr;
+    engine::MemoryFiles* files_ = nullptr;
 };
 
 // Within four standard errors of p over n rounds.

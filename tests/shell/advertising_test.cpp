@@ -36,8 +36,7 @@ public:
     Advertising& advertising() { return On<Advertising>("Adverts"); }
     VoteMerket& vote() { return On<VoteMerket>("Adverts"); }
     std::size_t Requests(const std::string& placement) {
-        const auto& r = ads().requests();
-        return static_cast<std::size_t>(std::count(r.begin(), r.end(), placement));
+        return static_cast<std::size_t>(ads().Requests(placement));
     }
 };
 

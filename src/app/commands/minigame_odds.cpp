@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
+#include "app/commands/counts_apart.h"
 #include "app/commands/odds_command.h"
 #include "app/commands/tool_scene.h"
 #include "game_common/well_known.h"
@@ -44,29 +46,11 @@ std::optional<std::int32_t> NearestStake(const Items& catalogue, std::int64_t am
 }
 
 // The player owns `copies` of the item, and nothing else.
-std::vector<std::int32_t> Stake(InventoryStore& inventory, std::int32_t item, int copies) {
-    std::vector<std::int32_t> ids;
-    for (int k = 0; k < copies; ++k) {
-        InventoryDrop entry = inventory.NewInventoryEntry(item);
-        inventory.SaveInventory(std::move(entry));
-    }
-    inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t) { ids.push_back(idSaveItems); });
-    return ids;
-}
-
-// What the inventory holds now, by save id and item.
-std::vector<std::pair<std::int32_t, std::int32_t>> Holdings(InventoryStore& inventory) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> held;
-    inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t idItems) {
-        held.push_back({idSaveItems, idItems});
-    });
-    return held;
-}
-
-void Forget(InventoryStore& inventory) {
-    std::vector<std::int32_t> ids;
-    for (const auto& [id, item] : Holdings(inventory)) ids.push_back(id);
-    if (!ids.empty()) DeleteEntries(inventory, ids);
+void Stake(InventoryStore& inventory, std::int32_t item, int copies) {
+    std::vector<std::int32_t> held;
+    inventory.ScanEntries([&](std::int32_t idSaveItems, std::int32_t) { held.push_back(idSaveItems); });
+    if (!held.empty()) DeleteEntries(inventory, held);
+    for (int k = 0; k < copies; ++k) inventory.SaveInventory(inventory.NewInventoryEntry(item));
 }
 
 // Taps every button of an item list, as the player marks them.
@@ -75,8 +59,9 @@ void TapAll(Object& list, Tap tap) {
     for (std::size_t i = 0; i < list.childCount(); ++i) tap(*list.child(i).GetComponent<DropButton>());
 }
 
-// Crafts five of `stake` for the recipe `n` times, each from a freshly opened page, and counts
-// a success or the slot that came back.
+// The player owns five of `stake`, opens the crafting page, chooses the recipe and puts the five
+// into its slots, as a player would; then the page draws `n` crafts at the chance its slots
+// gave, and each success or slot that came back is counted.
 Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObject, std::int32_t stake,
                         std::int32_t chance, std::uint32_t seed) {
     ToolScene scene(request.scene, seed);
@@ -85,7 +70,6 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
     SystemsCraft& crafting = *page.GetComponent<SystemsCraft>();
     Craft& recipe = *scene.world().Find(recipeObject)->GetComponent<Craft>();
     Object& panel = *page.Find("PanelCrafting");
-    Object& list = *panel.Find("List/Content");
     Observed seen;
     const double success = static_cast<double>(SucceedingCraftRolls(chance)) / kCraftRolls;
     seen.outcomes.push_back("success");
@@ -95,45 +79,39 @@ Observed SimulateCrafts(const OddsRequest& request, const std::string& recipeObj
         seen.chances.push_back((1 - success) / kKeptSlotChoices);
     }
     seen.counts.assign(seen.outcomes.size(), 0);
-    Forget(inventory);
+    Stake(inventory, stake, static_cast<int>(SystemsCraft::kSlots));
+    page.SetActive(true);
+    recipe.Gocrafting();
+    panel.SetActive(true);
+    TapAll(*panel.Find("List/Content"), [](DropButton& drop) { drop.Craft(); });
     for (std::int64_t n = 0; n < request.simulate; ++n) {
-        Stake(inventory, stake, static_cast<int>(SystemsCraft::kSlots));
-        page.SetActive(true);
-        recipe.Gocrafting();
-        panel.SetActive(true);
-        TapAll(list, [](DropButton& drop) { drop.Craft(); });
-        std::array<std::int32_t, SystemsCraft::kSlots> slots{};
-        for (std::size_t i = 0; i < SystemsCraft::kSlots; ++i)
-            slots[i] = crafting.dropCraft[i]->GetComponent<Drop>()->idSaveItems;
-        crafting.Crafting();
-        const auto held = Holdings(inventory);
-        for (std::size_t i = 0; i < SystemsCraft::kSlots && held.size() == 1; ++i) {
-            if (held[0].first == slots[i]) ++seen.counts[1 + i];
-        }
-        if (held.size() == 1 && held[0].second == recipe.itemsIdCrafting && held[0].first > slots.back())
+        const SystemsCraft::Roll roll = crafting.Draw();
+        // A slot no failure gives back counts as none of the outcomes, and the test departs.
+        if (roll.success)
             ++seen.counts[0];
-        Forget(inventory);
-        page.SetActive(false);
-        // The list's buttons leave at the end of the frame.
-        scene.world().Frame();
+        else if (roll.kept < static_cast<std::size_t>(kKeptSlotChoices))
+            ++seen.counts[1 + roll.kept];
     }
     seen.test = TestCounts(seen.counts, seen.chances);
     return seen;
 }
 
-// Trades three of `stake` `n` times, each from a freshly opened page, and counts the item won
-// or the refusal.
+// The player owns three of the stake, opens the contract page and marks them, as a player
+// would; then the page draws `n` trades at the amount its marks gave, each as from a freshly
+// opened page, and the item won or the refusal is counted.
 Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds) {
     ToolScene scene(request.scene, request.seed);
     InventoryStore& inventory = InventoryOf(scene);
     Object& page = *scene.world().Find(well_known::kContractPage);
     Contracts& contracts = *page.GetComponent<Contracts>();
-    Object& list = *contracts.contentPanel;
+    const Items& catalogue = CatalogueOf(scene);
     Observed seen;
     double refused = 0;
+    std::map<std::int32_t, std::size_t> outcomeOf;
     for (const ContractSide& side : odds.sides) {
         if (side.candidates.empty()) refused += side.chance;
         for (const std::int32_t item : side.candidates) {
+            outcomeOf.emplace(item, seen.outcomes.size());
             seen.outcomes.push_back("item " + std::to_string(item));
             seen.chances.push_back(side.chance / static_cast<double>(side.candidates.size()));
         }
@@ -141,26 +119,75 @@ Observed SimulateContracts(const OddsRequest& request, const ContractOdds& odds)
     seen.outcomes.push_back("refused");
     seen.chances.push_back(refused);
     seen.counts.assign(seen.outcomes.size(), 0);
-    Forget(inventory);
+    Stake(inventory, odds.stakeItem, kLeastContractItems);
+    page.SetActive(true);
+    TapAll(*contracts.contentPanel, [](DropButton& drop) { drop.Contracts(); });
     for (std::int64_t n = 0; n < request.simulate; ++n) {
-        Stake(inventory, odds.stakeItem, kLeastContractItems);
-        page.SetActive(true);
-        TapAll(list, [](DropButton& drop) { drop.Contracts(); });
-        contracts.ContractsGo();
-        const auto held = Holdings(inventory);
-        if (held.size() == static_cast<std::size_t>(kLeastContractItems))
+        // A freshly opened page holds no candidates yet.
+        contracts.idItemsContrack.clear();
+        const std::optional<std::int32_t> won = contracts.Draw(catalogue);
+        if (!won) {
             ++seen.counts.back();
-        else if (held.size() == 1) {
-            for (std::size_t k = 0; k + 1 < seen.outcomes.size(); ++k) {
-                if (seen.outcomes[k] == "item " + std::to_string(held[0].second)) ++seen.counts[k];
-            }
+        } else if (const auto found = outcomeOf.find(*won); found != outcomeOf.end()) {
+            ++seen.counts[found->second];
         }
-        Forget(inventory);
-        page.SetActive(false);
-        scene.world().Frame();
     }
     seen.test = TestCounts(seen.counts, seen.chances);
     return seen;
+}
+
+// `spins` spins of the scene's wheel on a scene of its own: how often the pointer named each of
+// `outcomes`, the last standing for any name that is none of the others.
+// The wheel turns by its own Turn, frame by frame, and the pointer settles by the contacts that
+// the scene's physics reports, as in play; but physics only looks while the last sectors pass.
+// The pointer names the sector whose contact began last, so what it touched before then cannot
+// decide anything; and a look every half of the narrowest sector's turn misses no sector the
+// pointer passes, so the contacts that begin are the ones that began in play.
+std::vector<std::int64_t> SpinCounts(const std::string& sceneFile, std::uint32_t seed, std::int64_t spins,
+                                     const std::vector<std::string>& outcomes) {
+    ToolScene scene(sceneFile, seed);
+    Twich& wheel = *scene.All<Twich>().front();
+    double widest = 0, narrowest = 360;
+    for (const WheelSector& sector : SectorsOf(wheel.gameObject())) {
+        widest = std::max(widest, sector.degrees);
+        narrowest = std::min(narrowest, sector.degrees);
+    }
+    // The pointer enters at least one more sector after its first look, wherever that left it.
+    const double lastDegrees = widest + narrowest;
+    const double lookEvery = narrowest / 2;
+    // The wheel's page and every page above it show, as the bet shows them.
+    Object& page = *wheel.gameObject().parent();
+    for (Object* up = &page; up; up = up->parent()) up->SetActive(true);
+    const float dt = scene.world().platform().time.DeltaTime();
+    std::vector<std::int64_t> counts(outcomes.size(), 0);
+    // Every spin from the angle the scene gives the wheel, as after a fresh start: from one rest
+    // angle a wheel whose stops depend on it alone pays its colours unevenly, which spins that
+    // begin where the last one ended would hide.
+    const float rest = wheel.gameObject().rect().rotation;
+    // The page's first frame, in which its components start; from then on only the wheel moves,
+    // so each look is the physics of a frame alone.
+    scene.world().Frame();
+    for (std::int64_t n = 0; n < spins; ++n) {
+        page.SetActive(false);
+        wheel.gameObject().rect().rotation = rest;
+        page.SetActive(true);
+        auto left = [&] { return double{wheel.scrollSpeed} * wheel.scrollSpeed / (2 * wheel.velocity); };
+        while (left() > lastDegrees) wheel.Turn(dt);
+        double sinceLook = lookEvery;
+        while (wheel.scrollSpeed > 0) {
+            sinceLook += double{wheel.scrollSpeed} * dt;
+            wheel.Turn(dt);
+            if (sinceLook >= lookEvery || wheel.scrollSpeed == 0) {
+                scene.world().StepPhysics(dt);
+                sinceLook = 0;
+            }
+        }
+        const std::string landed = wheel.LandedOn().value_or("");
+        std::size_t k = 0;
+        while (k + 1 < outcomes.size() && outcomes[k] != landed) ++k;
+        ++counts[k];
+    }
+    return counts;
 }
 
 }  // namespace
@@ -209,26 +236,7 @@ std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& 
     return odds;
 }
 
-// The wheel turns by its own Turn, frame by frame, and the pointer settles by the contacts that
-// the scene's physics reports, as in play; but physics only looks while the last sectors pass.
-// The pointer names the sector whose contact began last, so what it touched before then cannot
-// decide anything; and a look every half of the narrowest sector's turn misses no sector the
-// pointer passes, so the contacts that begin are the ones that began in play.
 Observed SimulateSpins(const OddsRequest& request, const std::vector<ColorOdds>& colours) {
-    ToolScene scene(request.scene, request.seed);
-    Twich& wheel = *scene.All<Twich>().front();
-    double widest = 0, narrowest = 360;
-    for (const WheelSector& sector : SectorsOf(wheel.gameObject())) {
-        widest = std::max(widest, sector.degrees);
-        narrowest = std::min(narrowest, sector.degrees);
-    }
-    // The pointer enters at least one more sector after its first look, wherever that left it.
-    const double lastDegrees = widest + narrowest;
-    const double lookEvery = narrowest / 2;
-    // The wheel's page and every page above it show, as the bet shows them.
-    Object& page = *wheel.gameObject().parent();
-    for (Object* up = &page; up; up = up->parent()) up->SetActive(true);
-    const float dt = scene.world().platform().time.DeltaTime();
     Observed seen;
     for (const ColorOdds& c : colours) {
         seen.outcomes.push_back(c.name);
@@ -236,31 +244,14 @@ Observed SimulateSpins(const OddsRequest& request, const std::vector<ColorOdds>&
     }
     seen.outcomes.push_back("no colour of the bet page");
     seen.chances.push_back(0);
-    seen.counts.assign(seen.outcomes.size(), 0);
-    // Every spin from the angle the scene gives the wheel, as after a fresh start: from one rest
-    // angle a wheel whose stops depend on it alone pays its colours unevenly, which spins that
-    // begin where the last one ended would hide.
-    const float rest = wheel.gameObject().rect().rotation;
-    for (std::int64_t n = 0; n < request.simulate; ++n) {
-        page.SetActive(false);
-        wheel.gameObject().rect().rotation = rest;
-        page.SetActive(true);
-        auto left = [&] { return double{wheel.scrollSpeed} * wheel.scrollSpeed / (2 * wheel.velocity); };
-        while (left() > lastDegrees) wheel.Turn(dt);
-        double sinceLook = lookEvery;
-        while (wheel.scrollSpeed > 0) {
-            sinceLook += double{wheel.scrollSpeed} * dt;
-            wheel.Turn(dt);
-            if (sinceLook >= lookEvery || wheel.scrollSpeed == 0) {
-                scene.world().Frame();
-                sinceLook = 0;
-            }
-        }
-        const std::string landed = wheel.LandedOn().value_or("");
-        std::size_t k = 0;
-        while (k + 1 < seen.outcomes.size() && seen.outcomes[k] != landed) ++k;
-        ++seen.counts[k];
-    }
+    // Each part spins its share on a scene and a seed of its own; a fixed number of parts, so
+    // that a seed gives the same spins on every machine.
+    constexpr int kParts = 8;
+    seen.counts = CountApart(kParts, [&](int part) {
+        const std::int64_t share = request.simulate / kParts + (part < request.simulate % kParts ? 1 : 0);
+        return SpinCounts(request.scene, request.seed + static_cast<std::uint32_t>(part), share,
+                          seen.outcomes);
+    });
     seen.test = TestCounts(seen.counts, seen.chances);
     return seen;
 }

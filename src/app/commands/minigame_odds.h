@@ -72,15 +72,16 @@ struct MinigameOdds {
     bool Departs() const;
 };
 
-// Every recipe in the scene; with `simulate`, that many crafts of each through the page's own
-// code, on a scene of its own.
+// Every recipe in the scene; with `simulate`, that many crafts of each drawn by the page's own
+// draw, on a scene of its own whose page holds five items put in its slots by taps.
 std::vector<RecipeOdds> OddsOfRecipes(ToolScene& scene, const OddsRequest& request);
 // The contract of three of the item whose three come nearest `request.amount`.
 std::optional<ContractOdds> OddsOfContract(ToolScene& scene, const OddsRequest& request);
 // Every colour of the bet page.
 std::vector<ColorOdds> OddsOfWheel(ToolScene& scene);
 // `request.simulate` spins of the wheel, each from its page shown anew as every bet shows it,
-// on a scene of its own: the colour the pointer named, against each colour's share.
+// shared among a few processes, each with a scene of its own: the colour the pointer named,
+// against each colour's share.
 Observed SimulateSpins(const OddsRequest& request, const std::vector<ColorOdds>& colours);
 
 // The three forms of `lootline odds`, after the cases.

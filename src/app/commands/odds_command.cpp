@@ -46,12 +46,17 @@ Simulation Simulate(const OddsRequest& request, const std::string& object, const
     Simulation sim;
     sim.counts.assign(odds.items.size(), 0);
     std::vector<double> chances;
-    for (const ItemChance& item : odds.items) chances.push_back(item.chance);
+    // Where each item is counted, by its index in the catalogue: a draw costs one look.
+    std::vector<std::int64_t*> countOf;
+    for (std::size_t k = 0; k < odds.items.size(); ++k) {
+        chances.push_back(odds.items[k].chance);
+        const auto id = static_cast<std::size_t>(odds.items[k].idItems);
+        if (id >= countOf.size()) countOf.resize(id + 1, nullptr);
+        countOf[id] = &sim.counts[k];
+    }
     for (std::int64_t i = 0; i < request.simulate; ++i) {
-        const std::int32_t won = draw.DrawItem();
-        for (std::size_t k = 0; k < odds.items.size(); ++k) {
-            if (odds.items[k].idItems == won) ++sim.counts[k];
-        }
+        const auto won = static_cast<std::size_t>(draw.DrawItem());
+        if (won < countOf.size() && countOf[won]) ++*countOf[won];
     }
     sim.test = TestCounts(sim.counts, chances);
     return sim;

@@ -10,8 +10,9 @@
 
 namespace lootline {
 
-// The game's scene loaded headless and run for its first frame, for a designer tool, on a fresh data folder
-// of its own so that nothing a tool does touches a player's save. The folder goes when the scene does.
+// The game's scene loaded headless and run for its first frame, for a designer tool, with a player's
+// data of its own in memory, so that nothing a tool does touches a player's save and a simulation
+// of a million trades waits for no disk. Its data goes when the scene does.
 class ToolScene {
 public:
     // `scene` empty: the shipped scene. Throws what the loader throws for a scene that does not load.
@@ -30,7 +31,6 @@ public:
 private:
     std::filesystem::path assets_;  // empty when a named scene finds none
     std::string file_;
-    std::filesystem::path dataDir_;
     engine::Registry registry_;
     std::unique_ptr<engine::World> world_;
 };

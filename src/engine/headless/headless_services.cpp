@@ -1,5 +1,8 @@
 #include "engine/headless/headless_services.h"
 
+#include "engine/headless/memory_files.h"
+#include "engine/headless/memory_ledger.h"
+#include "engine/headless/memory_preferences.h"
 #include "engine/headless/recording_ad_service.h"
 #include "engine/headless/recording_audio.h"
 #include "engine/headless/recording_url_opener.h"
@@ -30,6 +33,22 @@ void KeepACopy(const StoreCopies& copies, const SqlitePreferenceStore& store, Le
     } catch (const std::exception& e) {
         log.Warning("no copy of the store is kept at this start: " + std::string(e.what()));
     }
+}
+
+// Everything but the log, the files, the preferences and the ledger.
+void AddHeadlessParts(Services& s, const BackendOptions& options) {
+    s.xml = std::make_unique<PugiXml>();
+    s.random = std::make_unique<SeededRandom>(options.seed);
+    s.clock = std::make_unique<FixedClock>();
+    s.audio = std::make_unique<RecordingAudio>();
+    s.physics = std::make_unique<Box2dPhysics>();
+    if (options.locale.empty())
+        s.language = MakeUserSystemLanguage();
+    else
+        s.language = std::make_unique<FixedSystemLanguage>(options.locale);
+    s.textCase = MakeUserTextCase();
+    s.ads = std::make_unique<RecordingAdService>(options.adsSupported);
+    s.urls = std::make_unique<RecordingUrlOpener>();
 }
 
 }  // namespace
@@ -84,18 +103,17 @@ Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log
         s.ledger->Write(told);
     }
     if (prefs) s.prefs = std::move(prefs);
-    s.xml = std::make_unique<PugiXml>();
-    s.random = std::make_unique<SeededRandom>(options.seed);
-    s.clock = std::make_unique<FixedClock>();
-    s.audio = std::make_unique<RecordingAudio>();
-    s.physics = std::make_unique<Box2dPhysics>();
-    if (options.locale.empty())
-        s.language = MakeUserSystemLanguage();
-    else
-        s.language = std::make_unique<FixedSystemLanguage>(options.locale);
-    s.textCase = MakeUserTextCase();
-    s.ads = std::make_unique<RecordingAdService>(options.adsSupported);
-    s.urls = std::make_unique<RecordingUrlOpener>();
+    AddHeadlessParts(s, options);
+    return s;
+}
+
+Services MakeMemoryServices(const BackendOptions& options, std::unique_ptr<Log> log) {
+    Services s;
+    s.log = std::move(log);
+    s.files = std::make_unique<MemoryFiles>();
+    s.prefs = std::make_unique<MemoryPreferences>();
+    s.ledger = std::make_unique<MemoryLedger>(*s.prefs);
+    AddHeadlessParts(s, options);
     return s;
 }
 

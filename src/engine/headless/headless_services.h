@@ -36,4 +36,8 @@ struct BackendOptions {
 // are removed. Throws when the data directory or the preference store cannot be used.
 Services MakeHeadlessServices(const BackendOptions& options, std::unique_ptr<Log> log = nullptr);
 
+// The same backend with the player's data in memory: files, preferences and the ledger keep the
+// rules of the real ones and last as long as the services. `options.dataDir` is not used.
+Services MakeMemoryServices(const BackendOptions& options, std::unique_ptr<Log> log);
+
 }  // namespace lootline::engine

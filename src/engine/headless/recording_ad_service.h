@@ -1,16 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/services.h"
 
 namespace lootline::engine {
 
-// The advertising service of runs without a window: shows nothing, records every request,
-// and keeps a rewarded video pending until a test or a script answers it.
+// The advertising service of runs without a window: shows nothing, counts the requests of each
+// placement, and keeps a rewarded video pending until a test or a script answers it. A count,
+// not a list: a long headless run asks for an advert every few openings.
 class RecordingAdService final : public AdBackend {
 public:
     explicit RecordingAdService(bool supported) : supported_(supported) {}
@@ -20,9 +22,9 @@ public:
         initialized_ = gameId;
         testMode_ = testMode;
     }
-    void Show(const std::string& placement) override { requests_.push_back(placement); }
+    void Show(const std::string& placement) override { ++requests_[placement]; }
     void Show(const std::string& placement, std::function<void(ShowResult)> done) override {
-        requests_.push_back(placement);
+        ++requests_[placement];
         pending_ = std::move(done);
     }
     void Attach(World&) override {}
@@ -39,8 +41,11 @@ public:
     }
 
     bool pending() const { return static_cast<bool>(pending_); }
-    // The placements asked for, in order, rewarded ones included.
-    const std::vector<std::string>& requests() const { return requests_; }
+    // How many times the placement was asked for, rewarded ones included.
+    std::int64_t Requests(const std::string& placement) const {
+        const auto found = requests_.find(placement);
+        return found == requests_.end() ? 0 : found->second;
+    }
     const std::optional<std::string>& initialized() const { return initialized_; }
     bool testMode() const { return testMode_; }
 
@@ -48,7 +53,7 @@ private:
     bool supported_;
     std::optional<std::string> initialized_;
     bool testMode_ = false;
-    std::vector<std::string> requests_;
+    std::map<std::string, std::int64_t, std::less<>> requests_;
     std::function<void(ShowResult)> pending_;
 };
 

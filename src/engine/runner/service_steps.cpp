@@ -1,6 +1,6 @@
 #include "engine/runner/service_steps.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "engine/headless/recording_ad_service.h"
 #include "engine/headless/recording_url_opener.h"
@@ -23,8 +23,7 @@ void AnswerAdvert(World& world, const AdvertStep& step) {
 }
 
 void CheckAdverts(World& world, const ExpectAdvertsStep& step) {
-    const auto& requests = RecordedAdverts(world).requests();
-    const auto count = std::count(requests.begin(), requests.end(), step.placement);
+    const std::int64_t count = RecordedAdverts(world).Requests(step.placement);
     if (count != step.count)
         throw ServiceMismatch("expected " + std::to_string(step.count) + ", found " + std::to_string(count));
 }

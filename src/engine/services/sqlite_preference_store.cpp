@@ -119,6 +119,10 @@ void SqlitePreferenceStore::UseWal() {
     // whose calls had returned; FULL syncs the log at every commit, which the game relies
     // on: a spent coin or a redeemed promo code must stay spent.
     Execute("PRAGMA synchronous = FULL");
+    // The ledger only grows, and the game writes its newest rows and reads the few it keeps
+    // pending: the pages it touches again are a few dozen. SQLite would otherwise keep every page
+    // it met, up to 2 MB, so that a long session's memory grew with its ledger.
+    Execute("PRAGMA cache_size = -128");
 }
 
 void SqlitePreferenceStore::PrepareStatements() {
