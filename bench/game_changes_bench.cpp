@@ -175,6 +175,42 @@ void BM_GameCraft(benchmark::State& state) {
         [&] { return player.Shown(kCraft + "/PanelCraftingResult"); });
 }
 
+// The contract list shown again after a trade of ten, which changed eleven entries: the tap on
+// "Again" and the frame that follows. Goal: in proportion to what changed, plus a look at the file.
+void BM_ContractAgain(benchmark::State& state) {
+    Player player(state.range(0));
+    player.Tap("Canvas/NavBar/Games");
+    player.Tap("Canvas/Center/Games/Contracts");
+    player.Actions(
+        state,
+        [&] {
+            player.Frame();
+            player.PressFirst(kContracts + "/List/Content", 10);
+            player.Tap(kContracts + "/Controls/Go");
+        },
+        [&] { player.Tap(kContracts + "/WinBack/Again"); },
+        [&] { return player.Shown(kContracts + "/Controls/Go"); });
+}
+
+// The crafting list shown on an unchanged file: the page opened again and a recipe chosen, each
+// tap with the frame that follows. Goal: under 10 ms at 200,000.
+void BM_CraftListUnchanged(benchmark::State& state) {
+    Player player(state.range(0));
+    // The list is built the first time it shows.
+    player.Tap("Canvas/NavBar/Games");
+    player.Tap("Canvas/Center/Games/Craft");
+    player.Tap(kCraft + "/ItemsCraft/Recipes/Recipe46");
+    player.Frame();
+    player.Actions(
+        state, [&] { player.Tap("Canvas/NavBar/Games"); },
+        [&] {
+            player.Tap("Canvas/Center/Games/Craft");
+            player.Frame();
+            player.Tap(kCraft + "/ItemsCraft/Recipes/Recipe46");
+        },
+        [&] { return player.Shown(kCraft + "/PanelCrafting/List/Content/CraftItem"); });
+}
+
 // The floor of any of them: the same file parsed, serialised and durably replaced, and one
 // ledger commit, on the same services.
 void BM_GameChangeFloor(benchmark::State& state) {
@@ -200,6 +236,8 @@ BENCHMARK(BM_GameKeep)->Apply(Sizes);
 BENCHMARK(BM_GameSale)->Apply(Sizes);
 BENCHMARK(BM_GameContract)->Apply(Sizes);
 BENCHMARK(BM_GameCraft)->Apply(Sizes);
+BENCHMARK(BM_ContractAgain)->Apply(Sizes);
+BENCHMARK(BM_CraftListUnchanged)->Apply(Sizes);
 
 }  // namespace
 }  // namespace lootline

@@ -8,10 +8,28 @@
 #include "app/run_window.h"
 #include "app/window_module.h"
 #include "engine/services/build_version.h"
+#ifndef LOOTLINE_WINDOW_MODULE
+#include "engine/sdl/font_set.h"
+#endif
+
+namespace {
+
+// The fonts `lootline check` measures labels by: the window module's, where the program keeps
+// SDL out of itself.
+std::unique_ptr<lootline::engine::TextMetrics> OpenFonts(const std::string& fontsDir, lootline::Log& log,
+                                                         [[maybe_unused]] std::string& why) {
+#ifdef LOOTLINE_WINDOW_MODULE
+    return lootline::FontsFromModule(fontsDir, log, why);
+#else
+    return std::make_unique<lootline::engine::FontSet>(fontsDir, log);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (const auto code = lootline::RunCommand(args, std::cout, std::cerr)) return *code;
+    if (const auto code = lootline::RunCommand(args, std::cout, std::cerr, OpenFonts)) return *code;
     lootline::Options options;
     try {
         options = lootline::ParseOptions(args);

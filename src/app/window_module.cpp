@@ -7,14 +7,16 @@
 #include <system_error>
 
 namespace lootline {
+namespace {
 
-int RunWindowFromModule(const Options& options, std::ostream& out, std::ostream& err) {
+// The window module of this program (dlopen gives the same one each time); null, and why in `why`, when it
+// cannot be.
+void* Module(std::string& why) {
     std::error_code unknown;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
     if (unknown) {
-        err << "lootline: cannot load the window backend: cannot find the program's folder: "
-            << unknown.message() << "\n";
-        return kExitFailed;
+        why = "cannot find the program's folder: " + unknown.message();
+        return nullptr;
     }
     // An installed program keeps the module in its library folder; a build keeps it beside.
     std::filesystem::path module = (program.parent_path() / LOOTLINE_INSTALLED_MODULE).lexically_normal();
@@ -22,14 +24,36 @@ int RunWindowFromModule(const Options& options, std::ostream& out, std::ostream&
     // Bound lazily, as the program's own libraries are: binding every call of SDL's few dozen
     // libraries at once would cost some ten milliseconds more.
     void* handle = ::dlopen(module.string().c_str(), RTLD_LAZY | RTLD_LOCAL);
-    auto* run = handle
-                    ? reinterpret_cast<decltype(&lootline_run_window)>(::dlsym(handle, "lootline_run_window"))
-                    : nullptr;
+    if (!handle) why = ::dlerror();
+    return handle;
+}
+
+template <class F>
+F* Entry(const char* name, std::string& why) {
+    void* handle = Module(why);
+    if (!handle) return nullptr;
+    auto* entry = reinterpret_cast<F*>(::dlsym(handle, name));
+    if (!entry) why = ::dlerror();
+    return entry;
+}
+
+}  // namespace
+
+int RunWindowFromModule(const Options& options, std::ostream& out, std::ostream& err) {
+    std::string why;
+    auto* run = Entry<decltype(lootline_run_window)>("lootline_run_window", why);
     if (!run) {
-        err << "lootline: cannot load the window backend: " << ::dlerror() << "\n";
+        err << "lootline: cannot load the window backend: " << why << "\n";
         return kExitFailed;
     }
     return run(options, out, err);
+}
+
+std::unique_ptr<engine::TextMetrics> FontsFromModule(const std::string& fontsDir, Log& log,
+                                                     std::string& why) {
+    auto* open = Entry<decltype(lootline_open_fonts)>("lootline_open_fonts", why);
+    if (!open) return nullptr;
+    return std::unique_ptr<engine::TextMetrics>(open(fontsDir.c_str(), log));
 }
 
 }  // namespace lootline

@@ -144,11 +144,13 @@ void OpenCase::EndDraw(bool sellLeave) {
             OnCamera<Coins>(platform()).Commit(price, std::move(sale));
             ToastBoard::PostPaid(platform(), price);
         } else {
+            keepTried_ = true;
             actions.Finish(drawAction);
             ToastItem(platform(), "Забрано: ", "Kept: ", FindCatalogue(platform()).At(idItems));
         }
     }
     drawAction = 0;
+    keepTried_ = false;
     for (const ObjectRef& entry : contentObj) Required(entry, "OpenCase.contentObj").SetActive(true);
     for (const ObjectRef& entry : winObj) Required(entry, "OpenCase.winObj").SetActive(false);
     Required(caseOpner, "OpenCase.caseOpner").SetActive(true);
@@ -198,8 +200,13 @@ std::string OpenCase::EmptyPools() {
 }
 
 bool OpenCase::KeepReachedTheFile(const PendingAction& draw) {
-    const bool tried = !draw.grant.empty() && draw.grant.front().idSaveItems != 0;
-    return tried && InventoryStore::Of(platform()).Holds(draw.grant.front().idSaveItems);
+    if (!keepTried_ || draw.grant.empty() || draw.grant.front().idSaveItems == 0) return false;
+    try {
+        return InventoryStore::Of(platform()).Holds(draw.grant.front().idSaveItems);
+    } catch (const InventoryError&) {
+        // The store writes whole files: one that cannot be read is not one the keep wrote.
+        return false;
+    }
 }
 
 Object& OpenCase::Won() { return Required(winObject, "OpenCase.winObject"); }

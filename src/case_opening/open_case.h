@@ -93,6 +93,10 @@ private:
     // Whether a keep of the won item already tried to write it to the inventory file, and it
     // is there: a failed write may have reached the disk all the same.
     bool KeepReachedTheFile(const PendingAction& draw);
+
+    // Whether this draw's keep was tried: its save id is given as the item is won, so the id
+    // alone does not say.
+    bool keepTried_ = false;
 };
 
 }  // namespace lootline

@@ -65,24 +65,27 @@ void Lifecycle::Disable(Component& c) {
 // NOTE: indices, not iterators: a hook may add children or components to the node being
 // walked (a list rebuilding itself on enable); those are handled by their own Instantiate.
 void Lifecycle::Activate(Node& node) {
-    if (!node.activeInHierarchy()) return;
+    if (!node.activeInHierarchy() || !node.Holds(NodePart::LifeHooks)) return;
     for (std::size_t i = 0; i < node.componentCount(); ++i) {
         Component& c = node.component(i);
         Wake(c);
         // Awake may have switched the object off again.
         if (c.enabled_ && node.activeInHierarchy()) Enable(c);
     }
+    if (!node.HoldsBelow(NodePart::LifeHooks)) return;
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         Node& child = node.child(i);
-        if (child.activeSelf()) Activate(child);
+        if (child.activeSelf() && child.Holds(NodePart::LifeHooks)) Activate(child);
     }
 }
 
 void Lifecycle::Deactivate(Node& node) {
+    if (!node.Holds(NodePart::LifeHooks)) return;
     for (std::size_t i = 0; i < node.componentCount(); ++i) Disable(node.component(i));
+    if (!node.HoldsBelow(NodePart::LifeHooks)) return;
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         Node& child = node.child(i);
-        if (child.activeSelf()) Deactivate(child);
+        if (child.activeSelf() && child.Holds(NodePart::LifeHooks)) Deactivate(child);
     }
 }
 
@@ -117,7 +120,11 @@ void Lifecycle::TriggerEnter(Component& c, Collider2D& other) {
 
 void Lifecycle::Destroy(Node& node) {
     for (std::size_t i = 0; i < node.componentCount(); ++i) Disable(node.component(i));
-    for (std::size_t i = 0; i < node.childCount(); ++i) Destroy(node.child(i));
+    if (node.HoldsBelow(NodePart::LifeHooks)) {
+        for (std::size_t i = 0; i < node.childCount(); ++i) {
+            if (node.child(i).Holds(NodePart::LifeHooks)) Destroy(node.child(i));
+        }
+    }
     for (std::size_t i = 0; i < node.componentCount(); ++i) {
         Component& c = node.component(i);
         if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });

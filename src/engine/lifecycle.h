@@ -15,12 +15,20 @@ class Node;
 class Lifecycle {
 public:
     // A new component of type T. The frame walks only the objects whose subtrees hold a
-    // component with a Start or Update of its own, so that is noted here, where T is known.
+    // component with a Start or Update of its own, and switching a subtree on or off, or
+    // destroying it, walks only those that hold a component with any call of its own: so that
+    // is noted here, where T is known.
     template <class T>
     static std::unique_ptr<T> Make() {
+        using Call = void (Component::*)();
         auto component = std::make_unique<T>();
-        component->frameHooks_ = !std::is_same_v<decltype(&T::Start), void (Component::*)()> ||
-                                 !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        component->frameHooks_ =
+            !std::is_same_v<decltype(&T::Start), Call> || !std::is_same_v<decltype(&T::Update), Call>;
+        component->lifeHooks_ =
+            component->frameHooks_ || !std::is_same_v<decltype(&T::Awake), Call> ||
+            !std::is_same_v<decltype(&T::OnEnable), Call> || !std::is_same_v<decltype(&T::OnDisable), Call> ||
+            !std::is_same_v<decltype(&T::OnDestroy), Call> ||
+            !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>;
         return component;
     }
 
@@ -44,6 +52,7 @@ public:
 
     static bool started(const Component& c) { return c.started_; }
     static bool hasFrameHooks(const Component& c) { return c.frameHooks_; }
+    static bool hasLifeHooks(const Component& c) { return c.lifeHooks_; }
 
 private:
     static void Bind(Node& node, Component& component);

@@ -20,6 +20,7 @@ Node::PartCounts PartsOf(const Component& c) {
     Node::PartCounts parts{};
     const auto mark = [&](NodePart part) { parts[static_cast<std::size_t>(part)] = 1; };
     if (Lifecycle::hasFrameHooks(c)) mark(NodePart::FrameHooks);
+    if (Lifecycle::hasLifeHooks(c)) mark(NodePart::LifeHooks);
     if (dynamic_cast<const GridLayout*>(&c) || dynamic_cast<const RowLayout*>(&c) ||
         dynamic_cast<const ScrollRect*>(&c) || dynamic_cast<const Slider*>(&c) ||
         dynamic_cast<const ScreenFit*>(&c))

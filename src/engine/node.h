@@ -29,7 +29,7 @@ struct WorldPlacement {
 
 // What the walks of a frame look for. Each object counts the components of each kind in its
 // subtree, so that a walk passes over a subtree without any, however large.
-enum class NodePart : std::uint8_t { FrameHooks, Layout, Collider, Animator, Count };
+enum class NodePart : std::uint8_t { FrameHooks, LifeHooks, Layout, Collider, Animator, Count };
 
 // The engine's scene object. A parent owns its children; the parent link never owns. Names
 // and tags are kept once in the world (a list of thousands repeats a few), so a node holds a

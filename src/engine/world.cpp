@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/animation_system.h"
 #include "engine/field_codecs.h"
@@ -48,6 +51,17 @@ std::unique_ptr<Node> CopyTree(World& world, const Node& original, CloneMap& map
     return copy;
 }
 
+// A list of a hundred thousand buttons is a million small blocks. glibc keeps small freed blocks
+// unmerged and merges them all at the next large request, a walk over the whole freed list that
+// misses the cache once it outgrows it: closing such a list cost more per button the longer it
+// was. Merged as each is freed, while it is still in the cache, the cost stays per button.
+void MergeFreedBlocksAtOnce() {
+#if defined(__GLIBC__)
+    static const bool once = mallopt(M_MXFAST, 0) == 1;
+    (void)once;
+#endif
+}
+
 }  // namespace
 
 World::World(const Registry& registry, Services services)
@@ -70,6 +84,7 @@ World::World(const Registry& registry, Services services)
                 *services_.urls,
                 stores_,
                 services_.storeRecovery ? *services_.storeRecovery : noRecovery_} {
+    MergeFreedBlocksAtOnce();
     services_.physics->Attach(*this);
     services_.ads->Attach(*this);
     services_.urls->Attach(*this);

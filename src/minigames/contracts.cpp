@@ -22,6 +22,7 @@ namespace lootline {
 void Contracts::OnEnable() { ShowAmount(); }
 
 void Contracts::OnDisable() {
+    ForgetMarks();
     trueDrop = 0;
     amountContract = 0;
     idItemsContrack.clear();
@@ -40,9 +41,11 @@ void Contracts::ContractAmount(Object* drop, bool x) {
     if (x) {
         ++trueDrop;
         amountContract += price;
+        marked_.push_back(drop->ref());
     } else {
         --trueDrop;
         amountContract -= price;
+        std::erase_if(marked_, [&](const ObjectRef& button) { return button.get() == drop; });
     }
     ShowAmount();
 }
@@ -71,9 +74,8 @@ void Contracts::ContractsGo() {
     const std::int32_t won = *drawn;
     // The marked items out and the drawn one in, as one journalled action with one write of
     // the file: a stop at any point finishes the trade at the next start.
-    PendingActions actions(platform());
-    actions.Finish(actions.Begin(
-        {.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}}));
+    PendingActions(platform())
+        .Run({.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}});
     TrueEndFalseWinPanel(true);
     wonPicture.sprite = catalogue.At(won).items;
     ShowItemCaption(Required(win.winDropPanel.at(0), "win.winDropPanel"), catalogue.At(won));
@@ -92,6 +94,13 @@ void Contracts::TrueEndFalseWinPanel(bool x) {
     for (const ObjectRef& part : win.contraktPanel) Required(part, "win.contraktPanel").SetActive(!x);
 }
 
+void Contracts::ForgetMarks() {
+    for (const ObjectRef& button : marked_) {
+        if (Object* live = button.get()) SetSelected(*live, false);
+    }
+    marked_.clear();
+}
+
 void Contracts::ShowAmount() {
     Required(pricentText, "pricentText").text =
         ByLanguage(platform().prefs, "сумма контракта: ", "contract amount: ") +
@@ -106,12 +115,12 @@ void Contracts::ShowError(std::string_view message) {
 
 bool Contracts::MarksSpendable(InventoryStore& inventory, const Items& catalogue,
                                std::vector<LedgerItem>& spent) {
-    const Object& list = Required(contentPanel, "contentPanel");
     std::int64_t marked = 0;
     std::vector<std::int32_t> ids;
-    for (std::size_t i = 0; i < list.childCount(); ++i) {
-        if (!IsSelected(list.child(i))) continue;
-        const Drop& drop = ComponentOn<Drop>(list.child(i));
+    for (const ObjectRef& button : marked_) {
+        const Object* live = button.get();
+        if (!live || !IsSelected(*live)) continue;
+        const Drop& drop = ComponentOn<Drop>(*live);
         spent.push_back({drop.idSaveItems, drop.idItems});
         ids.push_back(drop.idSaveItems);
         marked += catalogue.At(drop.idItems).itemsPricent;

@@ -58,15 +58,22 @@ public:
 private:
     void TrueEndFalseWinPanel(bool x);
     void ShowAmount();
+    // The list keeps its buttons while the page is away: the marks come off as it leaves.
+    void ForgetMarks();
     // Shows the error panel with the message child `message` on; other messages keep their flags.
     void ShowError(std::string_view message);
-    // Fills `spent` with the items of the marked buttons, in list order. They may be spent
+    // Fills `spent` with the items of the marked buttons, in the order they were marked. They may be spent
     // when they agree with the count and the amount and are all still in the inventory file;
     // otherwise the error panel says so and the log says why.
     bool MarksSpendable(InventoryStore& inventory, const Items& catalogue, std::vector<LedgerItem>& spent);
     // Appends to the candidates every catalogue item priced in the window of the side drawn.
     // With none, the error panel says so and the log names the amount and the side.
     bool CollectCandidates(const Items& catalogue, bool dearer);
+
+    // The buttons marked since the page showed, in the order they were marked, so that neither
+    // the trade nor forgetting the marks looks at the whole list; a button counts while it is
+    // there and its flag is on.
+    std::vector<ObjectRef> marked_;
 };
 
 }  // namespace lootline

@@ -9,8 +9,8 @@ namespace lootline {
 void LoadDrop::OnEnable() { LoadInventory(); }
 
 void LoadDrop::LoadInventory() {
-    BuildInventoryList(platform(), Required(bttnCrafting, "bttnCrafting"), gameObject(), {},
-                       Inventory::PadlockOf(platform()));
+    FollowInventoryFile(platform(), Required(bttnCrafting, "bttnCrafting"), gameObject(), shown_,
+                        Inventory::PadlockOf(platform()));
 }
 
 }  // namespace lootline

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/scene.h"
+#include "player_data/inventory_list.h"
 
 namespace lootline {
 
-// On an item list's container: each showing fills it with one `bttnCrafting` per inventory
-// entry, three to a row. It only adds; the list's panel empties it on closing.
+// On an item list's container: one `bttnCrafting` per inventory entry, three to a row. The
+// buttons stay while the list is hidden, and each showing brings them in line with the file, so
+// that showing it again costs what changed; the page that marks them takes its marks off.
 class LoadDrop : public Component {
 public:
     static constexpr std::string_view kTypeName = "LoadDrop";
@@ -21,6 +24,9 @@ public:
     void OnEnable() override;
 
     void LoadInventory();
+
+private:
+    std::optional<ListStamp> shown_;
 };
 
 }  // namespace lootline

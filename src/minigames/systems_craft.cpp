@@ -35,7 +35,15 @@ void SystemsCraft::OnEnable() {
     // "придмет" and its English has a space before the per cent sign.
     Required(percent, "percent").text =
         ByLanguage(platform().prefs, "шанс получить придмет: 0%", "chance to get the item: 0 %");
-    dropCraft.fill(ObjectRef{});
+    EmptySlots();
+}
+
+void SystemsCraft::EmptySlots() {
+    for (ObjectRef& slot : dropCraft) {
+        if (Object* button = slot.get()) SetSelected(*button, false);
+        slot = ObjectRef{};
+    }
+    numberDrop = 0;
 }
 
 void SystemsCraft::OnDisable() {
@@ -96,8 +104,7 @@ void SystemsCraft::Crafting() {
     if (success) plan.grant.push_back({0, idItemsCraft});
     // One journalled action with one write of the file: a stop at any point finishes the craft
     // as it was rolled at the next start.
-    PendingActions actions(platform());
-    actions.Finish(actions.Begin(std::move(plan)));
+    PendingActions(platform()).Run(std::move(plan));
     const ItemsParanetrs& shown = catalogue.At(success ? idItemsCraft : slots[kept]->idItems);
     picture.sprite = shown.items;
     ShowItemCaption(result, shown);

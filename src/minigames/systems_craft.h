@@ -47,6 +47,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Takes every item button out of its slot, its mark with it: the list keeps its buttons
+    // while the page is away, so the page opened again starts from empty slots.
+    void EmptySlots();
     // Puts an item button into the first empty slot; a sixth is ignored.
     void AddObj(Object* drop);
     // Takes an item button out of its slot.

@@ -194,6 +194,7 @@ private:
     bool started_ : 1 = false;
     bool live_ : 1 = false;       // OnEnable has run without a matching OnDisable
     bool frameHooks_ : 1 = true;  // Start or Update is its own; known when the engine made it
+    bool lifeHooks_ : 1 = true;   // any lifecycle call is its own; known when the engine made it
 };
 
 // A node of the UI tree.

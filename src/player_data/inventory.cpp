@@ -64,16 +64,26 @@ void Inventory::Start() {
 }
 
 void Inventory::LoadInventory() {
+    Object& container = Required(conteinerDrop, "conteinerDrop");
+    const InventoryView view = InventoryView::Stored(platform().prefs);
+    // Shown again in the frame that closed it (the sale window's Cancel), on an unchanged file
+    // and view: the buttons the closing was about to destroy stay, and nothing is read.
+    try {
+        if (shown_ && shown_->view == view && StillShown(platform(), container, shown_->list))
+            return KeepClearedList(platform().scene, container);
+    } catch (const InventoryError&) {
+        // Told below, as the list is built.
+    }
+    shown_.reset();
     std::exception_ptr damaged;
     const std::vector<LedgerItem> owned = OwnedEntries(platform(), &damaged);
-    const InventoryView view = InventoryView::Stored(platform().prefs);
     // The ledger is read only for a filter by case, the one choice that needs it.
     const std::vector<LedgerRow> rows =
         view.fromCase.empty() ? std::vector<LedgerRow>{} : platform().ledger.Rows();
     const ShownItems shown = Arrange(owned, FindCatalogue(platform()), view, OriginsOf(rows));
     for (const LedgerItem& entry : shown.notInCatalogue) SayNotInCatalogue(platform(), entry);
-    BuildItemButtons(
-        platform(), Required(bttnInv, "bttnInv"), Required(conteinerDrop, "conteinerDrop"), shown.items,
+    const std::size_t buttons = BuildItemButtons(
+        platform(), Required(bttnInv, "bttnInv"), container, shown.items,
         [this](std::int32_t count) { platform().log.Info(std::to_string(count)); }, padlock.get(),
         Leaving::KeptWhileTheyFollowTheFile);
     if (totalValue)
@@ -81,6 +91,7 @@ void Inventory::LoadInventory() {
             ByLanguage(platform().prefs, "всего: ", "total: ") + PriceText(shown.value);
     if (Object* note = nothingMatches.get()) note->SetActive(!owned.empty() && shown.items.empty());
     if (damaged) std::rethrow_exception(damaged);
+    shown_ = Shown{StampNow(platform(), buttons), view};
 }
 
 void Inventory::WindowsSilling(Object* bttn) {
@@ -136,9 +147,9 @@ void Inventory::SellingDrop() {
     if (store.Holds(drop.idSaveItems)) {
         // The file goes first, and the sale is journalled before it: a stop anywhere leaves
         // the item either owned and unpaid, or gone and paid at the next start.
-        actions.Finish(actions.Begin({.action = StoredName(LedgerAction::Sold),
-                                      .coins = price,
-                                      .spend = {{drop.idSaveItems, drop.idItems}}}));
+        actions.Run({.action = StoredName(LedgerAction::Sold),
+                     .coins = price,
+                     .spend = {{drop.idSaveItems, drop.idItems}}});
         sold = true;
     } else {
         store.WriteBack();

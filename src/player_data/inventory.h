@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/platform.h"
 #include "platform/scene.h"
+#include "player_data/inventory_list.h"
+#include "player_data/inventory_order.h"
 
 namespace lootline {
 
@@ -63,6 +66,12 @@ private:
     void ShowLock(Object& window, Object& bttn);
 
     ObjectRef sillingBttnDrop;
+    // What the list was last built from, when it was built whole.
+    struct Shown {
+        ListStamp list;
+        InventoryView view;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace lootline

@@ -45,16 +45,23 @@ std::vector<LedgerItem> OwnedEntries(Platform& platform, std::exception_ptr* dam
     return owned;
 }
 
-void BuildItemButtons(Platform& platform, const Object& templ, Object& container,
-                      std::span<const LedgerItem> shown, const std::function<void(std::int32_t count)>& grown,
-                      const Object* padlock, Leaving leaving) {
+std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& container,
+                             std::span<const LedgerItem> shown,
+                             const std::function<void(std::int32_t count)>& grown, const Object* padlock,
+                             Leaving leaving) {
     std::int32_t count = 0;
     const Items& catalogue = FindCatalogue(platform);
     const ItemLocks& locks = ItemLocks::Of(platform);
-    // The buttons a closing in this same frame was about to destroy stand for the entries they
-    // were built for: as long as they follow the list, they stay, and only what changed is built.
+    Scene& scene = platform.scene;
+    // The buttons standing in the list (kept while it was hidden, or about to be destroyed by a
+    // closing in this same frame) stand for the entries they were built for, in order. The game
+    // takes entries out anywhere and adds them at the end only, so a button that does not stand
+    // for the next entry is taken for one whose entry left, and goes: the others stay, and only
+    // what changed is built. An entry that came in among the others (an edit behind the game's
+    // back) takes the buttons after it away, and they are built anew.
     const std::size_t standing = container.childCount();
     std::size_t next = leaving == Leaving::KeptWhileTheyFollowTheFile ? 0 : standing;
+    if (next < standing) SetContentHeight(container, kClearedListHeight);
     for (const auto& [idSaveItems, idItems] : shown) {
         // One item the catalogue no longer has (an older or a damaged save) must not hide all
         // the others: it is left out, and stays in the file as it is.
@@ -62,18 +69,19 @@ void BuildItemButtons(Platform& platform, const Object& templ, Object& container
             SayNotInCatalogue(platform, {idSaveItems, idItems});
             continue;
         }
-        if (next < standing) {
+        for (; next < standing; ++next) {
             Object& built = container.child(next);
             const Drop* drop = built.GetComponent<Drop>();
-            if (drop && drop->idSaveItems == idSaveItems && drop->idItems == idItems &&
-                platform.scene.KeepAfterAll(built)) {
-                ++next;
-                // A lock may have changed while the page was away: the sale window sets it.
-                if (padlock) ShowPadlock(platform, built, *padlock, locks.IsLocked(idSaveItems));
-                if (GrowThreeColumnList(container, ++count) && grown) grown(count);
-                continue;
-            }
-            next = standing;
+            if (drop && drop->idSaveItems == idSaveItems && drop->idItems == idItems) break;
+            scene.Destroy(built);
+        }
+        if (next < standing) {
+            Object& built = container.child(next++);
+            scene.KeepAfterAll(built);
+            // A lock may have changed while the page was away: the sale window sets it.
+            if (padlock) ShowPadlock(platform, built, *padlock, locks.IsLocked(idSaveItems));
+            if (GrowThreeColumnList(container, ++count) && grown) grown(count);
+            continue;
         }
         const ItemsParanetrs& item = catalogue.At(idItems);
         Object& button = platform.scene.Instantiate(templ, container);
@@ -86,6 +94,35 @@ void BuildItemButtons(Platform& platform, const Object& templ, Object& container
         if (padlock && locks.IsLocked(idSaveItems)) ShowPadlock(platform, button, *padlock, true);
         if (GrowThreeColumnList(container, ++count) && grown) grown(count);
     }
+    for (; next < standing; ++next) scene.Destroy(container.child(next));
+    return static_cast<std::size_t>(count);
+}
+
+bool StillShown(Platform& platform, const Object& container, const std::optional<ListStamp>& shown) {
+    // A look at the file: an unchanged one is not read, and its count stays.
+    InventoryStore::Of(platform).Load();
+    return shown == StampNow(platform, container.childCount());
+}
+
+ListStamp StampNow(Platform& platform, std::size_t buttons) {
+    return {InventoryStore::Of(platform).changes(), ItemLocks::Of(platform).changes(), buttons};
+}
+
+void FollowInventoryFile(Platform& platform, const Object& templ, Object& container,
+                         std::optional<ListStamp>& shown, const Object* padlock) {
+    std::exception_ptr damaged;
+    try {
+        if (StillShown(platform, container, shown)) return;
+    } catch (const InventoryError&) {
+        damaged = std::current_exception();
+    }
+    const std::vector<LedgerItem> owned =
+        damaged ? std::vector<LedgerItem>{} : OwnedEntries(platform, &damaged);
+    const std::size_t buttons =
+        BuildItemButtons(platform, templ, container, owned, {}, padlock, Leaving::KeptWhileTheyFollowTheFile);
+    shown.reset();
+    if (damaged) std::rethrow_exception(damaged);
+    shown = StampNow(platform, buttons);
 }
 
 void SayNotInCatalogue(Platform& platform, const LedgerItem& entry) {
@@ -109,6 +146,12 @@ bool GrowThreeColumnList(Object& container, std::int32_t count) {
 void ClearInventoryList(Scene& scene, Object& container) {
     DestroyChildren(scene, container);
     SetContentHeight(container, kClearedListHeight);
+}
+
+void KeepClearedList(Scene& scene, Object& container) {
+    const std::size_t buttons = container.childCount();
+    for (std::size_t i = 0; i < buttons; ++i) scene.KeepAfterAll(container.child(i));
+    SetContentHeight(container, kClearedListHeight + static_cast<float>(buttons / 3) * kInventoryRowHeight);
 }
 
 }  // namespace lootline

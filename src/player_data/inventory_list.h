@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,15 +28,38 @@ void BuildInventoryList(Platform& platform, const Object& templ, Object& contain
                         const std::function<void(std::int32_t count)>& grown = {},
                         const Object* padlock = nullptr);
 
-// The same for the items of `shown`, in its order, which the caller read from the file. A list
-// whose buttons hold nothing but their entry (no marks) may keep those that its closing
-// destroyed in this same frame, from the first, for as long as they follow `shown`: the page
-// shown again at once costs what changed.
+// The same for the items of `shown`, in its order, which the caller read from the file; returns
+// how many buttons the list holds then. A list may keep the buttons standing in it (kept while
+// it was hidden, or destroyed by its closing in this same frame) that follow `shown`: a button
+// that does not stand for the next entry goes, the entries after the last button left are
+// built, and the list grows from the height of an empty one. So the list shown again after
+// entries left or were added at the end costs what changed.
 enum class Leaving { Destroyed, KeptWhileTheyFollowTheFile };
-void BuildItemButtons(Platform& platform, const Object& templ, Object& container,
-                      std::span<const LedgerItem> shown,
-                      const std::function<void(std::int32_t count)>& grown = {},
-                      const Object* padlock = nullptr, Leaving leaving = Leaving::Destroyed);
+std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& container,
+                             std::span<const LedgerItem> shown,
+                             const std::function<void(std::int32_t count)>& grown = {},
+                             const Object* padlock = nullptr, Leaving leaving = Leaving::Destroyed);
+
+// What a list kept while hidden was last brought in line with: the inventory's and the locks'
+// change counts, and how many buttons it held.
+struct ListStamp {
+    std::uint64_t file = 0;
+    std::uint64_t locks = 0;
+    std::size_t buttons = 0;
+    bool operator==(const ListStamp&) const = default;
+};
+
+// After a look at the file (which throws InventoryError when it cannot be read): whether a list
+// of `container`'s buttons stamped `shown` still equals it, the locks and the list unchanged.
+bool StillShown(Platform& platform, const Object& container, const std::optional<ListStamp>& shown);
+// The stamp of a list of `buttons` buttons built just now.
+ListStamp StampNow(Platform& platform, std::size_t buttons);
+
+// A list that keeps its buttons while hidden, brought in line with the inventory file at each
+// showing as BuildInventoryList would build it: while StillShown, at the cost of a look at the
+// file; else at the cost of what changed.
+void FollowInventoryFile(Platform& platform, const Object& templ, Object& container,
+                         std::optional<ListStamp>& shown, const Object* padlock);
 
 // The entries of the inventory file in file order. When an entry cannot be read, `damaged`
 // gets the error and the entries before it are returned; without `damaged`, it is thrown.
@@ -54,5 +78,8 @@ bool GrowThreeColumnList(Object& container, std::int32_t count);
 // Empties a list whose buttons are the container's children; they leave at the end of the
 // frame. The container goes back to the height of an empty list.
 void ClearInventoryList(Scene& scene, Object& container);
+// Undoes ClearInventoryList in the same frame for a list of three to a row that still equals
+// the file: every button stays after all, at the list's height.
+void KeepClearedList(Scene& scene, Object& container);
 
 }  // namespace lootline

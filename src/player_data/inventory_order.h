@@ -31,6 +31,8 @@ struct InventoryView {
     static InventoryView Stored(PreferenceStore& prefs);
     // Kept for the next start.
     void Store(PreferenceStore& prefs) const;
+
+    bool operator==(const InventoryView&) const = default;
 };
 
 // The items of `owned` (in file order) that `view` shows, in its order, and what they sell for

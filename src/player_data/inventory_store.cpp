@@ -97,6 +97,7 @@ void InventoryStore::Load() {
         // Forgetting the earlier root means no later write-back can put it over a file that
         // the player may still get repaired.
         globalRoot_.reset();
+        ++changes_;
         readFrom_.reset();
         platform_.log.Error("inventory file '" + path_ +
                             "' cannot be read; it is left as it is: " + e.what());
@@ -110,6 +111,7 @@ void InventoryStore::Load() {
     } else {
         globalRoot_.reset();
     }
+    ++changes_;
     // Only a file read whole is taken again unread, so that a damaged one is offered for repair
     // at every look, as before.
     if (readWhole_) readFrom_ = Held{std::move(text), version};
@@ -204,6 +206,9 @@ std::int32_t InventoryStore::NextSaveId() {
             for (const XmlElement& entry : globalRoot_->root.children)
                 last = std::max(last, SaveIdOf(entry).value_or(last));
         }
+    }
+    for (const PendingAction& action : platform_.ledger.Pending()) {
+        for (const LedgerItem& grant : action.grant) last = std::max(last, grant.idSaveItems);
     }
     if (last == std::numeric_limits<std::int32_t>::max())
         throw InventoryError(path_ + ": every 32-bit save id has been issued");
@@ -429,6 +434,8 @@ void InventoryStore::ScanEntries(
 
 XmlDocument& InventoryStore::Kept() {
     if (!globalRoot_) throw InventoryError(path_ + ": no inventory root was loaded in this run");
+    // Every change of the kept root goes through here.
+    ++changes_;
     return *globalRoot_;
 }
 

@@ -60,9 +60,10 @@ public:
 
     // Issues the next save id; the entry is not in the file until SaveInventory gets it.
     InventoryDrop NewInventoryEntry(std::int32_t idItems);
-    // The save id to issue next: above the stored counter and above every id in the file, so
-    // that a lost counter cannot give an id twice. Loads the file; throws when it cannot be
-    // read, or when no 32-bit id is left.
+    // The save id to issue next: above the stored counter, above every id in the file, so
+    // that a lost counter cannot give an id twice, and above every id a pending action holds
+    // for an item it is still to put in. Loads the file; throws when it cannot be read, or when
+    // no 32-bit id is left.
     std::int32_t NextSaveId();
     // Loads; whether an entry has that save id.
     bool Holds(std::int32_t idSaveItems);
@@ -108,8 +109,12 @@ public:
     // first read, after a read failed, and when the document element is not `root`. Changed
     // only through RemoveEntry and Apply: a Load that finds the file as it was read keeps it.
     const std::optional<XmlDocument>& globalRoot() const { return globalRoot_; }
+    // Moves on whenever the kept root may have changed: a list built from the entries at one
+    // count still equals the file while a Load leaves the count as it was.
+    std::uint64_t changes() const { return changes_; }
 
 private:
+    // The kept root, to be changed: the change count moves on.
     XmlDocument& Kept();
     // Whether the kept root has an entry with that save id; none is read again.
     bool KeptHolds(std::int32_t idSaveItems) const;
@@ -143,6 +148,7 @@ private:
     std::vector<LedgerItem> takenOut_;
     // Set while PendingActions changes the file: its own row says what changed.
     bool journalled_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace lootline

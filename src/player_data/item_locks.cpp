@@ -40,6 +40,7 @@ void ItemLocks::SetLocked(std::int32_t idSaveItems, bool locked) {
     // Stored first: a lock the player sees is one that is kept.
     platform_.prefs.SetString("LockedItems", text);
     locked_ = std::move(next);
+    ++changes_;
 }
 
 std::optional<std::int32_t> ItemLocks::FirstLocked(std::span<const std::int32_t> ids) const {

@@ -30,6 +30,9 @@ public:
     bool IsLocked(std::int32_t idSaveItems) const { return locked_.contains(idSaveItems); }
     // Locks or unlocks the item, durable before it returns.
     void SetLocked(std::int32_t idSaveItems, bool locked);
+    // Moves on at every change of a lock: a list that showed the padlocks at one count still
+    // shows them right while it stays.
+    std::uint64_t changes() const { return changes_; }
     // The first of `ids` that is locked; none when all may be spent.
     std::optional<std::int32_t> FirstLocked(std::span<const std::int32_t> ids) const;
 
@@ -39,6 +42,7 @@ public:
 private:
     Platform& platform_;
     std::unordered_set<std::int32_t> locked_;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace lootline

@@ -12,6 +12,7 @@
 #include "game_common/scene_lookup.h"
 #include "game_common/well_known.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "player_data/coins.h"
 #include "player_data/inventory_store.h"
 #include "player_data/item_locks.h"
@@ -24,6 +25,30 @@ LedgerWrite Writing(std::optional<LedgerRow> row) {
     LedgerWrite write;
     if (row) write.rows.push_back(std::move(*row));
     return write;
+}
+
+// Gives each grant of a plan about to be journalled a save id. The ids go into the journal
+// before the file, so that a stop after the write finds the same ids there and does not add the
+// items again; given in the write that journals the plan, they cost no transaction of their
+// own. The counter is stored as the action finishes, and until then NextSaveId stays above the
+// ids that pending actions hold, so a grant that never happens (a draw sold, a stake lost) uses
+// up none. Returns whether any was given.
+bool GiveSaveIds(InventoryStore& inventory, PendingAction& plan) {
+    const auto lacking = [](const LedgerItem& g) { return g.idSaveItems == 0; };
+    if (std::none_of(plan.grant.begin(), plan.grant.end(), lacking)) return false;
+    std::int32_t next = inventory.NextSaveId();
+    for (LedgerItem& g : plan.grant) {
+        if (lacking(g)) g.idSaveItems = next++;
+    }
+    return true;
+}
+
+// The counter, stored with the write that finishes an action: the highest save id it put in.
+void CountSaveIds(PreferenceStore& prefs, const PendingAction& action, LedgerWrite& write) {
+    const std::int32_t stored = prefs.GetInt("id");
+    std::int32_t counter = stored;
+    for (const LedgerItem& g : action.grant) counter = std::max(counter, g.idSaveItems);
+    if (counter != stored) write.ints.emplace_back("id", counter);
 }
 
 // A no-break space keeps the amount and its letter on one line of the notice.
@@ -81,6 +106,7 @@ std::int64_t PendingActions::Begin(PendingAction plan, std::int64_t amountNow,
     }
     plan.id = 0;
     LedgerWrite write = Writing(std::move(rowNow));
+    GiveSaveIds(InventoryStore::Of(platform_), plan);
     write.begin = std::move(plan);
     return OnCamera<Coins>(platform_).Commit(amountNow, std::move(write));
 }
@@ -90,9 +116,13 @@ void PendingActions::Change(const PendingAction& plan, std::optional<LedgerRow> 
     if (plan.id == 0)
         throw std::logic_error("there is no begun action to change into \"" + plan.action + "\"");
     LedgerWrite write = Writing(std::move(row));
-    write.begin = plan;
+    PendingAction given = plan;
+    GiveSaveIds(InventoryStore::Of(platform_), given);
+    write.begin = std::move(given);
     OnCamera<Coins>(platform_).Commit(0, std::move(write));
 }
+
+void PendingActions::Run(PendingAction plan) { Finish(Begin(std::move(plan))); }
 
 std::optional<PendingAction> PendingActions::Find(std::int64_t id) {
     for (PendingAction& action : platform_.ledger.Pending()) {
@@ -105,17 +135,9 @@ void PendingActions::Finish(std::int64_t id) {
     std::optional<PendingAction> action = Find(id);
     if (!action) return;
     InventoryStore& inventory = InventoryStore::Of(platform_);
-    // The save ids go into the journal before the file, so that a stop after the write finds
-    // the same ids there and does not add the items again.
-    if (std::any_of(action->grant.begin(), action->grant.end(),
-                    [](const LedgerItem& g) { return g.idSaveItems == 0; })) {
-        std::int32_t next = inventory.NextSaveId();
+    // Begin and Change give them; an action journalled by an older version may lack them.
+    if (GiveSaveIds(inventory, *action)) {
         LedgerWrite ids;
-        for (LedgerItem& g : action->grant) {
-            if (g.idSaveItems != 0) continue;
-            ids.ints = {{"id", next}};
-            g.idSaveItems = next++;
-        }
         ids.begin = *action;
         platform_.ledger.Write(ids);
     }
@@ -126,6 +148,7 @@ void PendingActions::Finish(std::int64_t id) {
     }
     LedgerWrite finish = Writing(Coins::Row(action->action, action->spend, action->grant));
     finish.finish = id;
+    CountSaveIds(platform_.prefs, *action, finish);
     OnCamera<Coins>(platform_).Commit(action->coins, std::move(finish));
 }
 

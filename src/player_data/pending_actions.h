@@ -26,6 +26,8 @@ public:
     // Begins `plan`, adding `amountNow` coins with `rowNow` in the same transaction. Returns
     // the action's id. Throws LockedItemError, writing nothing, when it spends a locked item.
     std::int64_t Begin(PendingAction plan, std::int64_t amountNow = 0, std::optional<LedgerRow> rowNow = {});
+    // Begins `plan` and finishes it at once: a trade that nothing can change between.
+    void Run(PendingAction plan);
     // Puts `plan` in place of the pending action with its id, with `row` (if any) in the same
     // transaction. Throws when that action is finished already.
     void Change(const PendingAction& plan, std::optional<LedgerRow> row = {});

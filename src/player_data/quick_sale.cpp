@@ -45,10 +45,9 @@ QuickSaleItems BelowRarityOf(std::span<const LedgerItem> owned, const Items& cat
 
 void SellAtOnce(Platform& platform, const QuickSaleItems& sale) {
     if (sale.items.empty()) return;
-    PendingActions actions(platform);
-    actions.Finish(actions.Begin({.action = StoredName(LedgerAction::QuickSale),
+    PendingActions(platform).Run({.action = StoredName(LedgerAction::QuickSale),
                                   .coins = SaturateToInt32(sale.value),
-                                  .spend = sale.items}));
+                                  .spend = sale.items});
 }
 
 }  // namespace lootline

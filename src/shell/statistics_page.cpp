@@ -23,6 +23,8 @@ namespace {
 
 // More points than this would draw segments shorter than the line is thick.
 constexpr std::size_t kBalancePoints = 60;
+// How many cases the line of openings by case names.
+constexpr std::size_t kCasesNamed = 2;
 
 std::string Coins(std::int64_t amount, bool sign = false) {
     return (sign && amount > 0 ? "+" : "") + std::to_string(amount) + " p";
@@ -109,8 +111,14 @@ void StatisticsPage::ShowFigures(const DropStatistics& s, bool russian) {
         ComponentOn<Text>(ChildAt(best, "Price")).text = Coins(item.itemsPricent);
     }
 
+    // The cases opened most, most first: one line holds two of the longest names with their
+    // counts, not the twelve a player who opened every case would list.
+    std::vector<std::pair<std::string, std::int32_t>> most = s.perCase;
+    std::stable_sort(most.begin(), most.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (most.size() > kCasesNamed) most.resize(kCasesNamed);
     std::string byCase;
-    for (const auto& [name, count] : s.perCase) {
+    for (const auto& [name, count] : most) {
         if (!byCase.empty()) byCase += "   ";
         byCase += CaseTitle(name, russian) + " × " + std::to_string(count);
     }

@@ -77,6 +77,19 @@ TEST(Check, TheLastLineCountsTheProblemsInEnglish) {
     }
 }
 
+// The program opens the window's fonts for the labels, so an overlong one is a problem.
+TEST(Check, MeasuresTheLabelsWithTheWindowsFonts) {
+    TempDir dir;
+    std::ofstream(dir / "scene.json") << R"({"base": "assets:scenes/main.json", "override": )"
+                                      << R"({"Canvas/NavBar/Cases/Label": {"Text.fontSize": 90}}})";
+    const Finished run = RunGame("check --scene '" + (dir / "scene.json").string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(": Canvas/NavBar/Cases/Label: Text: in English, \"CASES\" takes"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("not measured"), std::string::npos) << run.output;
+}
+
 TEST(Check, ASceneThatDoesNotLoadExitsWithTwo) {
     EXPECT_EQ(RunGame("check --scene /nonexistent.json").exitCode, 2);
 }

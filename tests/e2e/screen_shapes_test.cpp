@@ -62,7 +62,7 @@ TEST_P(ScreenShapes, ThePagesKeepToTheSafeColumnAndTheBackdropCoversTheWindow) {
     const Rect list = At("Canvas/Center/Inventory/List");
     EXPECT_GE(list.y, nav.y + nav.height);
     EXPECT_LE(list.y + list.height, top.y);
-    ExpectNear(list.height, column.height - 623, "the list grows with the column");
+    ExpectNear(list.height, column.height - 661, "the list grows with the column");
     // Nothing of the pages lies outside the column: the case list's last row stands over the bar.
     const Rect lastCase = At("Canvas/Center/Cases/List/Case8");
     EXPECT_GE(lastCase.y, nav.y + nav.height);

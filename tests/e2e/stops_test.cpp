@@ -19,6 +19,7 @@
 #include "player_data/coins.h"
 #include "player_data/drop.h"
 #include "player_data/items.h"
+#include "player_data/pending_actions.h"
 #include "player_data/player_data_fixture.h"
 #include "support/landing_files.h"
 #include "support/shipped_paths.h"
@@ -265,6 +266,20 @@ TEST_F(Stops, AFailedLedgerWriteTakesNoCoinsAndShowsNoWinItCannotKeep) {
     EXPECT_EQ(Inventory().size(), 1u);
     EXPECT_EQ(Inventory().back().idItems, won);
     EXPECT_LT(Balance(), before - price);
+}
+
+// The won item's save id is given as the strip stops and held by the journal until the keep:
+// an item granted meanwhile gets the next one, and only the keep moves the counter on.
+TEST_F(Stops, AWonItemHoldsItsSaveIdUntilKeptAndNoOtherItemGetsIt) {
+    Pay();
+    const std::int32_t won = Watch();
+    EXPECT_EQ(game.platform().prefs.GetInt("id"), 1);
+    PendingActions(game.platform()).Run({.action = "contract", .grant = {{0, 5}}});
+    EXPECT_EQ(Inventory(), (std::vector<Entry>{{3, 5}}));
+    EXPECT_EQ(game.platform().prefs.GetInt("id"), 3);
+    Tap(kPanel + "/Keep");
+    EXPECT_EQ(Inventory(), (std::vector<Entry>{{3, 5}, {2, won}}));
+    EXPECT_EQ(game.platform().prefs.GetInt("id"), 3);
 }
 
 TEST_F(Stops, AnUnreadableInventoryIsShownAndKeepUsesUpNoSaveId) {

@@ -178,9 +178,9 @@ TEST_F(StatisticsPageTest, ShowsTheFiguresTheBarsTheLineAndTheDrops) {
 
     // Half the openings were Blue and half Purple; the tallest bar is the tallest share, 55.1%.
     EXPECT_EQ(TextAt("Rarities/Bars/Purple/Share"), "50% / 12.0%");
-    EXPECT_FLOAT_EQ(Find("Rarities/Bars/Blue/Expected").rect().sizeDelta.y, 150.0f);
+    EXPECT_FLOAT_EQ(Find("Rarities/Bars/Blue/Expected").rect().sizeDelta.y, 100.0f);
     EXPECT_FLOAT_EQ(Find("Rarities/Bars/Purple/Drawn").rect().sizeDelta.y,
-                    static_cast<float>(150 * 0.5 / 0.551));
+                    static_cast<float>(100 * 0.5 / 0.551));
     EXPECT_FLOAT_EQ(Find("Rarities/Bars/Amber/Drawn").rect().sizeDelta.y, 0.0f);
 
     // One segment between each two of the twelve balances: the game's own starting row, then ours.

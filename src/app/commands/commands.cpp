@@ -57,13 +57,15 @@ void AddDataDirCommand(CLI::App& app, const char* name, const char* what,
 
 }  // namespace
 
-std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                              const FontOpener& fonts) {
     if (args.empty() || std::find(std::begin(kTools), std::end(kTools), args.front()) == std::end(kTools))
         return std::nullopt;
     CLI::App app("lootline's tools", "lootline");
     app.require_subcommand(1);
     OddsRequest odds;
     CheckRequest check;
+    check.fonts = fonts;
     AddOdds(app, odds);
     AddCheck(app, check);
     SaveRequest exported, imported;

@@ -45,11 +45,13 @@ Object* SceneChecks::Names(const Object& at, std::string field, const ObjectRef&
 
 std::string HasEntries(std::size_t count) { return "has " + CountedText(count, "entry", "entries"); }
 
-std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites) {
+std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites,
+                                engine::TextMetrics* fonts) {
     SceneChecks checks(scene, sprites);
     for (const auto rule :
          {CheckWellKnownObjects, CheckCatalogue, CheckCases, CheckMinigames, CheckRoulette, CheckShell})
         rule(checks);
+    if (fonts) CheckTextFit(checks, *fonts);
     return checks.problems();
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/commands/tool_scene.h"
+#include "engine/scene_settings.h"
+#include "engine/ui/text_metrics.h"
 
 namespace lootline {
 
@@ -73,8 +75,10 @@ T* SceneChecks::Names(const Object& at, std::string field, const ComponentRef<T>
 std::string HasEntries(std::size_t count);
 
 // Every rule on the scene, its problems in the order found. Sprites are looked for in
-// `sprites` (assets/sprites of the assets folder).
-std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites);
+// `sprites` (assets/sprites of the assets folder). With `fonts`, every label is measured too
+// (CheckTextFit), last, since it plays the scene's pages.
+std::vector<Problem> CheckScene(ToolScene& scene, const std::filesystem::path& sprites,
+                                engine::TextMetrics* fonts = nullptr);
 
 // The rules, one function per part of the game.
 void CheckWellKnownObjects(SceneChecks& checks);
@@ -83,5 +87,15 @@ void CheckCases(SceneChecks& checks);
 void CheckMinigames(SceneChecks& checks);
 void CheckRoulette(SceneChecks& checks);
 void CheckShell(SceneChecks& checks);
+
+// The least font size, in canvas units, that shows at 12 CSS pixels or more on a 390 x 844
+// phone and in the column of a 1200 x 675 window.
+int LegibleFontSize(const engine::SceneSettings& settings);
+// Every label of every page, shown as a player gets there (each hidden window and message in
+// turn), in both languages, for a player with the most coins and the longest-named and dearest
+// items: each fits its box, best fit keeps it at 80% of its size or more, it shows at the
+// legible size or more, and no label lies over another. Its problems come by object path, so
+// by page.
+void CheckTextFit(SceneChecks& checks, engine::TextMetrics& fonts);
 
 }  // namespace lootline

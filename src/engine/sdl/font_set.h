@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/ui/text_metrics.h"
 #include "platform/log.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -16,11 +17,11 @@ namespace lootline::engine {
 // The game's typeface at every pixel size asked for, opened once per size and style from the
 // file read once per style. Owns SDL_ttf for its lifetime. Without a font file, text is not drawn and one
 // error is logged.
-class FontSet {
+class FontSet final : public TextMetrics {
 public:
     // The bundled font when present, else the system's DejaVu Sans.
     FontSet(std::string fontsDir, Log& log);
-    ~FontSet();
+    ~FontSet() override;
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
@@ -29,6 +30,10 @@ public:
 
     float Width(TTF_Font* font, std::string_view text) const;
     int LineHeight(TTF_Font* font) const;
+    float Width(std::string_view text, int pixelSize, bool bold) override {
+        return Width(Get(pixelSize, bold), text);
+    }
+    int LineHeight(int pixelSize, bool bold) override { return LineHeight(Get(pixelSize, bold)); }
 
 private:
     std::string PathOf(bool bold) const;

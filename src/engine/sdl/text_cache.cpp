@@ -7,31 +7,9 @@
 
 #include "engine/layout/canvas_geometry.h"
 #include "engine/sdl/software_blit.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text_fit.h"
 
 namespace lootline::engine {
-namespace {
-
-struct Lines {
-    std::vector<std::string_view> lines;
-    float width = 0;
-    int height = 0;
-};
-
-Lines LayOutLines(FontSet& fonts, TTF_Font* font, const TextRun& run, float boxWidth) {
-    Lines out;
-    const auto measure = [&](std::string_view s) { return fonts.Width(font, s); };
-    out.lines = BreakLines(run.text, run.wrap ? boxWidth : 0, measure);
-    for (std::string_view line : out.lines) out.width = std::max(out.width, measure(line));
-    out.height = static_cast<int>(out.lines.size()) * fonts.LineHeight(font);
-    return out;
-}
-
-int PixelSizeOf(int fontSize, float scale) {
-    return std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-}
-
-}  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts, bool keepPixels)
     : renderer_(renderer), fonts_(fonts), keepPixels_(keepPixels) {}
@@ -58,36 +36,14 @@ void TextCache::Sweep() {
     std::erase_if(entries_, [](const auto& item) { return item.second.life.expired(); });
 }
 
-int TextCache::FitSize(const Key& key) {
-    const TextRun& run = key.run;
-    const int largest = PixelSizeOf(run.fontSize, key.scale);
-    if (!run.bestFit) return largest;
-    const int smallest = std::min(largest, PixelSizeOf(run.minFontSize, key.scale));
-    // A size fits when the text fits the box without splitting a word.
-    const auto fits = [&](int size) {
-        TTF_Font* font = fonts_.Get(size, run.bold);
-        const Lines lines = LayOutLines(fonts_, font, run, static_cast<float>(key.boxWidth));
-        const auto measure = [&](std::string_view s) { return fonts_.Width(font, s); };
-        return lines.width <= key.boxWidth && lines.height <= key.boxHeight &&
-               WidestWord(run.text, measure) <= key.boxWidth;
-    };
-    // The largest size that fits; the smallest when none does.
-    int lo = smallest, hi = largest;
-    if (fits(hi)) return hi;
-    while (lo < hi - 1) {
-        const int mid = (lo + hi) / 2;
-        (fits(mid) ? lo : hi) = mid;
-    }
-    return lo;
-}
-
 TextTexture TextCache::Build(const Key& key) {
     TextTexture out;
-    out.pixelSize = FitSize(key);
+    const FittedText lines = FitText(
+        key.run, key.scale, {static_cast<float>(key.boxWidth), static_cast<float>(key.boxHeight)}, fonts_);
+    out.pixelSize = lines.pixelSize;
     TTF_Font* font = fonts_.Get(out.pixelSize, key.run.bold);
-    out.lineHeight = fonts_.LineHeight(font);
+    out.lineHeight = lines.lineHeight;
     if (!font || key.run.text.empty()) return out;
-    const Lines lines = LayOutLines(fonts_, font, key.run, static_cast<float>(key.boxWidth));
     out.width = static_cast<int>(std::ceil(lines.width));
     out.height = lines.height;
     if (out.width <= 0 || out.height <= 0) return out;

@@ -53,7 +53,6 @@ private:
     };
 
     TextTexture Build(const Key& key);
-    int FitSize(const Key& key);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;

@@ -88,6 +88,7 @@ SqliteLedger::SqliteLedger(sqlite3* db, std::string path, std::optional<std::int
     replacePending_ =
         Prepare("UPDATE pending SET action = ?1, coins = ?2, spend = ?3, grant_ = ?4 WHERE id = ?5");
     closePending_ = Prepare("DELETE FROM pending WHERE id = ?1");
+    readPending_ = Prepare("SELECT id, action, coins, spend, grant_ FROM pending ORDER BY id");
 }
 
 SqliteLedger::~SqliteLedger() = default;
@@ -198,16 +199,17 @@ std::int64_t SqliteLedger::WriteInside(const LedgerWrite& write) {
 }
 
 std::vector<PendingAction> SqliteLedger::Pending() {
-    Statement s = Prepare("SELECT id, action, coins, spend, grant_ FROM pending ORDER BY id");
+    sqlite3_stmt* s = readPending_.get();
+    ResetOnExit reset{s};
     std::vector<PendingAction> actions;
     int rc = 0;
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         PendingAction& p = actions.emplace_back();
-        p.id = sqlite3_column_int64(s.get(), 0);
-        p.action = TextOf(s.get(), 1);
-        p.coins = static_cast<std::int32_t>(sqlite3_column_int64(s.get(), 2));
-        p.spend = ItemsOf(s.get(), 3);
-        p.grant = ItemsOf(s.get(), 4);
+        p.id = sqlite3_column_int64(s, 0);
+        p.action = TextOf(s, 1);
+        p.coins = static_cast<std::int32_t>(sqlite3_column_int64(s, 2));
+        p.spend = ItemsOf(s, 3);
+        p.grant = ItemsOf(s, 4);
     }
     if (rc != SQLITE_DONE) Fail("cannot read the pending actions");
     return actions;

@@ -53,6 +53,8 @@ private:
     Statement addPending_;
     Statement replacePending_;
     Statement closePending_;
+    // Read before and after every action, so prepared once.
+    Statement readPending_;
 };
 
 }  // namespace lootline::engine

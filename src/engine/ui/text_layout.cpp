@@ -12,14 +12,35 @@ std::string_view TrimEnd(std::string_view s) {
     return s;
 }
 
+// A last line of one or two characters ("p" after a price) takes the word before it along,
+// when the two fit: "PRICE CASE:" over "800 p" rather than "PRICE CASE: 800" over "p".
+void KeepTheLastWordCompany(std::vector<std::string_view>& lines, std::size_t first, float maxWidth,
+                            const MeasureText& measure) {
+    if (lines.size() < first + 2) return;
+    std::string_view& last = lines.back();
+    std::string_view& before = lines[lines.size() - 2];
+    const std::size_t space = before.rfind(' ');
+    if (last.find(' ') != std::string_view::npos || CharacterCount(last) > 2 ||
+        space == std::string_view::npos)
+        return;
+    const std::string_view joined(
+        before.data() + space + 1,
+        static_cast<std::size_t>(last.data() + last.size() - (before.data() + space + 1)));
+    if (measure(joined) > maxWidth) return;
+    before = TrimEnd(before.substr(0, space));
+    last = joined;
+}
+
 // Breaks one paragraph (no line breaks in it) into `lines`.
 void BreakParagraph(std::string_view paragraph, float maxWidth, const MeasureText& measure,
                     std::vector<std::string_view>& lines) {
+    const std::size_t first = lines.size();
     std::size_t start = 0;
     while (true) {
         std::string_view rest = paragraph.substr(start);
         if (maxWidth <= 0 || measure(TrimEnd(rest)) <= maxWidth) {
             lines.push_back(TrimEnd(rest));
+            KeepTheLastWordCompany(lines, first, maxWidth, measure);
             return;
         }
         // The longest run of whole words that fits.

@@ -24,6 +24,9 @@ TEST(BreakLines, WrapsAtWordsAndBreaks) {
         {"abcdefghij", 40, {"abcd", "efgh", "ij"}},
         {"first\nsecond", 0, {"first", "second"}},
         {"a  b", 10, {"a", "b"}},
+        // A price's "p" is not left alone on a line, unless the word before cannot come along.
+        {"PRICE CASE: 800 p", 150, {"PRICE CASE:", "800 p"}},
+        {"aaaa bbbb c", 50, {"aaaa", "bbbb", "c"}},
         {"", 100, {""}},
     };
     for (const Case& c : cases) {
