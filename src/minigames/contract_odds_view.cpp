@@ -34,9 +34,9 @@ void ContractOddsView::ShowNeed(Text& label, std::int32_t marked, std::int64_t a
                       most = std::to_string(kMostContractAmount);
     if (marked < kLeastContractItems) {
         const auto missing = static_cast<std::size_t>(kLeastContractItems - marked);
-        label.text = ByLanguage(
-            prefs, "Отметьте ещё предметов: " + std::to_string(missing) + " (нужно от трёх)",
-            "Mark " + CountedText(missing, "more item", "more items") + ": a trade takes three or more");
+        label.text =
+            ByLanguage(prefs, "Отметьте ещё предметов: " + std::to_string(missing) + " (нужно от трёх)",
+                       "Mark " + CountedText(missing, "more item", "more items") + " to trade");
     } else if (amount < kLeastContractAmount) {
         const std::string more = std::to_string(kLeastContractAmount - amount);
         label.text = ByLanguage(prefs, "Нужно не меньше " + least + " р.: ещё " + more + " р.",

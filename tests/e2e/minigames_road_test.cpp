@@ -172,9 +172,9 @@ TEST(MinigamesRoad, TheContractSaysWhatItsMarksLackBeforeATrade) {
     };
     // 80, 90, 100 and 500: three make 270, four 770.
     const Step steps[] = {
-        {5, "Mark 3 more items: a trade takes three or more", "Отметьте ещё предметов: 3 (нужно от трёх)"},
-        {0, "Mark 2 more items: a trade takes three or more", "Отметьте ещё предметов: 2 (нужно от трёх)"},
-        {1, "Mark 1 more item: a trade takes three or more", "Отметьте ещё предметов: 1 (нужно от трёх)"},
+        {5, "Mark 3 more items to trade", "Отметьте ещё предметов: 3 (нужно от трёх)"},
+        {0, "Mark 2 more items to trade", "Отметьте ещё предметов: 2 (нужно от трёх)"},
+        {1, "Mark 1 more item to trade", "Отметьте ещё предметов: 1 (нужно от трёх)"},
         {2, "At least 501 р. is needed: 231 р. more", "Нужно не меньше 501 р.: ещё 231 р."},
         {3, "Ready to trade", "Можно обменять"},
         {3, "At least 501 р. is needed: 231 р. more", "Нужно не меньше 501 р.: ещё 231 р."},
