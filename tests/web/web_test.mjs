@@ -260,7 +260,8 @@ describe("the game in a browser", { concurrency: 4 }, () => {
           // The whole page, at no more than 2 canvas pixels to a CSS pixel.
           const scale = look.width / options.width;
           assert.ok(scale >= 1 && scale <= 2, `${name} drawn at ${scale}`);
-          assert.ok(Math.abs(look.height / scale - options.height) < 1, `${name} is ${look.width}x${look.height}`);
+          // A scale lowered for a slow device rounds each side on its own: a pixel either way.
+          assert.ok(Math.abs(look.height - options.height * scale) < 2, `${name} is ${look.width}x${look.height}`);
         }
         // The title stands under the notch.
         const caseList = looks["case-list"];
