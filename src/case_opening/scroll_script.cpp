@@ -22,8 +22,10 @@
 namespace lootline {
 namespace {
 
-// The pointer: a ray from below the strip, straight up across it at world x = 0.
-constexpr Vec2 kPointerOrigin{0, -1};
+// The pointer: a ray straight up across the strip at world x = 0, from a world unit below the
+// row's middle line, wherever the page has scrolled the row to.
+constexpr float kPointerX = 0;
+constexpr float kPointerBelowRow = 1;
 constexpr Vec2 kPointerDirection{0, 1};
 // Where every draw but the game's first starts its travel; the scene lays the row out so that
 // its first items lie under the pointer there.
@@ -70,7 +72,8 @@ void ScrollScript::Update() {
     gameObject().Translate({scrollSpeed * dt, 0});
     scrollSpeed = MoveTowards(scrollSpeed, 0, velocity * dt);
 
-    const auto hit = platform().physics.Raycast(kPointerOrigin, kPointerDirection);
+    const Vec2 origin{kPointerX, gameObject().worldPosition().y - kPointerBelowRow};
+    const auto hit = platform().physics.Raycast(origin, kPointerDirection);
     if (!hit) {
         // Stopped between two items: nudge on until one is under the pointer at rest.
         if (scrollSpeed == 0) scrollSpeed = MoveTowards(0, kCreepSpeed, velocity * dt);
@@ -80,7 +83,7 @@ void ScrollScript::Update() {
     if (scrollSpeed == 0) {
         // Won here, once: the ease only brings this item to the middle of the pointer.
         settling_ = item.ref();
-        settleDistance_ = kPointerOrigin.x - item.worldPosition().x;
+        settleDistance_ = kPointerX - item.worldPosition().x;
         ColorPointer(item);
         Settle(draw);
     } else if (!wasPlayed) {

@@ -1,5 +1,6 @@
 #include "engine/builtin_components.h"
 
+#include "engine/layout/design_height.h"
 #include "engine/layout/grid_layout.h"
 #include "engine/layout/rect_mask.h"
 #include "engine/layout/row_layout.h"
@@ -39,6 +40,7 @@ void RegisterEngineComponents(Registry& r) {
     r.Add<ScrollRect>();
     r.Add<RectMask>();
     r.Add<ScreenFit>();
+    r.Add<DesignHeight>();
     r.Add<SortingOrder>();
     r.Add<VersionLabel>();
 

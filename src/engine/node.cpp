@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/layout/design_height.h"
 #include "engine/layout/grid_layout.h"
 #include "engine/layout/row_layout.h"
 #include "engine/layout/screen_fit.h"
@@ -23,7 +24,7 @@ Node::PartCounts PartsOf(const Component& c) {
     if (Lifecycle::hasLifeHooks(c)) mark(NodePart::LifeHooks);
     if (dynamic_cast<const GridLayout*>(&c) || dynamic_cast<const RowLayout*>(&c) ||
         dynamic_cast<const ScrollRect*>(&c) || dynamic_cast<const Slider*>(&c) ||
-        dynamic_cast<const ScreenFit*>(&c))
+        dynamic_cast<const ScreenFit*>(&c) || dynamic_cast<const DesignHeight*>(&c))
         mark(NodePart::Layout);
     if (dynamic_cast<const Collider2D*>(&c)) mark(NodePart::Collider);
     if (dynamic_cast<const Animator*>(&c)) mark(NodePart::Animator);

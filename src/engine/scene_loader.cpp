@@ -238,7 +238,8 @@ std::string Loader::Resolve(const std::string& file, const std::string& name, st
 }
 
 void Loader::ReadSettings(const json& settings, const std::string& file) {
-    CheckKeys(settings, {"referenceSize", "worldHeight", "matchWidthOrHeight", "columnAspect"}, file,
+    CheckKeys(settings,
+              {"referenceSize", "worldHeight", "matchWidthOrHeight", "columnAspect", "legibleScale"}, file,
               "settings", "settings");
     try {
         if (const auto it = settings.find("referenceSize"); it != settings.end()) {
@@ -263,6 +264,11 @@ void Loader::ReadSettings(const json& settings, const std::string& file) {
             const float aspect = ReadFloat(SceneValue(*it));
             if (!(aspect >= 0)) throw FieldError("columnAspect: must be 0 (no limit) or more");
             world_.settings.columnAspect = aspect;
+        }
+        if (const auto it = settings.find("legibleScale"); it != settings.end()) {
+            const float scale = ReadFloat(SceneValue(*it));
+            if (!(scale >= 0)) throw FieldError("legibleScale: must be 0 (none) or more");
+            world_.settings.legibleScale = scale;
         }
     } catch (const FieldError& e) {
         Fail(file, "settings", e.what());

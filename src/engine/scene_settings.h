@@ -15,6 +15,10 @@ struct SceneSettings {
     // The widest the column of pages may be, as width over height; a wider window shows the
     // backdrop beside it. 0 lets the column take the whole width.
     float columnAspect = 0;
+    // The smallest scale, in window points per canvas unit, at which the scene's smallest text
+    // still reads. A window too short for the column at that scale keeps it, and the column is
+    // shorter than the reference canvas: a landscape phone. 0 never raises the scale.
+    float legibleScale = 0;
     float UnitsPerUi() const { return worldHeight / referenceSize.y; }
 };
 

@@ -57,5 +57,27 @@ TEST(DemoShapes, PhoneAndLandscapeWindowsAreFilledInBothLanguages) {
     }
 }
 
+// A landscape phone: the script's taps go through the drawn frame, so it passes only when each
+// button is in view between the bars as the player needs it.
+TEST(DemoShapes, ALandscapePhoneReachesTheStripTheWinTheInventoryAndTheWheel) {
+    const std::filesystem::path kept = std::filesystem::path(LOOTLINE_BINARY).parent_path() / "screenshots";
+    for (const char* locale : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(locale);
+        testing::TempDir data;
+        const std::filesystem::path shots = kept / (std::string("844x390-") + locale);
+        const testing::Finished run = testing::RunGame(
+            std::string("--window-size 844x390 --locale ") + locale +
+                " --script '" LOOTLINE_SOURCE_DIR "/tests/fixtures/landscape_phone.txt' --data-dir '" +
+                data.str() + "' --screenshot-dir '" + shots.string() + "'",
+            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        for (const char* name : {"case-list", "win-view", "sale-window", "wheel-turning"}) {
+            const engine::Pixels shot = engine::LoadPng((shots / (std::string(name) + ".png")).string());
+            EXPECT_EQ(shot.width, 844) << name;
+            EXPECT_FALSE(BarAlongAnEdge(shot)) << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lootline

@@ -23,6 +23,7 @@ const PROMO_FIELD = { x: 540, y: 880 };
 
 const PHONE = { width: 390, height: 844, scale: 3, touch: true };
 const LANDSCAPE = { width: 1200, height: 675 };
+const LANDSCAPE_PHONE = { width: 844, height: 390, scale: 3, touch: true };
 
 let server;
 before(async () => { server = await serve({ "/": dist, "/tests/": join(here, "scripts") }); });
@@ -240,19 +241,21 @@ describe("the game in a browser", { concurrency: 4 }, () => {
     }
   });
 
-  // A phone held upright (the English one with a notch and a home bar) and a landscape
-  // desktop window: the game fills each, with no bars beyond the safe areas.
+  // A phone held upright (the English one with a notch and a home bar), a landscape desktop
+  // window and a phone held sideways: the game fills each, with no bars beyond the safe areas.
   for (const [shape, options, lang] of [["phone", { ...PHONE, safeArea: { top: 47, bottom: 34 } }, "en-US"],
-    ["phone", PHONE, "ru-RU"], ["landscape", LANDSCAPE, "en-US"], ["landscape", LANDSCAPE, "ru-RU"]]) {
+    ["phone", PHONE, "ru-RU"], ["landscape", LANDSCAPE, "en-US"], ["landscape", LANDSCAPE, "ru-RU"],
+    ["sideways phone", LANDSCAPE_PHONE, "en-US"], ["sideways phone", LANDSCAPE_PHONE, "ru-RU"]]) {
     test(`the case list, a win, the inventory and the wheel fill a ${shape} in ${lang}`, async () => {
       const browser = await Browser.launch({ lang });
       try {
-        const page = await browser.open(`${server.url}index.html?script=tests/phone_tour.txt&seed=1`, options);
+        const tour = shape === "sideways phone" ? "landscape_phone_tour.txt" : "phone_tour.txt";
+        const page = await browser.open(`${server.url}index.html?script=tests/${tour}&seed=1`, options);
         const looks = {};
         for (const name of ["case-list", "win-view", "inventory", "wheel"]) {
           await shotTaken(page, name);
           looks[name] = await lookAt(page, name);
-          keep(`${shape}-${name}-${lang}${options.safeArea ? "-notch" : ""}`, looks[name]);
+          keep(`${shape.replace(" ", "-")}-${name}-${lang}${options.safeArea ? "-notch" : ""}`, looks[name]);
         }
         passed({ result: await page.result(60) });
         for (const [name, look] of Object.entries(looks)) {

@@ -11,6 +11,8 @@ public:
     // Throws ScriptFailure when the object is missing or inactive in hierarchy, carries no
     // Button, or its Button is switched off or not interactable.
     void Tap(World& world, const std::string& path) override;
+    // Scrolls the views around the object directly: no frame is drawn to press on.
+    void Drag(World& world, const std::string& path, Vec2 delta) override;
     void Screenshot(World& world, const std::string& name) override;
     void Frame(World& world) override;
 };

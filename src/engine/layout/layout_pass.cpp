@@ -1,5 +1,6 @@
 #include "engine/layout/layout_pass.h"
 
+#include "engine/layout/design_height.h"
 #include "engine/layout/grid_layout.h"
 #include "engine/layout/row_layout.h"
 #include "engine/layout/screen_fit.h"
@@ -23,6 +24,8 @@ void LayOutNode(Node& node, float dt) {
             row->Arrange();
         else if (auto* slider = dynamic_cast<Slider*>(&c))
             ArrangeSlider(*slider);
+        else if (auto* body = dynamic_cast<DesignHeight*>(&c))
+            body->Arrange();
         else if (auto* scroll = dynamic_cast<ScrollRect*>(&c))
             scroll->Settle(dt);
     }

@@ -27,10 +27,14 @@ Node& ScrollRect::viewportNode() const {
     return viewport ? static_cast<Node&>(*viewport) : static_cast<Node&>(gameObject());
 }
 
-void ScrollRect::ScrollBy(Vec2 delta) {
-    if (!content) return;
-    MoveInCanvas(static_cast<Node&>(*content), {horizontal ? delta.x : 0, vertical ? delta.y : 0});
+bool ScrollRect::ScrollBy(Vec2 delta) {
+    if (!content) return false;
+    Node& moved = static_cast<Node&>(*content);
+    const Rect before = CanvasRect(moved);
+    MoveInCanvas(moved, {horizontal ? delta.x : 0, vertical ? delta.y : 0});
     Clamp();
+    const Rect after = CanvasRect(moved);
+    return std::abs(after.x - before.x) + std::abs(after.y - before.y) > 0.01f;
 }
 
 void ScrollRect::Settle(float dt) {

@@ -35,8 +35,9 @@ public:
     Vec2 velocity{};
     bool dragging = false;
 
-    // Moves the content by `delta` canvas units along the axes it scrolls on, within its range.
-    void ScrollBy(Vec2 delta);
+    // Moves the content by `delta` canvas units along the axes it scrolls on, within its range;
+    // false when it could not move at all (at an edge), so that a drag can go to an outer view.
+    bool ScrollBy(Vec2 delta);
     // Once a frame: carries on a fling and keeps the content within range after its size changed.
     void Settle(float dt);
 

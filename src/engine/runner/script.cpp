@@ -269,6 +269,13 @@ Step ParseStep(const std::string& command, LineReader& in) {
         in.End("the object path");
         return s;
     }
+    if (command == "drag") {
+        DragStep s{ParsePath(in)};
+        s.x = ParseFloat(in.Word("x"), "x");
+        s.y = ParseFloat(in.Word("y"), "y");
+        in.End("y");
+        return s;
+    }
     if (command == "type") {
         TypeStep s{ParsePath(in), ""};
         s.text = in.Text("the text to type (write \"\" for an empty one)");
@@ -305,7 +312,8 @@ Step ParseStep(const std::string& command, LineReader& in) {
         return s;
     }
     if (command == "advert") return ParseAdvert(in);
-    throw LineError("unknown command (tap, type, frames, wait, until, set, expect, screenshot, advert)");
+    throw LineError(
+        "unknown command (tap, drag, type, frames, wait, until, set, expect, screenshot, advert)");
 }
 
 // A word as the script would write it: quoted when a bare word could not hold it.
@@ -425,6 +433,7 @@ Script LoadScript(const std::string& file) {
 std::string Describe(const Step& step) {
     struct Describer {
         std::string operator()(const TapStep& s) const { return "tap " + AsWord(s.path); }
+        std::string operator()(const DragStep& s) const { return "drag " + AsWord(s.path); }
         std::string operator()(const TypeStep& s) const { return "type " + AsWord(s.path); }
         std::string operator()(const FramesStep& s) const {
             return "frames " + std::to_string(s.count) +

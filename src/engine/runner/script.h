@@ -26,6 +26,11 @@ struct TapStep {
     std::string path;
     bool operator==(const TapStep&) const = default;
 };
+struct DragStep {
+    std::string path;
+    float x = 0, y = 0;  // canvas units, y up
+    bool operator==(const DragStep&) const = default;
+};
 struct TypeStep {
     std::string path;
     std::string text;
@@ -125,10 +130,10 @@ struct ExpectOpenedStep {
     bool operator==(const ExpectOpenedStep&) const = default;
 };
 
-using Step = std::variant<TapStep, TypeStep, FramesStep, WaitStep, UntilStep, SetPrefStep, ExpectTextStep,
-                          ExpectActiveStep, ExpectInteractableStep, ExpectPrefStep, ExpectChildrenStep,
-                          ExpectSpriteStep, ExpectRectStep, ExpectSliderStep, ScreenshotStep, AdvertStep,
-                          ExpectAdvertsStep, ExpectOpenedStep>;
+using Step = std::variant<TapStep, DragStep, TypeStep, FramesStep, WaitStep, UntilStep, SetPrefStep,
+                          ExpectTextStep, ExpectActiveStep, ExpectInteractableStep, ExpectPrefStep,
+                          ExpectChildrenStep, ExpectSpriteStep, ExpectRectStep, ExpectSliderStep,
+                          ScreenshotStep, AdvertStep, ExpectAdvertsStep, ExpectOpenedStep>;
 
 struct ScriptLine {
     int line = 0;  // 1-based, in the file

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/types.h"
+
 namespace lootline::engine {
 
 class World;
@@ -22,6 +24,10 @@ public:
     // Taps the button on the object at `path`, or throws ScriptFailure saying why a player
     // could not (no such object, not active in hierarchy, not interactable, covered...).
     virtual void Tap(World& world, const std::string& path) = 0;
+
+    // Presses on the object at `path`, moves the finger by `delta` canvas units over ten frames
+    // and lets go: the scroll views around it move, and a button under it does not fire.
+    virtual void Drag(World& world, const std::string& path, Vec2 delta) = 0;
 
     // Saves the current frame as NAME.png; a host without a renderer does nothing.
     virtual void Screenshot(World& world, const std::string& name) = 0;

@@ -103,6 +103,7 @@ public:
     int frames() const { return frames_; }
 
     void operator()(const TapStep& s) { host_.Tap(world_, s.path); }
+    void operator()(const DragStep& s) { host_.Drag(world_, s.path, {s.x, s.y}); }
 
     void operator()(const TypeStep& s) {
         InputField& field = ReachInputField(world_, s.path);

@@ -70,7 +70,7 @@ SdlRenderer::~SdlRenderer() {
 long SdlRenderer::textBuilds() const { return texts_->builds(); }
 
 CanvasView SdlRenderer::View(const World& world) const {
-    return CanvasView(world.settings, window_->PixelSize(), window_->SafeArea());
+    return CanvasView(world.settings, window_->PixelSize(), window_->SafeArea(), window_->PixelsPerPoint().y);
 }
 
 void SdlRenderer::Render(World& world) {

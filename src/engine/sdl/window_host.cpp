@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <filesystem>
 
+#include "engine/layout/canvas_geometry.h"
 #include "engine/layout/rect_mask.h"
 #include "engine/runner/player_reach.h"
 #include "engine/world.h"
@@ -61,6 +62,24 @@ Vec2 WindowHost::TapPoint(World& world, const std::string& path) {
                             (top ? top->Path() : std::string("nothing that takes taps")));
     }
     return point;
+}
+
+void WindowHost::Drag(World& world, const std::string& path, Vec2 delta) {
+    Node& node = ReachObject(world, path);
+    // A finger can press on a label as well as on what takes taps.
+    const HitTarget* target = renderer_.Refresh(world).TargetOf(node);
+    const Rect visible = target ? Intersect(target->quad.Bounds(), target->clip)
+                                : Intersect(CanvasRect(node), world.screen().screen);
+    if (IsEmpty(visible)) throw ScriptFailure("the object lies outside the screen");
+    const Vec2 start{visible.x + visible.width / 2, visible.y + visible.height / 2};
+    PointerInput& input = renderer_.input();
+    input.Down(world, renderer_.frame(), start);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        input.Move(world, renderer_.frame(), start + delta * (static_cast<float>(i) / kSteps));
+        Frame(world);
+    }
+    input.Up(world, renderer_.frame(), start + delta);
 }
 
 void WindowHost::Tap(World& world, const std::string& path) {

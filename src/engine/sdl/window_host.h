@@ -23,6 +23,7 @@ public:
     WindowHost(SdlRenderer& renderer, SdlAudio& audio, std::string screenshotDir, bool paced);
 
     void Tap(World& world, const std::string& path) override;
+    void Drag(World& world, const std::string& path, Vec2 delta) override;
     void Screenshot(World& world, const std::string& name) override;
     void Frame(World& world) override;
 

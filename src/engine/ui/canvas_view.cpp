@@ -5,11 +5,12 @@
 
 namespace lootline::engine {
 
-CanvasView::CanvasView(const SceneSettings& settings, Vec2 pixels, Insets insets) : pixels_(pixels) {
+CanvasView::CanvasView(const SceneSettings& settings, Vec2 pixels, Insets insets, float pixelsPerPoint)
+    : pixels_(pixels) {
     const Vec2 reference = settings.referenceSize;
     const float safeWidth = std::max(0.0f, pixels.x - insets.left - insets.right);
     const float safeHeight = std::max(0.0f, pixels.y - insets.top - insets.bottom);
-    const float columnWidth =
+    float columnWidth =
         settings.columnAspect > 0 ? std::min(safeWidth, safeHeight * settings.columnAspect) : safeWidth;
     if (columnWidth <= 0 || safeHeight <= 0 || reference.x <= 0 || reference.y <= 0) {
         // A window of no size shows nothing; the canvas keeps its reference shape meanwhile.
@@ -21,6 +22,13 @@ CanvasView::CanvasView(const SceneSettings& settings, Vec2 pixels, Insets insets
     const float match = std::clamp(settings.matchWidthOrHeight, 0.0f, 1.0f);
     scale_ = std::exp2((1 - match) * std::log2(columnWidth / reference.x) +
                        match * std::log2(safeHeight / reference.y));
+    // Text too small to read is worse than a column that scrolls: where the height alone held
+    // the scale down, it rises to the legible one, as far as the width allows.
+    const float legible = std::min(settings.legibleScale * pixelsPerPoint, safeWidth / reference.x);
+    if (legible > scale_ && columnWidth < safeWidth) {
+        scale_ = legible;
+        columnWidth = std::min(safeWidth, std::max(columnWidth, reference.x * scale_));
+    }
     const float k = 1 / scale_;
     const Vec2 size = pixels * k;
     areas_.screen = {-size.x / 2, -size.y / 2, size.x, size.y};

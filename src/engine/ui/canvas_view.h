@@ -16,10 +16,13 @@ struct Insets {
 
 // Where the canvas lands in a window of `pixels`: the reference canvas scaled to the column's
 // width or the safe height (or a blend of the two, by the scene's match), and the canvas
-// extended over the whole window in the other direction, so there are no bars.
+// extended over the whole window in the other direction, so there are no bars. Where that
+// scale is below the scene's legible one and the window has width to spare (a landscape
+// phone), the column takes the legible scale and is shorter than the reference canvas.
 class CanvasView {
 public:
-    CanvasView(const SceneSettings& settings, Vec2 pixels, Insets insets = {});
+    // `pixelsPerPoint` turns the legible scale, in window points, into the window's pixels.
+    CanvasView(const SceneSettings& settings, Vec2 pixels, Insets insets = {}, float pixelsPerPoint = 1);
 
     float scale() const { return scale_; }  // pixels per canvas unit
     // The canvas's area in pixels, y down: the whole window.

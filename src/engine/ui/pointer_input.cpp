@@ -16,6 +16,11 @@ ScrollRect* ScrollHandler(Node* node) {
     return nullptr;
 }
 
+// The scroll view around this one, where a drag goes once this one is at its edge.
+ScrollRect* OuterScroll(const ScrollRect& scroll) {
+    return ScrollHandler(static_cast<Node&>(scroll.gameObject()).parent());
+}
+
 template <class T>
 ComponentRef<T> RefOrNone(T* component) {
     return component ? RefOf(*component) : ComponentRef<T>{};
@@ -24,6 +29,16 @@ ComponentRef<T> RefOrNone(T* component) {
 bool Usable(const Component* c) { return c && c->enabled() && c->gameObject().activeInHierarchy(); }
 
 }  // namespace
+
+ScrollRect* ScrollChain(Node* from, Vec2 delta) {
+    ScrollRect* nearest = nullptr;
+    for (ScrollRect* s = ScrollHandler(from); s; s = OuterScroll(*s)) {
+        if (!Usable(s)) continue;
+        if (!nearest) nearest = s;
+        if (s->ScrollBy(delta)) return s;
+    }
+    return nearest;
+}
 
 Node* PressHandler(Node* node) {
     for (; node; node = node->parent()) {
@@ -89,9 +104,11 @@ void PointerInput::Move(World& world, const DrawList& frame, Vec2 point) {
         // The press becomes a scroll: the button under the finger no longer fires.
         scrolling_ = true;
         pressed_ = {};
+        // A list at its edge hands the drag on to the view around it: the page that scrolls.
+        scroll = ScrollChain(&static_cast<Node&>(scroll->gameObject()), moved);
+        scroll_ = RefOf(*scroll);
         scroll->dragging = true;
         scroll->velocity = {};
-        scroll->ScrollBy(moved);
         dragThisFrame_ = dragThisFrame_ + moved;
         return;
     }
@@ -114,11 +131,12 @@ void PointerInput::Up(World& world, const DrawList& frame, Vec2 point) {
 }
 
 void PointerInput::Wheel(const DrawList& frame, Vec2 point, Vec2 notches) {
-    ScrollRect* scroll = ScrollHandler(frame.TopAt(point));
-    if (!Usable(scroll)) return;
-    const float sideways = -notches.x + (scroll->vertical ? 0 : notches.y);
-    scroll->velocity = {};
-    scroll->ScrollBy(Vec2{sideways, -notches.y} * scroll->wheelStep);
+    for (ScrollRect* scroll = ScrollHandler(frame.TopAt(point)); scroll; scroll = OuterScroll(*scroll)) {
+        if (!Usable(scroll)) continue;
+        const float sideways = -notches.x + (scroll->vertical ? 0 : notches.y);
+        scroll->velocity = {};
+        if (scroll->ScrollBy(Vec2{sideways, -notches.y} * scroll->wheelStep)) return;
+    }
 }
 
 void PointerInput::TypeText(std::string_view utf8) {

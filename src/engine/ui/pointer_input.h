@@ -16,6 +16,11 @@ class World;
 // field), or null.
 Node* PressHandler(Node* node);
 
+// Scrolls the nearest scroll view at or around `from` that can move by `delta`, handing on
+// from each one at its edge to the one around it, and returns it; the nearest one when none
+// could move, none when there is no scroll view.
+ScrollRect* ScrollChain(Node* from, Vec2 delta);
+
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 
 // What the pointer and the keyboard do to the widgets, whatever device they come from. Points

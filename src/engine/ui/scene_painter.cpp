@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/layout/canvas_geometry.h"
+#include "engine/layout/design_height.h"
 #include "engine/layout/grid_layout.h"
 #include "engine/layout/rect_mask.h"
 #include "engine/ui/sorting_order.h"
@@ -22,6 +23,7 @@ Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, 
 // What the walk needs to know of an object's components, found in one pass over them.
 struct Parts {
     const Button* button = nullptr;
+    const DesignHeight* body = nullptr;
     bool takesTaps = false;
     bool masks = false;
 };
@@ -42,6 +44,8 @@ Parts PartsOf(const Node& node) {
             parts.takesTaps = true;
         } else if (dynamic_cast<const RectMask*>(&c)) {
             parts.masks = true;
+        } else if (const auto* body = dynamic_cast<const DesignHeight*>(&c)) {
+            parts.body = body;
         }
     }
     return parts;
@@ -128,6 +132,10 @@ void ScenePainter::Visit(Node& node, const Placement& parent, Rect clip, const N
     if (parts.takesTaps) out_->hits.push_back({&node, quad, clip, mask});
     if (parts.masks) {
         clip = Intersect(clip, quad.Bounds());
+        mask = &node;
+    }
+    if (parts.body && parts.body->clip()) {
+        clip = Intersect(clip, *parts.body->clip());
         mask = &node;
     }
     if (mask) {

@@ -51,6 +51,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
          ExpectRectStep{"Canvas/Content/InvItem#3", ExpectRectStep::Part::Position, -350, -115.5f}},
         {"expect value Canvas/Volume 0.75", ExpectSliderStep{"Canvas/Volume", 0.75f}},
         {"tap Canvas/Content/InvItem#12", TapStep{"Canvas/Content/InvItem#12"}},
+        {"drag Canvas/List 0 -250.5", DragStep{"Canvas/List", 0, -250.5f}},
         {"tap Canvas/Item#2#1", TapStep{"Canvas/Item#2#1"}},
         {"tap Canvas/C#", TapStep{"Canvas/C#"}},
         {"frames 2 0.001", FramesStep{2, 0.001f}},
@@ -87,7 +88,7 @@ const std::string kChecks =
 TEST(ScriptParser, RejectsABadLineNamingTheFileAndLine) {
     const BadLine cases[] = {
         {"tapp Canvas/Go",
-         "tapp: unknown command (tap, type, frames, wait, until, set, expect, screenshot, advert)"},
+         "tapp: unknown command (tap, drag, type, frames, wait, until, set, expect, screenshot, advert)"},
         {"tap Canvas/Item#0", "tap: 'Item#0': objects of one name are counted from #1"},
         {"tap Canvas/#2", "tap: '#2': objects of one name are counted from #1"},
         {"tap Canvas//Go", "tap: 'Canvas//Go': a name in the path is empty"},
@@ -132,6 +133,8 @@ TEST(ScriptParser, RejectsABadLineNamingTheFileAndLine) {
         {"expect sprite Canvas/Icon", "expect: missing the sprite's name (write \"\" for none)"},
         {"expect sprite Canvas/Icon a b", "expect: unexpected 'b' after the sprite's name"},
         {"expect size Canvas/List 0", "expect: missing y"},
+        {"drag Canvas/List 0", "drag: missing y"},
+        {"drag Canvas/List up 1", "drag: 'up' is not a number for x"},
         {"expect position Canvas/List 0 1 2", "expect: unexpected '2' after y"},
         {"expect size Canvas/List wide 1", "expect: 'wide' is not a number for x"},
         {"expect value Canvas/Volume loud", "expect: 'loud' is not a number for the slider's value"},

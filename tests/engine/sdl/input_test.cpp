@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/layout/design_height.h"
 #include "engine/runner/script_host.h"
 #include "offscreen_game.h"
 
@@ -127,6 +128,48 @@ TEST(WindowInput, TypingEditsTheFocusedFieldByCharacters) {
     EXPECT_EQ(field.text,
               "ЁПриве"
               "т, мир");
+}
+
+// A landscape phone: the body keeps the design's height between the bars, a list inside it
+// scrolls first and hands the wheel on at its end, and what is behind a bar cannot be tapped.
+TEST(ShortColumn, TheBodyScrollsBetweenTheBarsAndBringsAPanelIntoView) {
+    OffscreenGame game(844, 390, LOOTLINE_SOURCE_DIR "/tests/fixtures/sdl/short_column.json");
+    engine::ScriptHost& host = *game.host;
+    engine::PointerInput& input = game.renderer->input();
+    const auto visible = [&](const std::string& path) {
+        game.Frames(1);
+        const Rect r = engine::CanvasRect(game.Node(path));
+        const Rect clip = *game.Node("Canvas/Body").GetComponent<engine::DesignHeight>()->clip();
+        return r.y >= clip.y - 0.01f && r.y + r.height <= clip.y + clip.height + 0.01f;
+    };
+    host.Tap(*game.world, "Canvas/Body/High");
+    EXPECT_THROW(host.Tap(*game.world, "Canvas/Body/Low"), engine::ScriptFailure);
+    const Vec2 list = game.CenterOf("Canvas/Body/List");
+    engine::Node& content = game.Node("Canvas/Body/List/Content");
+    input.Wheel(game.renderer->frame(), list, {0, -50});
+    EXPECT_NEAR(content.rect().anchoredPosition.y, 400, 0.01f);
+    EXPECT_TRUE(visible("Canvas/Body/High"));
+    input.Wheel(game.renderer->frame(), list, {0, -50});
+    EXPECT_NEAR(content.rect().anchoredPosition.y, 400, 0.01f);
+    game.Frames(1);
+    host.Tap(*game.world, "Canvas/Body/Low");
+    EXPECT_THROW(host.Tap(*game.world, "Canvas/Body/High"), engine::ScriptFailure);
+    EXPECT_THAT(game.recorder().taps, ElementsAre(1, 2));
+    // A drag down on the body itself takes it back to its top.
+    const Vec2 low = game.CenterOf("Canvas/Body/Low");
+    input.Down(*game.world, game.renderer->frame(), low);
+    input.Move(*game.world, game.renderer->frame(), low + Vec2{0, -500});
+    input.Up(*game.world, game.renderer->frame(), low + Vec2{0, -1000});
+    EXPECT_TRUE(visible("Canvas/Body/High"));
+    EXPECT_FALSE(visible("Canvas/Body/Panel"));
+    game.Node("Canvas/Body/Panel").SetActive(true);
+    EXPECT_TRUE(visible("Canvas/Body/Panel"));
+    // Another page (another first active child) starts at the top, and the fling of a swipe
+    // on the page before does not carry it down again.
+    host.Drag(*game.world, "Canvas/Body/Panel", {0, 100});
+    game.Node("Canvas/Body/High").SetActive(false);
+    game.Frames(30);
+    EXPECT_NEAR(game.Node("Canvas/Body").rect().anchoredPosition.y, 0, 0.01f);
 }
 
 }  // namespace

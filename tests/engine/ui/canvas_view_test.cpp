@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,37 @@ TEST(CanvasView, ScalesToOneSideOfTheColumnAndExtendsOverTheWholeWindow) {
         const Vec2 back = view.ToCanvas(view.ToPixel({100, -300}));
         EXPECT_NEAR(back.x, 100, 0.01f);
         EXPECT_NEAR(back.y, -300, 0.01f);
+    }
+}
+
+TEST(CanvasView, KeepsALegibleScaleInAWindowTooShortForTheColumn) {
+    SceneSettings settings = Scaled(0, 0.5625f);
+    settings.legibleScale = 0.35f;
+    struct Case {
+        const char* what;
+        Vec2 window;
+        float pixelsPerPoint;
+        float scale;
+        float columnHeight;  // in canvas units
+    };
+    const Case cases[] = {
+        // The height held the column to 219 points: it takes the legible scale, 1080 units wide.
+        {"a landscape phone", {844, 390}, 1, 0.35f, 390 / 0.35f},
+        {"at three pixels a point", {2532, 1170}, 3, 1.05f, 1170 / 1.05f},
+        // Too narrow even for that: as wide as the window allows.
+        {"a short and narrow window", {300, 200}, 1, 300.0f / 1080, 200 / (300.0f / 1080)},
+        // Already legible, or held by the width: as before.
+        {"a landscape window", {1200, 675}, 1, 675.0f / 1920, 1920},
+        {"a narrow phone held upright", {320, 640}, 1, 320.0f / 1080, 640 / (320.0f / 1080)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CanvasView view(settings, c.window, {}, c.pixelsPerPoint);
+        EXPECT_FLOAT_EQ(view.scale(), c.scale);
+        const Rect column = view.areas().column;
+        EXPECT_NEAR(column.width, std::min(1080.0f, c.window.x / c.scale), 0.01f);
+        EXPECT_NEAR(column.height, c.columnHeight, 0.01f);
+        EXPECT_NEAR(column.x + column.width / 2, 0, 0.01f);
     }
 }
 
