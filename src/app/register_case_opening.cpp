@@ -1,8 +1,10 @@
 #include "app/game_components.h"
 #include "case_opening/case_bttn.h"
+#include "case_opening/case_item_info.h"
 #include "case_opening/case_odds_view.h"
 #include "case_opening/completed_cases.h"
 #include "case_opening/open_case.h"
+#include "case_opening/scroll_cue.h"
 #include "case_opening/scroll_script.h"
 #include "case_opening/win_view.h"
 #include "engine/registry.h"
@@ -19,6 +21,8 @@ void RegisterCaseOpening(engine::Registry& r) {
     r.Record<WinTier>();
     r.Add<WinView>();
     r.Add<CaseOddsView>();
+    r.Add<CaseItemInfo>();
+    r.Add<ScrollCue>();
 }
 
 }  // namespace lootline

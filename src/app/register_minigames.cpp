@@ -12,6 +12,7 @@
 #include "minigames/load_drop.h"
 #include "minigames/roulette.h"
 #include "minigames/roulette_twich.h"
+#include "minigames/stake_line.h"
 #include "minigames/systems_craft.h"
 #include "minigames/twich.h"
 #include "minigames/wheel_odds_text.h"
@@ -38,6 +39,7 @@ void RegisterMinigames(engine::Registry& r) {
     r.Add<Twich>();
     r.Add<Arrow>();
     r.Add<WheelOddsText>();
+    r.Add<StakeLine>();
 }
 
 }  // namespace lootline

@@ -5,6 +5,7 @@
 #include "player_data/helper_items.h"
 #include "player_data/inv_activ.h"
 #include "player_data/inventory.h"
+#include "player_data/item_caption.h"
 #include "player_data/items.h"
 #include "player_data/language.h"
 #include "player_data/quick_sell.h"
@@ -19,6 +20,7 @@ void RegisterPlayerData(engine::Registry& r) {
     r.Record<ItemsParanetrs>();
     r.Add<Items>();
     r.Add<HelperItems>();
+    r.Add<ItemCaption>();
 
     r.Add<Inventory>();
     r.Add<InvActiv>();

@@ -5,10 +5,12 @@
 #include "case_opening/open_case.h"
 #include "game_common/content_height.h"
 #include "game_common/language_rule.h"
+#include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
+#include "player_data/drop.h"
 
 namespace lootline {
 namespace {
@@ -61,6 +63,10 @@ void CaseBttn::OpenCase() {
             Object& picture =
                 platform().scene.Instantiate(Required(templateDrop, "CaseBttn.templateDrop"), content);
             ComponentOn<Image>(picture).sprite = entry.items;
+            // A picture that takes taps says which item it shows.
+            if (Drop* shown = picture.GetComponent<Drop>()) shown->idItems = idx;
+            if (Object* price = picture.Find("Price"))
+                ComponentOn<Text>(*price).text = PriceText(entry.itemsPricent);
             pool->push_back(idx);
             platform().log.Info(rarity);
         }

@@ -7,6 +7,7 @@
 #include "game_common/language_rule.h"
 #include "game_common/percent_text.h"
 #include "game_common/rarity_titles.h"
+#include "game_common/sale_text.h"
 #include "game_common/scene_lookup.h"
 #include "platform/platform.h"
 #include "player_data/items.h"
@@ -19,6 +20,7 @@ void CaseOddsView::Show(Object* caseButton) {
     const CaseBttn& shown = ComponentOn<CaseBttn>(Required(caseButton, "the case button"));
     const Items& catalogue = FindCatalogue(platform());
     const RarityPools pools = PoolsOf(shown.itemsCase, catalogue);
+    if (Text* cost = openPrice.get()) cost->text = PriceText(shown.pricentCase);
     Text& line = Required(summary, "CaseOddsView.summary");
     for (const auto& pool : pools) {
         // A case that lacks a rarity cannot be opened, and has no odds to show.

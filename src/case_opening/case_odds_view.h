@@ -8,8 +8,8 @@
 namespace lootline {
 
 // On the case panel, before a player pays: what the case returns on average, the chance of
-// its rarest rarity, and the chance of every picture of its contents. Bound after the case
-// button's OpenCase, which builds the pictures.
+// its rarest rarity, the chance of every picture of its contents, and the price on the open control. Bound
+// after the case button's OpenCase, which builds the pictures.
 class CaseOddsView : public Component {
 public:
     static constexpr std::string_view kTypeName = "CaseOddsView";
@@ -17,6 +17,7 @@ public:
     static void Describe(D& d) {
         d.Field("summary", &CaseOddsView::summary)
             .Field("content", &CaseOddsView::content)
+            .Field("openPrice", &CaseOddsView::openPrice)
             .Operation("Show", &CaseOddsView::Show);
     }
 
@@ -24,6 +25,8 @@ public:
     ComponentRef<Text> summary;
     // The contents list; each picture's child "Chance" gets the chance of its place.
     ObjectRef content;
+    // On the open control: what an opening costs ("800 p").
+    ComponentRef<Text> openPrice;
 
     // `caseButton` carries the CaseBttn whose case the panel shows.
     void Show(Object* caseButton);

@@ -202,6 +202,11 @@ Vec2 Node::PositionIn(const RectTransform& rect, const Rect& parent) {
 
 Rect Node::LocalRect() const { return Placed().rect; }
 
+Vec2 Node::size() const {
+    const Rect local = LocalRect();
+    return {local.width, local.height};
+}
+
 Vec2 Node::LocalPosition() const { return PositionIn(rect_, ParentRect()); }
 
 void Node::SetLocalPosition(Vec2 position) {

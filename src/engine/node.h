@@ -69,6 +69,7 @@ public:
         return rect_;
     }
     const RectTransform& rect() const override { return rect_; }
+    Vec2 size() const override;
     Vec2 worldPosition() const override;
     void Translate(Vec2 delta) override;
     void Rotate(float degrees) override;

@@ -23,4 +23,14 @@ inline constexpr std::array<Color, 5> kRarityColors{{
     {1, 235.0f / 255, 4.0f / 255, 1},
 }};
 
+// An item's rarity written under its name, in the same order: lighter than the pointer's
+// colours, so that they read on the dark pages.
+inline constexpr std::array<Color, 5> kRarityTextColors{{
+    {0.55f, 0.7f, 1, 1},
+    {0.78f, 0.6f, 1, 1},
+    {1, 0.55f, 1, 1},
+    {1, 0.5f, 0.42f, 1},
+    {1, 0.88f, 0.3f, 1},
+}};
+
 }  // namespace lootline

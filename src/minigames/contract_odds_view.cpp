@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game_common/counted_text.h"
 #include "game_common/language_rule.h"
 #include "game_common/percent_text.h"
 #include "game_common/scene_lookup.h"
@@ -16,11 +17,37 @@ namespace lootline {
 void ContractOddsView::OnEnable() { shownAmount_.reset(); }
 
 void ContractOddsView::Update() {
-    const std::int64_t amount = ComponentOn<Contracts>(gameObject()).amountContract;
-    if (shownAmount_ == amount) return;
+    const Contracts& page = ComponentOn<Contracts>(gameObject());
+    const std::int64_t amount = page.amountContract;
+    if (shownAmount_ == amount && shownMarked_ == page.trueDrop) return;
     ShowSide(Required(dearerText, "dearerText"), true, amount);
     ShowSide(Required(cheaperText, "cheaperText"), false, amount);
+    if (Text* need = needText.get()) ShowNeed(*need, page.trueDrop, amount);
     shownAmount_ = amount;
+    shownMarked_ = page.trueDrop;
+}
+
+// In the order the trade checks them, so the line names the refusal a tap on TRADE would get.
+void ContractOddsView::ShowNeed(Text& label, std::int32_t marked, std::int64_t amount) {
+    PreferenceStore& prefs = platform().prefs;
+    const std::string least = std::to_string(kLeastContractAmount),
+                      most = std::to_string(kMostContractAmount);
+    if (marked < kLeastContractItems) {
+        const auto missing = static_cast<std::size_t>(kLeastContractItems - marked);
+        label.text =
+            ByLanguage(prefs, "Отметьте ещё предметов: " + std::to_string(missing) + " (нужно от трёх)",
+                       "Mark " + CountedText(missing, "more item", "more items") + " to trade");
+    } else if (amount < kLeastContractAmount) {
+        const std::string more = std::to_string(kLeastContractAmount - amount);
+        label.text = ByLanguage(prefs, "Нужно не меньше " + least + " р.: ещё " + more + " р.",
+                                "At least " + least + " р. is needed: " + more + " р. more");
+    } else if (amount > kMostContractAmount) {
+        const std::string over = std::to_string(amount - kMostContractAmount);
+        label.text = ByLanguage(prefs, "Не больше " + most + " р.: лишние " + over + " р.",
+                                "At most " + most + " р.: " + over + " р. too many");
+    } else {
+        label.text = ByLanguage(prefs, "Можно обменять", "Ready to trade");
+    }
 }
 
 void ContractOddsView::ShowSide(Text& label, bool dearer, std::int64_t amount) {

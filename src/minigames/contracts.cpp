@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_caption.h"
 #include "player_data/item_toast.h"
 #include "player_data/items.h"
 #include "player_data/owned_items.h"
@@ -77,6 +78,7 @@ void Contracts::ContractsGo() {
         .Run({.action = StoredName(LedgerAction::Contract), .spend = std::move(spent), .grant = {{0, won}}});
     TrueEndFalseWinPanel(true);
     wonPicture.sprite = catalogue.At(won).items;
+    ShowItemCaption(Required(win.winDropPanel.at(0), "win.winDropPanel"), catalogue.At(won));
     ToastItem(platform(), "Контракт: ", "Contract: ", catalogue.At(won));
 }
 

@@ -21,13 +21,15 @@ void CraftOddsView::OnEnable() { shown_.reset(); }
 void CraftOddsView::Update() {
     const SystemsCraft& crafting = OnCraftPage<SystemsCraft>(platform());
     const Items& catalogue = FindCatalogue(platform());
-    Shown now{crafting.Chance(), 0, 0};
+    Shown now{crafting.Chance(), 0, 0, 0, 0};
+    if (catalogue.Holds(crafting.idItemsCraft)) now.target = catalogue.At(crafting.idItemsCraft).itemsPricent;
     for (std::size_t i = 0; i < SystemsCraft::kSlots; ++i) {
         const Object* button = crafting.dropCraft[i].get();
         if (!button) continue;
         ++now.filled;
-        if (i < static_cast<std::size_t>(kKeptSlotChoices))
-            now.keptValue += catalogue.At(ComponentOn<Drop>(*button).idItems).itemsPricent;
+        const std::int32_t price = catalogue.At(ComponentOn<Drop>(*button).idItems).itemsPricent;
+        now.total += price;
+        if (i < static_cast<std::size_t>(kKeptSlotChoices)) now.keptValue += price;
     }
     if (shown_ == now) return;
     Show(now);
@@ -64,6 +66,16 @@ void CraftOddsView::Show(const Shown& now) {
                                            "On failure one item of slots 1 to " + last + " comes back, " +
                                                each + " each" + worth + "; the rest are spent");
     Required(failureText, "failureText").text = failure;
+    if (Text* warning = warningText.get()) {
+        const std::string total = std::to_string(now.total), target = std::to_string(now.target);
+        warning->text =
+            now.total <= now.target
+                ? std::string()
+                : ByLanguage(prefs,
+                             "Вместе " + total + " р. — дороже цели (" + target + " р.): даже удача в убыток",
+                             "Worth " + total + " р. in all, more than the " + target +
+                                 " р. target: even a success loses value");
+    }
 }
 
 }  // namespace lootline

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "player_data/drop.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_caption.h"
 #include "player_data/item_toast.h"
 #include "player_data/items.h"
 #include "player_data/owned_items.h"
@@ -104,7 +105,9 @@ void SystemsCraft::Crafting() {
     // One journalled action with one write of the file: a stop at any point finishes the craft
     // as it was rolled at the next start.
     PendingActions(platform()).Run(std::move(plan));
-    picture.sprite = catalogue.At(success ? idItemsCraft : slots[kept]->idItems).items;
+    const ItemsParanetrs& shown = catalogue.At(success ? idItemsCraft : slots[kept]->idItems);
+    picture.sprite = shown.items;
+    ShowItemCaption(result, shown);
     message.color = success ? kSuccessColor : kFailureColor;
     message.text = ByLanguage(platform().prefs, text.ru, text.en);
     ChildAt(page, "PanelCrafting").SetActive(false);

@@ -148,6 +148,12 @@ void Twich::ShowLoss() {
     headline.gameObject().SetActive(true);
     headline.text = ByLanguage(platform().prefs, "вы проиграли", "you lost");
     headline.color = kFailureColor;
+    if (Text* lost = lostText.get()) {
+        const ItemsParanetrs& item = FindCatalogue(platform()).At(stakeIdItems);
+        lost->gameObject().SetActive(true);
+        lost->text = ByLanguage(platform().prefs, "Предмет «" + ItemName(item, true) + "» потерян",
+                                "Your " + ItemName(item, false) + " is gone");
+    }
 }
 
 void Twich::ShowWin(std::int32_t amount) {
@@ -161,6 +167,7 @@ void Twich::ShowWin(std::int32_t amount) {
     credit.text = (russian ? "вам зачислено " : "you enrolled ") + std::to_string(amount) + " р";
     headline.color = kSuccessColor;
     credit.color = kSuccessColor;
+    if (Text* lost = lostText.get()) lost->gameObject().SetActive(false);
 }
 
 }  // namespace lootline

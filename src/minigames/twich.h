@@ -27,6 +27,7 @@ public:
             .Field("rouletteTwich", &Twich::rouletteTwich)
             .Field("WinEndLose", &Twich::WinEndLose)
             .Field("skipButton", &Twich::skipButton)
+            .Field("lostText", &Twich::lostText)
             .Operation("Skip", &Twich::Skip);
     }
 
@@ -39,6 +40,8 @@ public:
     std::vector<ComponentRef<Text>> WinEndLose;
     // Shown while a spin runs, when the scene has one.
     ObjectRef skipButton;
+    // Under the headline of a loss, when the scene has one: the item that the spin took.
+    ComponentRef<Text> lostText;
     // Run-time, in degrees per second, and degrees per second per second.
     float scrollSpeed = 400;
     float velocity = 25;

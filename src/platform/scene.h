@@ -230,6 +230,8 @@ public:
 
     virtual RectTransform& rect() = 0;
     virtual const RectTransform& rect() const = 0;
+    // The rectangle's width and height as the last layout placed it, in UI units.
+    virtual Vec2 size() const = 0;
     // The world position of the pivot, in world units.
     virtual Vec2 worldPosition() const = 0;
     // Moves the object by `delta` world units along its own axes.

@@ -44,11 +44,12 @@ public:
             .Field("backgroundColor", &Text::backgroundColor)
             .Field("backgroundPadding", &Text::backgroundPadding)
             .Field("boxAnchor", &Text::boxAnchor)
-            .Field("boxSize", &Text::boxSize);
+            .Field("boxSize", &Text::boxSize)
+            .Field("boxOffset", &Text::boxOffset);
     }
 
     // The flags first, where they fill out the bytes the component base leaves, so that the
-    // label of an item button, with its strip and its box, takes 120 bytes.
+    // label of an item button, with its strip and its box, takes 128 bytes.
     bool wrap = true;
     // Shrinks the size, from fontSize down to minFontSize, until the text fits its rectangle.
     bool bestFit = false;
@@ -73,6 +74,8 @@ public:
     // captions, which takes taps for both: an item button is one object, not two.
     Vec2 boxAnchor{0.5f, 0.5f};
     Vec2 boxSize{};
+    // Moves that box by so many UI units: a price set under its picture rather than over it.
+    Vec2 boxOffset{};
 };
 
 // A sprite, tinted by `color`; with no sprite, a plain rectangle of that colour.

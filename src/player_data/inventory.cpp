@@ -20,6 +20,7 @@
 #include "player_data/inventory_list.h"
 #include "player_data/inventory_order.h"
 #include "player_data/inventory_store.h"
+#include "player_data/item_caption.h"
 #include "player_data/item_locks.h"
 #include "player_data/items.h"
 #include "player_data/pending_actions.h"
@@ -99,6 +100,7 @@ void Inventory::WindowsSilling(Object* bttn) {
     window.SetActive(true);
     const ItemsParanetrs& item = FindCatalogue(platform()).At(ComponentOn<Drop>(*bttn).idItems);
     ComponentOn<Image>(ChildAt(window, "Image/PanelDrop/Drop")).sprite = item.items;
+    ShowItemCaption(window, item);
     ComponentOn<Text>(ChildAt(window, "Image/Sell/Text")).text =
         SaleText(platform().prefs, item.itemsPricent);
     ShowLock(window, *bttn);

@@ -15,7 +15,9 @@ void EmptyListNote::OnEnable() {
 void EmptyListNote::Update() {
     Object* other = otherNote.get();
     // The other note counts as a part of what is shown, so a change of it is seen too.
-    const bool empty = Required(list, "list").childCount() == 0;
+    // A list that is not shown (a result panel in its place) says nothing about being empty.
+    const Object& shownList = Required(list, "list");
+    const bool empty = shownList.activeInHierarchy() && shownList.childCount() == 0;
     const bool explained = other && other->activeSelf();
     if (shownEmpty == empty && shownExplained == explained) return;
     shownExplained = explained;

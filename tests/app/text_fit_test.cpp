@@ -93,16 +93,16 @@ TEST(TextFit, FindsWhatAPlayerCouldNotRead) {
 }
 
 // The items the check brings are the catalogue's own: one renamed beyond the win view's room
-// is found there.
+// is found there (and on every other label that names an item large).
 TEST(TextFit, BringsTheLongestNamesOfTheCatalogue) {
     TempDir dir;
     std::ofstream(dir / "scene.json")
         << R"({"base": "assets:scenes/main.json", "override": {"ItemsList": )"
         << R"({"Items.item[0].nameRU": "Невероятно длинное название предмета из глубин"}}})";
-    EXPECT_EQ(TextFitOf((dir / "scene.json").string())
+    EXPECT_NE(TextFitOf((dir / "scene.json").string())
                   .find("Canvas/Center/PanelOpenCase/WinDrop/Name: in Russian, "
                         "\"Невероятно длинное название предмета из глубин\" takes"),
-              0u);
+              std::string::npos);
 }
 
 // Every page and every window and message on it, in both languages, for the richest player

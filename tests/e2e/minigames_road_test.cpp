@@ -96,6 +96,13 @@ TEST(MinigamesRoad, AContractTradesThreeItemsForOneNearTheirTotal) {
         const std::string list = kContracts + "/List/Content";
         ASSERT_EQ(player.Listed(list), (Entries{{2, 35}, {3, 36}, {4, 30}, {5, 20}, {6, 22}}));
         EXPECT_EQ(player.TextAt(kContracts + "/Controls/Amount"), language.amount + "0 р.");
+        // Each item's price stands under its picture, drawn by its button.
+        for (std::size_t i = 0; i < 5; ++i) {
+            const Object& button = player.At(list).child(i);
+            EXPECT_EQ(
+                button.GetComponent<Text>()->text,
+                std::to_string(player.Catalogue(button.GetComponent<Drop>()->idItems).itemsPricent) + " p");
+        }
         for (std::size_t i = 0; i < 3; ++i) player.TapItem(list, i);
         EXPECT_EQ(player.TextAt(kContracts + "/Controls/Amount"), language.amount + "1320 р.");
 
@@ -112,6 +119,12 @@ TEST(MinigamesRoad, AContractTradesThreeItemsForOneNearTheirTotal) {
         EXPECT_FALSE(player.Shown(kContracts + "/Controls/Go"));
         EXPECT_EQ(player.At(kContracts + "/WinDrop/Viewport/Content/Drop/Drop").GetComponent<Image>()->sprite,
                   won.items);
+        EXPECT_EQ(player.TextAt(kContracts + "/WinDrop/Name"), ItemName(won, language.russian));
+        EXPECT_EQ(player.TextAt(kContracts + "/WinDrop/Rarity"), RarityTitle(won.color, language.russian));
+        // The list gave way to the win (and was emptied behind it): it is not an empty list to
+        // be explained.
+        player.game.Frames(2);
+        EXPECT_FALSE(player.Shown(kContracts + "/Empty"));
         EXPECT_EQ(player.TextAt("Canvas/Toast/Text"), (language.russian ? "Контракт: " : "Contract: ") +
                                                           ItemName(won, language.russian) + ", " +
                                                           std::to_string(won.itemsPricent) + " p");
@@ -147,6 +160,39 @@ TEST(MinigamesRoad, TooFewItemsShowTheirMessageUntilClosed) {
         EXPECT_FALSE(player.Shown(kContracts + "/Eror"));
         EXPECT_FALSE(player.At(kContracts + "/Eror/Panel/TextEror1").activeSelf());
         EXPECT_EQ(player.File().size(), 2u);
+    }
+}
+
+// Tap by tap, the line under the amount names what a trade would be refused for, before the
+// player asks for it: too few items, then too small an amount; a TRADE then gets that refusal.
+TEST(MinigamesRoad, TheContractSaysWhatItsMarksLackBeforeATrade) {
+    struct Step {
+        std::size_t tap;  // the list button tapped first
+        std::string english, russian;
+    };
+    // 80, 90, 100 and 500: three make 270, four 770.
+    const Step steps[] = {
+        {5, "Mark 3 more items to trade", "Отметьте ещё предметов: 3 (нужно от трёх)"},
+        {0, "Mark 2 more items to trade", "Отметьте ещё предметов: 2 (нужно от трёх)"},
+        {1, "Mark 1 more item to trade", "Отметьте ещё предметов: 1 (нужно от трёх)"},
+        {2, "At least 501 р. is needed: 231 р. more", "Нужно не меньше 501 р.: ещё 231 р."},
+        {3, "Ready to trade", "Можно обменять"},
+        {3, "At least 501 р. is needed: 231 р. more", "Нужно не меньше 501 р.: ещё 231 р."},
+    };
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.balance);
+        Player player(language.device, 1, {20, 21, 22, 35});
+        player.Tap("Canvas/NavBar/Games");
+        player.Tap("Canvas/Center/Games/Contracts");
+        for (const Step& step : steps) {
+            if (step.tap < 4) player.TapItem(kContracts + "/List/Content", step.tap);
+            player.game.Frames(1);
+            EXPECT_EQ(player.TextAt(kContracts + "/Controls/Need"),
+                      language.russian ? step.russian : step.english);
+        }
+        player.Tap(kContracts + "/Controls/Go");
+        EXPECT_TRUE(player.Shown(kContracts + "/Eror/Panel/TextEror2"));
+        EXPECT_EQ(player.File().size(), 4u);
     }
 }
 
@@ -214,6 +260,10 @@ TEST(MinigamesRoad, ACraftSucceedsOrGivesOneItemBack) {
                 EXPECT_EQ(after, (Entries{{7, kSpare}, {8, kCompass}}));
                 EXPECT_EQ(picture.sprite, player.Catalogue(kCompass).items);
                 const ItemsParanetrs& compass = player.Catalogue(kCompass);
+                EXPECT_EQ(player.TextAt(kCraft + "/PanelCraftingResult/Name"),
+                          ItemName(compass, language.russian));
+                EXPECT_EQ(player.TextAt(kCraft + "/PanelCraftingResult/Rarity"),
+                          RarityTitle(compass.color, language.russian));
                 EXPECT_EQ(player.TextAt("Canvas/Toast/Text"),
                           (language.russian ? "Крафт удался: " : "Crafted: ") +
                               ItemName(compass, language.russian) + ", " +
@@ -229,6 +279,8 @@ TEST(MinigamesRoad, ACraftSucceedsOrGivesOneItemBack) {
                 EXPECT_EQ(after[1], (std::pair{7, kSpare}));
                 EXPECT_EQ(picture.sprite, player.Catalogue(after[0].second).items);
                 const ItemsParanetrs& back = player.Catalogue(after[0].second);
+                EXPECT_EQ(player.TextAt(kCraft + "/PanelCraftingResult/Name"),
+                          ItemName(back, language.russian));
                 EXPECT_EQ(player.TextAt("Canvas/Toast/Text"),
                           (language.russian ? "Крафт не удался, вернулся предмет " : "Craft failed, back: ") +
                               ItemName(back, language.russian) + ", " + std::to_string(back.itemsPricent) +
@@ -251,6 +303,36 @@ TEST(MinigamesRoad, ACraftSucceedsOrGivesOneItemBack) {
         }
         EXPECT_TRUE(succeeded);
         EXPECT_TRUE(failed);
+    }
+}
+
+// Items worth more than the astral compass of 1200 they would make: the page says so while
+// they are in the slots, and not before or after.
+TEST(MinigamesRoad, CraftingWarnsWhenTheItemsAreWorthMoreThanTheTarget) {
+    struct Step {
+        std::size_t tap;
+        std::int32_t total;  // 0: no warning
+    };
+    // 80, 100, 565 and 2000, the last tapped twice.
+    const Step steps[] = {{0, 0}, {1, 0}, {2, 0}, {3, 2745}, {3, 0}};
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.balance);
+        Player player(language.device, 1, {20, 22, 36, 46});
+        player.Tap("Canvas/NavBar/Games");
+        player.Tap("Canvas/Center/Games/Craft");
+        player.Tap(kCraft + "/ItemsCraft/Recipes/Recipe42");
+        for (const Step& step : steps) {
+            player.TapItem(kCraft + "/PanelCrafting/List/Content", step.tap);
+            player.game.Frames(1);
+            const std::string total = std::to_string(step.total);
+            const std::string warning =
+                step.total == 0 ? ""
+                : language.russian
+                    ? "Вместе " + total + " р. — дороже цели (1200 р.): даже удача в убыток"
+                    : "Worth " + total +
+                          " р. in all, more than the 1200 р. target: even a success loses value";
+            EXPECT_EQ(player.TextAt(kCraft + "/PanelCrafting/Warning"), warning) << step.tap;
+        }
     }
 }
 

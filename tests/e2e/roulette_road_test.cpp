@@ -37,13 +37,26 @@ const std::string kNavBar[] = {"Canvas/NavBar/Cases", "Canvas/NavBar/Inventory",
 struct Language {
     SystemLanguageKind device;
     std::string balance, win, credit, loss, redOdds;
+    bool russian;
 };
 
 const Language kLanguages[] = {
-    {SystemLanguageKind::Other, "BALANCE: ", "you win", "you enrolled ", "you lost", "49.5% · pays ×2"},
+    {SystemLanguageKind::Other, "BALANCE: ", "you win", "you enrolled ", "you lost", "49.5% · pays ×2",
+     false},
     {SystemLanguageKind::Russian, "БАЛАНС: ", "вы выиграли", "вам зачислено ", "вы проиграли",
-     "49,5% · выплата ×2"},
+     "49,5% · выплата ×2", true},
 };
+
+// The wheel page's line of what a bet on red put at stake, and a loss's line of what it took.
+std::string StakeOnRed(const ItemsParanetrs& item, bool russian) {
+    const std::string price = std::to_string(item.itemsPricent) + " p";
+    return russian ? "Ставка: «" + ItemName(item, true) + "», " + price + ", на КРАСНОЕ"
+                   : "Stake: " + ItemName(item, false) + ", " + price + ", on RED";
+}
+std::string Lost(const ItemsParanetrs& item, bool russian) {
+    return russian ? "Предмет «" + ItemName(item, true) + "» потерян"
+                   : "Your " + ItemName(item, false) + " is gone";
+}
 
 // The shipped scene on the headless backend, with a device in the given language and a seed.
 class Player : public ShippedPlayer {
@@ -66,6 +79,12 @@ public:
         return Inventory().back();
     }
 
+    void OpenTheBetPage() {
+        Tap("Canvas/NavBar/Games");
+        Tap("Canvas/Center/Games/Roulette");
+        game.Frames(1);
+    }
+
     // The item indices of the inventory file, in file order.
     std::vector<std::int32_t> Inventory() {
         std::vector<std::int32_t> items;
@@ -83,14 +102,14 @@ bool PlayASpinOnRed(const Language& language, std::uint32_t seed) {
     const std::string balance = player.TextAt("Canvas/Balance");
     const std::int32_t xp = player.prefs().GetInt("xp");
 
-    player.Tap("Canvas/NavBar/Games");
-    player.Tap("Canvas/Center/Games/Roulette");
-    player.game.Frames(1);
+    player.OpenTheBetPage();
     EXPECT_EQ(player.TextAt(kPage + "/Choice/Colors/ColorRed/Odds"), language.redOdds);
     player.Tap(kPage + "/Choice/Colors/ColorRed");
     player.Tap(kPage + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
     player.Tap(kPage + "/Choice/Bet");
     player.game.Frames(1);
+    const ItemsParanetrs& staked = FindCatalogue(player.game.platform()).At(item);
+    EXPECT_EQ(player.TextAt(kWheelPage + "/Stake"), StakeOnRed(staked, language.russian));
     player.Tap(kWheelPage + "/Spin");
 
     // Spent at once; the page cannot be left while the wheel turns.
@@ -115,6 +134,12 @@ bool PlayASpinOnRed(const Language& language, std::uint32_t seed) {
     const std::string after = language.balance + std::to_string(coins) + " p";
     EXPECT_EQ(player.TextAt(kWheelPage + "/Headline"), won ? language.win : language.loss);
     EXPECT_EQ(player.Shown(kWheelPage + "/Credit"), won);
+    // A loss names what it took, where a win's credit line would stand.
+    EXPECT_EQ(player.Shown(kWheelPage + "/Headline/Lost"), !won);
+    if (!won) {
+        EXPECT_EQ(player.TextAt(kWheelPage + "/Headline/Lost"), Lost(staked, language.russian));
+    }
+    EXPECT_EQ(player.TextAt(kWheelPage + "/Stake"), StakeOnRed(staked, language.russian));
     if (won) {
         EXPECT_EQ(player.TextAt(kWheelPage + "/Credit"), language.credit + std::to_string(2 * price) + " р");
     }
@@ -149,13 +174,25 @@ TEST(RouletteRoad, ASpinThatWinsAndOneThatLosesInBothLanguages) {
     }
 }
 
+// The bet page leads back the way the player came, and forgets the choices on the way.
+TEST(RouletteRoad, TheBetPageLeadsBackToTheGames) {
+    Player player(SystemLanguageKind::Other, 3);
+    player.OpenTheBetPage();
+    player.Tap(kPage + "/Choice/Colors/ColorRed");
+    player.Tap(kPage + "/Choice/Back");
+    player.game.Frames(1);
+    EXPECT_TRUE(player.Shown("Canvas/Center/Games"));
+    EXPECT_FALSE(player.Shown(kPage));
+    player.Tap("Canvas/Center/Games/Roulette");
+    player.game.Frames(1);
+    EXPECT_FALSE(player.At(kPage + "/Choice/Colors/ColorRed/True").activeSelf());
+}
+
 TEST(RouletteRoad, TheResultLeadsBackToAFreshBetPage) {
     Player player(SystemLanguageKind::Other, 3);
     player.KeepAnItem();
     player.KeepAnItem();
-    player.Tap("Canvas/NavBar/Games");
-    player.Tap("Canvas/Center/Games/Roulette");
-    player.game.Frames(1);
+    player.OpenTheBetPage();
     player.Tap(kPage + "/Choice/Colors/ColorBlack");
     player.Tap(kPage + "/Choice/ChoiceDrop/Viewport/Content/RouletteItem");
     player.Tap(kPage + "/Choice/Bet");

@@ -13,5 +13,6 @@ inline constexpr char kMinigamesDemoScript[] = LOOTLINE_SOURCE_DIR "/assets/scri
 inline constexpr char kMinigamesDemoSave[] = LOOTLINE_SOURCE_DIR "/assets/scripts/demo-minigames.save";
 // The pictures of a legendary win and of the toasts, played with --seed 28.
 inline constexpr char kFeedbackScript[] = LOOTLINE_SOURCE_DIR "/assets/scripts/feedback.txt";
+inline constexpr char kItemDetailsScript[] = LOOTLINE_SOURCE_DIR "/assets/scripts/item_details.txt";
 
 }  // namespace lootline::testing

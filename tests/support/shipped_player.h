@@ -82,6 +82,13 @@ protected:
     // For a player whose data is prepared before the game starts; Launch starts it.
     ShippedPlayer() = default;
 
+    // For a player who already owns `owned`, one entry an item, whose save ids follow one another.
+    void LaunchOwning(SystemLanguageKind device, std::uint32_t seed, const std::vector<std::int32_t>& owned) {
+        WriteText(game.dataDir() + "/Date.xml", InventoryText(OwnedItems(owned)));
+        game.services.prefs->SetInt("id", static_cast<std::int32_t>(owned.size()) + 1);
+        Launch(device, seed);
+    }
+
     void Launch(SystemLanguageKind device, std::uint32_t seed) {
         game.services.language = std::make_unique<FixedSystemLanguage>(device);
         game.services.random = std::make_unique<engine::SeededRandom>(seed);

@@ -210,6 +210,7 @@ ScenePainter::Placement ScenePainter::BoxOf(const Text& text, const Placement& p
     };
     side(text.boxSize.x, text.boxAnchor.x, box.anchorMin.x, box.anchorMax.x, box.sizeDelta.x);
     side(text.boxSize.y, text.boxAnchor.y, box.anchorMin.y, box.anchorMax.y, box.sizeDelta.y);
+    box.anchoredPosition = text.boxOffset;
     return placement.Child(box);
 }
 
