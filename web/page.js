@@ -24,10 +24,16 @@
   Module.lootlineLocales = () =>
     visit.locale ? [visit.locale] : navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
 
-  Module.arguments = ["--data-dir", dataDir];
-  if (visit.scripted) Module.arguments.push("--script", scriptFile);
-  if (visit.seed !== null) Module.arguments.push("--seed", visit.seed);
-  if (visit.locale) Module.arguments.push("--locale", visit.locale);
+  // A copy of the save the player chose goes in before the game starts (start.js).
+  const copyFile = "/run/copy.lootline";
+  if (visit.copy) {
+    Module.arguments = ["import", copyFile, "--data-dir", dataDir];
+  } else {
+    Module.arguments = ["--data-dir", dataDir];
+    if (visit.scripted) Module.arguments.push("--script", scriptFile);
+    if (visit.seed !== null) Module.arguments.push("--seed", visit.seed);
+    if (visit.locale) Module.arguments.push("--locale", visit.locale);
+  }
 
   const output = [];
   const page = Module.page;
@@ -35,7 +41,8 @@
   Module.printErr = (line) => { output.push(line); console.warn(line); };
 
   function report(status, code) {
-    if (visit.scripted) page.report(status, code, output.join("\n"));
+    if (visit.copy) page.loaded(code, output.join("\n"));
+    else if (visit.scripted) page.report(status, code, output.join("\n"));
     else if (status !== "passed") page.failed();
   }
   const finish = (code) => report(code === 0 ? "passed" : "failed", code);
@@ -48,6 +55,31 @@
   };
   Module.onAbort = (what) => { output.push("aborted: " + what); report("failed", -1); };
 
+  // A browser may clear a site's storage when its disk runs low. Once the save holds a kept
+  // item (the inventory file, Date.xml, names one), the page asks it to keep the storage for
+  // good: once a visit, since some browsers ask the player. `Module.saveKept` then tells
+  // whether the browser agreed.
+  let askedToKeep = false;
+  function askToKeepSave() {
+    if (askedToKeep || !navigator.storage || !navigator.storage.persist) return;
+    const inventory = FS.analyzePath(dataDir + "/Date.xml");
+    if (!inventory.exists || !FS.readFile(inventory.path, { encoding: "utf8" }).includes("<InventoryDrop")) return;
+    askedToKeep = true;
+    navigator.storage.persisted()
+      .then((kept) => kept || navigator.storage.persist())
+      .then((kept) => { Module.saveKept = kept; }, () => { Module.saveKept = false; });
+  }
+
+  // The settings page's "download a copy": a file the game wrote, handed to the browser's
+  // downloads.
+  Module.downloadFile = (path, name) => {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: "application/octet-stream" }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  };
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     // The data folder lives on IndexedDB. Every fsync the game makes (the preference
@@ -56,9 +88,14 @@
     // Once this tab has handed the game to another, it writes nothing more over that one's.
     const syncfs = IDBFS.syncfs;
     IDBFS.syncfs = (mount, populate, done) =>
-      Module.handedOver && !populate ? done(new Error("the game is open in another tab")) : syncfs(mount, populate, done);
+      Module.handedOver && !populate ? done(new Error("the game is open in another tab"))
+        : syncfs(mount, populate, (error) => { if (!error && !populate) askToKeepSave(); done(error); });
     FS.mkdir(dataDir);
     FS.mount(IDBFS, {}, dataDir);
+    if (visit.copy) {
+      FS.mkdir("/run");
+      FS.writeFile(copyFile, visit.copy);
+    }
     addRunDependency("lootline-save");
     FS.syncfs(true, (error) => {
       if (error) {
@@ -70,7 +107,7 @@
       }
       removeRunDependency("lootline-save");
     });
-    if (visit.scripted) {
+    if (visit.scripted && !visit.copy) {
       FS.mkdir("/run");
       addRunDependency("lootline-script");
       // From the game's own folder only, and never through a redirect, which could lead anywhere.

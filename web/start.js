@@ -96,6 +96,35 @@
     });
   }
 
+  // --- A copy of the save that the player chose on the settings page. The game must not run
+  // on its data folder while a copy goes in: the page keeps the file for this tab's next start,
+  // stops the game at its next frame (every write it began is kept by then) and starts again.
+  // That start puts the copy in place as `lootline import` does, all of it or nothing, before
+  // anything opens the folder, and then starts the game on it.
+  const COPY = "lootline-copy-to-load";
+  let copy = null;
+  try {
+    const kept = sessionStorage.getItem(COPY);
+    sessionStorage.removeItem(COPY);
+    if (kept !== null) copy = Uint8Array.from(atob(kept), (c) => c.charCodeAt(0));
+  } catch { /* no session storage: nothing was kept */ }
+  function loadCopy(bytes) {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    try {
+      sessionStorage.setItem(COPY, btoa(text));
+    } catch {
+      say("This copy is too large for the browser to hold while the game restarts, so it was not loaded.",
+          [button("Back to the game", () => { $("message").hidden = true; })]);
+      return;
+    }
+    stopRequested = true;
+    parked().then(() => {
+      Module.handedOver = true;
+      location.reload();
+    });
+  }
+
   const channel = window.BroadcastChannel && navigator.locks ? new BroadcastChannel(LOCK) : null;
   let holding = false;
   let release = () => {};
@@ -196,7 +225,22 @@
     canvas,
     // What page.js gives the game.
     visit: { scripted, script, scriptUrl: inFolder ? scriptUrl.href : null, seed,
-             locale: scripted ? query.get("locale") : null },
+             locale: scripted ? query.get("locale") : null, copy },
+    // The settings page's "load a copy": the browser's file picker, which the player's tap
+    // that led here allows.
+    pickSave() {
+      const input = document.createElement("input");
+      input.type = "file";
+      input.accept = ".lootline";
+      input.hidden = true;
+      input.addEventListener("change", () => {
+        input.remove();
+        if (input.files.length) input.files[0].arrayBuffer().then((body) => loadCopy(new Uint8Array(body)));
+      });
+      input.addEventListener("cancel", () => input.remove());
+      document.body.append(input);
+      input.click();
+    },
     framesShown: 0,
     // The game's frame loop waits here for each frame; a tab that hands over stops it here.
     nextFrame: () => new Promise((shown) => {
@@ -223,6 +267,18 @@
         result.textContent = output;
         document.title = "lootline: " + status;
         if (status !== "passed") say("The scripted run did not pass. The browser's console has the details.", [reload()]);
+      },
+      // The copy went in, and the game starts on it; or it was refused whole, for the reason
+      // the import gives.
+      loaded(code, output) {
+        ended = true;
+        if (code === 0) return location.reload();
+        // Without the page's own name for the file, which the player never chose.
+        const refusal = output.split("\n")
+          .map((line) => /^lootline import: (?:\/run\/[^:]*: )?(.*?)(; nothing was changed)?$/.exec(line))
+          .filter(Boolean).pop();
+        say("The copy was not loaded, and the progress is as it was" + (refusal ? ": " + refusal[1] : "") + ".",
+            [button("Back to the game", () => location.reload())]);
       },
       // The game stopped or could not start. Its own output, which may name what the link
       // gave, goes to the console only.

@@ -64,12 +64,22 @@ add_dependencies(lootline lootline_web_sounds)
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET lootline APPEND PROPERTY LINK_DEPENDS
   ${WEB_ASSETS} ${WEB_FONT_FILES} ${WEB_SPRITE_FILES} ${WEB_SOUND_FILES} ${CMAKE_SOURCE_DIR}/web/page.js
+  ${CMAKE_SOURCE_DIR}/web/never-waiting.txt
   ${CMAKE_SOURCE_DIR}/web/screen.js ${CMAKE_SOURCE_DIR}/web/render_scale.js)
 target_link_options(lootline PRIVATE
   -fexceptions
   # The frame loop and the runner stay as on the desktop: the wasm gives way to the browser
   # at each frame, and a file sync waits until IndexedDB holds the data.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  # Only the code on the way to a wait needs the code that pauses and resumes it. These
+  # libraries never hold a wait below them: none calls back into the game's code that saves
+  # (Box2D's and FreeType's callbacks are the engine's, which only gather what they are told),
+  # and the options are parsed before any command runs. SDL stays whole (its buffer swap gives
+  # way to the page), and so does SQLite: opening a statement may replay a journal, which syncs.
+  "SHELL:-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/never-waiting.txt"
+  # The compiler optimises for speed; the final pass over the whole wasm for size, which
+  # saves 0.5 MB of the 7.4 (50 KB compressed).
+  -Oz
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
   -sEXIT_RUNTIME -sFORCE_FILESYSTEM -lidbfs.js
   # Nothing is evaluated from strings, so that the page's policy can forbid it.
@@ -82,7 +92,6 @@ target_link_options(lootline PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
   "SHELL:--preload-file ${WEB_SPRITES}@/assets/sprites"
   "SHELL:--preload-file ${WEB_SOUNDS}@/assets/sounds"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scripts@/assets/scripts"
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
 set_target_properties(lootline PROPERTIES SUFFIX ".js")
 

@@ -19,6 +19,7 @@
 #include "shell/promokod.h"
 #include "shell/quick_open_switch.h"
 #include "shell/restore_prompt.h"
+#include "shell/save_copies.h"
 #include "shell/settings_games.h"
 #include "shell/sound_switch.h"
 #include "shell/statistics_page.h"
@@ -41,6 +42,7 @@ void RegisterShell(engine::Registry& r) {
     r.Add<SettingsGames>();
     r.Add<FPS>();
     r.Add<FpsStatus>();
+    r.Add<SaveCopies>();
     r.Add<ChosenMark>();
     r.Add<EmptyListNote>();
     r.Add<QuickOpenSwitch>();

@@ -22,6 +22,9 @@
 #include "engine/services/data_dir.h"
 #include "engine/ui/version_label.h"
 #include "engine/world.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_save_keeping.h"
+#endif
 #include "game_common/counted_text.h"
 
 namespace lootline {
@@ -104,6 +107,9 @@ struct WindowRun {
              !offscreen && !script,
              !offscreen});
         audio = sdl.audio;
+#ifdef __EMSCRIPTEN__
+        sdl.services.saveKeeping = std::make_unique<engine::BrowserSaveKeeping>(dataDir, *sdl.services.log);
+#endif
         world = std::make_unique<engine::World>(registry, std::move(sdl.services));
         host = std::make_unique<engine::WindowHost>(
             *sdl.renderer, *sdl.audio,

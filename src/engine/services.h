@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/save_keeping.h"
 #include "platform/store_recovery.h"
 #include "platform/system_language.h"
 #include "platform/text_case.h"
@@ -97,6 +98,7 @@ struct Services {
     std::unique_ptr<Renderer> renderer;  // may be null
     // Set when the game starts on a kept copy of a damaged store; null on an ordinary start.
     std::unique_ptr<StoreRecovery> storeRecovery;
+    std::unique_ptr<SaveKeeping> saveKeeping;  // null: none offered
 };
 
 }  // namespace lootline::engine

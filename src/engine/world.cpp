@@ -10,11 +10,19 @@
 #include "engine/field_codecs.h"
 #include "engine/layout/layout_pass.h"
 #include "engine/lifecycle.h"
+#include "engine/services/no_save_keeping.h"
 #include "platform/log.h"
 #include "platform/write_failure_notice.h"
 
 namespace lootline::engine {
 namespace {
+
+// A backend without copies of the save for the player (every one but the browser's) leaves
+// the service out.
+SaveKeeping& Filled(std::unique_ptr<SaveKeeping>& saveKeeping) {
+    if (!saveKeeping) saveKeeping = std::make_unique<NoSaveKeeping>();
+    return *saveKeeping;
+}
 
 Node* FindIn(const std::vector<std::unique_ptr<Node>>& roots, std::string_view path) {
     const auto slash = path.find('/');
@@ -83,7 +91,8 @@ World::World(const Registry& registry, Services services)
                 *services_.ads,
                 *services_.urls,
                 stores_,
-                services_.storeRecovery ? *services_.storeRecovery : noRecovery_} {
+                services_.storeRecovery ? *services_.storeRecovery : noRecovery_,
+                Filled(services_.saveKeeping)} {
     MergeFreedBlocksAtOnce();
     services_.physics->Attach(*this);
     services_.ads->Attach(*this);

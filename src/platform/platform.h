@@ -11,6 +11,7 @@ class Log;
 class Physics;
 class PreferenceStore;
 class Random;
+class SaveKeeping;
 class Scene;
 class Stores;
 class StoreRecovery;
@@ -37,6 +38,7 @@ struct Platform {
     UrlOpener& urls;
     Stores& stores;
     StoreRecovery& storeRecovery;
+    SaveKeeping& saveKeeping;
 };
 
 }  // namespace lootline

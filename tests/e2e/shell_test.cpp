@@ -1,7 +1,7 @@
 // The shell of the shipped game, played as a player plays it: the loading screen, the
-// settings and the sound switch across a restart, the house advert, promo codes, the rewarded advert and the
-// rate prompt. The last three run the built game on scripts (tests/fixtures/e2e/), so they go through the
-// runner's steps as a scripted player would.
+// settings and the sound switch across a restart, the save's copies where a browser offers them, the house
+// advert, promo codes, the rewarded advert and the rate prompt. The last three run the built game on scripts
+// (tests/fixtures/e2e/), so they go through the runner's steps as a scripted player would.
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +17,7 @@
 #include "engine/services/build_version.h"
 #include "engine/services/log_level.h"
 #include "platform/audio.h"
+#include "platform/save_keeping.h"
 #include "platform/widgets.h"
 #include "player_data/player_data_fixture.h"
 #include "shell/advertising.h"
@@ -35,8 +36,10 @@ const std::string kSettings = "Canvas/Center/SettingsPage/Card/";
 
 class Player {
 public:
-    explicit Player(SystemLanguageKind device = SystemLanguageKind::Other) {
+    explicit Player(SystemLanguageKind device = SystemLanguageKind::Other,
+                    std::unique_ptr<SaveKeeping> saveKeeping = nullptr) {
         game.services.language = std::make_unique<FixedSystemLanguage>(device);
+        game.services.saveKeeping = std::move(saveKeeping);
         game.Start(kScene);
         game.Awaken();
         game.Frames(1);
@@ -135,6 +138,62 @@ TEST(ShellRoad, SettingsChosenInTheMenuAreBackAfterARestart) {
     ExpectMarkedAlone(player, "Avatars/Avatar3");
     EXPECT_EQ(player.On<Text>(kSettings + "FpsSwitch/Status").text, "выкл");
     EXPECT_EQ(player.game.log().Count(engine::LogLevel::Error), 0u);
+}
+
+// A browser's copies of the save, as the page would answer: `asked` counts the downloads and
+// the file pickers opened.
+class BrowserCopies final : public SaveKeeping {
+public:
+    BrowserCopies(bool keptForGood, int& asked) : keptForGood_(keptForGood), asked_(asked) {}
+    bool Offered() const override { return true; }
+    bool KeptForGood() const override { return keptForGood_; }
+    void Download() override { ++asked_; }
+    void Load() override { ++asked_; }
+
+private:
+    bool keptForGood_;
+    int& asked_;
+};
+
+TEST(ShellRoad, TheSaveCopiesPanelShowsWhereOfferedAndTellsWhetherTheBrowserKeepsTheSave) {
+    {
+        Player desktop;
+        ASSERT_TRUE(desktop.WaitForLoading());
+        desktop.Tap("Canvas/NavBar/Menu");
+        desktop.Tap("Canvas/Center/Menu/Card/Settings");
+        EXPECT_FALSE(desktop.Shown(kSettings + "Save"));  // the commands carry it there
+    }
+    const std::string panel = "Canvas/Center/SettingsPage/SaveCard/Card/";
+    struct Case {
+        SystemLanguageKind device;
+        bool keptForGood;
+        const char* status;
+    };
+    for (const Case& c : {
+             Case{
+                 SystemLanguageKind::Other, true,
+                 "Your browser has promised to keep this save: it will not clear it when its disk runs low."},
+             Case{
+                 SystemLanguageKind::Other, false,
+                 "Your browser may clear this save when its disk runs low: download a copy to keep it safe."},
+             Case{SystemLanguageKind::Russian, false,
+                  "Браузер может стереть это сохранение, если на диске станет мало места: скачайте копию."},
+         }) {
+        int asked = 0;
+        Player player(c.device, std::make_unique<BrowserCopies>(c.keptForGood, asked));
+        ASSERT_TRUE(player.WaitForLoading());
+        player.Tap("Canvas/NavBar/Menu");
+        player.Tap("Canvas/Center/Menu/Card/Settings");
+        player.Tap(kSettings + "Save");
+        ASSERT_TRUE(player.Shown(panel + "Status"));
+        EXPECT_EQ(player.On<Text>(panel + "Status").text, c.status);
+        player.Tap(panel + "Download");
+        player.Tap(panel + "Load");
+        EXPECT_EQ(asked, 2);
+        player.Tap(panel + "Back");
+        EXPECT_FALSE(player.Shown(panel + "Status"));
+        EXPECT_TRUE(player.Shown(kSettings + "Save"));
+    }
 }
 
 // Every sound source the settings reach, the music last.

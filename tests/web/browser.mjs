@@ -78,7 +78,8 @@ export class Browser {
   // A new tab of `width` x `height` CSS pixels, as a phone with a touch screen when `touch`;
   // with `noIndexedDb`, a page whose IndexedDB refuses to open, as some private modes do.
   // `safeArea`: the insets a notch and a home bar would give, in CSS pixels ({top, bottom}).
-  async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false, safeArea } = {}) {
+  // `beforeLoad`: a script the page runs before its own.
+  async open(url, { width = 540, height = 960, scale = 1, touch = false, noIndexedDb = false, safeArea, beforeLoad } = {}) {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this, sessionId, targetId);
@@ -108,6 +109,7 @@ export class Browser {
       await page.send("Page.addScriptToEvaluateOnNewDocument", { source: `document.addEventListener(
         "DOMContentLoaded", () => { document.documentElement.style.cssText += "${sides}"; });` });
     }
+    if (beforeLoad) await page.send("Page.addScriptToEvaluateOnNewDocument", { source: beforeLoad });
     await page.send("Page.navigate", { url });
     return page;
   }

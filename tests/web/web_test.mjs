@@ -20,6 +20,8 @@ const shots = join(buildWeb, "screenshots");
 const FIRST_CASE = { x: 277, y: 400 };
 const NAME_FIELD = { x: 400, y: 840 };
 const PROMO_FIELD = { x: 540, y: 880 };
+// The settings page's "load a copy", on its panel of the save's copies.
+const LOAD_COPY = { x: 540, y: 1092 };
 
 const PHONE = { width: 390, height: 844, scale: 3, touch: true };
 const LANDSCAPE = { width: 1200, height: 675 };
@@ -76,6 +78,17 @@ async function lookAt(page, name) {
 function keep(name, look) {
   mkdirSync(shots, { recursive: true });
   writeFileSync(join(shots, name + ".png"), Buffer.from(look.png, "base64"));
+}
+
+// Clicks `at` (on the design) and, in the file picker that opens, chooses `file`.
+async function chooseFile(page, at, file) {
+  await page.send("Page.setInterceptFileChooserDialog", { enabled: true });
+  const opened = new Promise((done) => page.browser.listeners.push((m) => {
+    if (m.sessionId === page.sessionId && m.method === "Page.fileChooserOpened") done(m.params);
+  }));
+  await page.click(at.x, at.y);
+  const { backendNodeId } = await opened;
+  await page.send("DOM.setFileInputFiles", { files: [file], backendNodeId });
 }
 
 function passed({ result }) {
@@ -201,6 +214,83 @@ describe("the game in a browser", { concurrency: 4 }, () => {
       }
     } finally {
       rmSync(profile, { recursive: true, force: true });
+    }
+  });
+
+  // The browser's answer is faked: headless Chromium grants by its own rules.
+  const PERSIST_SPY = `window.persistAsked = 0;
+    Object.defineProperty(navigator, "storage", { value: {
+      persisted: async () => false,
+      persist: async () => { window.persistAsked++; return true; } } });`;
+  for (const [script, asked] of [["sell_first_item.txt", 0], ["keep_two_items.txt", 1]]) {
+    test(`after ${script} the page has asked the browser ${asked} times to keep the save for good`, async () => {
+      const browser = await Browser.launch();
+      try {
+        const { page, result } = await play(browser, script, { beforeLoad: PERSIST_SPY });
+        passed({ result });
+        // The ask follows the inventory's write, which the script's last step waits for.
+        if (asked) await page.waitFor("Module.saveKept === true", 10);
+        assert.equal(await page.evaluate("window.persistAsked"), asked);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+
+  test("a copy downloaded from the settings page loads in another browser, and a damaged one is refused whole", async () => {
+    // The download is read where the page hands it to the browser (the page's policy would
+    // not let a script fetch it back).
+    const downloads = PERSIST_SPY + `window.downloaded = null;
+      const made = URL.createObjectURL;
+      let blob = null;
+      URL.createObjectURL = (b) => { blob = b; return made(b); };
+      HTMLAnchorElement.prototype.click = function () {
+        blob.arrayBuffer().then((body) => {
+          let text = "";
+          for (const b of new Uint8Array(body)) text += String.fromCharCode(b);
+          window.downloaded = { name: this.download, body: btoa(text) };
+        });
+      };`;
+    const dir = mkdtempSync(join(tmpdir(), "lootline-copies-"));
+    const first = await Browser.launch();
+    let copy, inventory;
+    try {
+      const { page, result } = await play(first, "download_copy.txt", { beforeLoad: downloads });
+      passed({ result });
+      copy = await page.waitFor("window.downloaded", 10);
+      inventory = await page.evaluate(`FS.readFile("/scripted/Date.xml", { encoding: "utf8" })`);
+      keep("save-copies-en-US", await lookAt(page, "save-panel"));
+    } finally {
+      await first.close();
+    }
+    assert.equal(copy.name, "lootline-progress.lootline");
+    assert.match(inventory, /<InventoryDrop /);
+    const whole = join(dir, "whole.lootline");
+    const cut = join(dir, "cut.lootline");
+    writeFileSync(whole, Buffer.from(copy.body, "base64"));
+    writeFileSync(cut, Buffer.from(copy.body, "base64").subarray(0, 200));
+
+    const second = await Browser.launch({ lang: "ru-RU" });
+    try {
+      const page = await second.open(`${server.url}index.html?script=tests/open_save_panel.txt&seed=1&locale=ru-RU`);
+      await ready(page);
+      keep("save-copies-ru-RU", await lookAt(page, "ready"));
+      const shown = () => page.waitFor(`!document.getElementById("message").hidden &&
+        document.querySelector("#message .text").textContent`);
+      await chooseFile(page, LOAD_COPY, cut);
+      assert.match(await shown(), /^The copy was not loaded, and the progress is as it was: [^/]+\.$/);
+      assert.equal(await page.evaluate(`FS.analyzePath("/scripted/Date.xml").exists`), false);
+
+      await page.evaluate(`document.querySelector("#message button").click()`);
+      await ready(page);
+      await chooseFile(page, LOAD_COPY, whole);
+      // The copy goes in at the next start, and the start after that plays on it.
+      assert.equal(await page.waitFor(`FS.analyzePath("/scripted/Date.xml").exists &&
+        document.getElementById("result").dataset.status === "running" &&
+        FS.readFile("/scripted/Date.xml", { encoding: "utf8" })`), inventory);
+    } finally {
+      await second.close();
+      rmSync(dir, { recursive: true, force: true });
     }
   });
 
