@@ -36,10 +36,8 @@ void Registry::CheckNewName(std::string_view name) const {
 }
 
 const ComponentInfo* Registry::Find(std::string_view name) const {
-    for (const auto& info : components_) {
-        if (info->name == name) return info.get();
-    }
-    return nullptr;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const ComponentInfo* Registry::Find(const Component& component) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -168,6 +169,8 @@ private:
     // asks at every copy and every destruction). A type whose type_info lies elsewhere (another
     // module's copy) is still found by the comparison.
     std::unordered_map<const std::type_info*, const ComponentInfo*> byTypeInfo_;
+    // Each type by its name, which the scene's every component and binding asks for.
+    std::unordered_map<std::string_view, const ComponentInfo*> byName_;
     std::unordered_map<std::type_index, std::unique_ptr<RecordInfo>> records_;
     std::unordered_map<std::type_index, std::vector<EnumName>> enums_;
 };
@@ -271,6 +274,7 @@ Registry::ComponentBuilder<T> Registry::Add() {
     info->name = std::string(T::kTypeName);
     info->type = std::type_index(typeid(T));
     byTypeInfo_[&typeid(T)] = info.get();
+    byName_[info->name] = info.get();
     info->create = [] { return Lifecycle::Make<T>(); };
     info->self = [](Component& c) -> void* { return static_cast<T*>(&c); };
     components_.push_back(std::move(info));
