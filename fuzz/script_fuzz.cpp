@@ -36,6 +36,9 @@ struct Rest {
     std::string operator()(const ExpectRectStep& s) const {
         return " " + FormatNumber(s.x) + " " + FormatNumber(s.y);
     }
+    std::string operator()(const DragStep& s) const {
+        return " " + FormatNumber(s.x) + " " + FormatNumber(s.y);
+    }
     std::string operator()(const ExpectSliderStep& s) const { return " " + FormatNumber(s.value); }
     std::string operator()(const ExpectAdvertsStep& s) const { return " " + std::to_string(s.count); }
     std::string operator()(const ExpectOpenedStep& s) const { return " " + Quote(s.url); }
