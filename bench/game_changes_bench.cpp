@@ -192,6 +192,29 @@ void BM_ContractAgain(benchmark::State& state) {
         [&] { return player.Shown(kContracts + "/Controls/Go"); });
 }
 
+// The crafting list shown again after a craft of five, which changed five or six entries: the
+// tap on "Again", the recipe chosen, each tap with the frame that follows. Goal: in proportion to
+// what changed, plus a look at the file.
+void BM_CraftAgain(benchmark::State& state) {
+    Player player(state.range(0));
+    player.Tap("Canvas/NavBar/Games");
+    player.Tap("Canvas/Center/Games/Craft");
+    player.Tap(kCraft + "/ItemsCraft/Recipes/Recipe46");
+    player.Actions(
+        state,
+        [&] {
+            player.Frame();
+            player.PressFirst(kCraft + "/PanelCrafting/List/Content", 5);
+            player.Tap(kCraft + "/PanelCrafting/Go");
+        },
+        [&] {
+            player.Tap(kCraft + "/PanelCraftingResult/Again");
+            player.Frame();
+            player.Tap(kCraft + "/ItemsCraft/Recipes/Recipe46");
+        },
+        [&] { return player.Shown(kCraft + "/PanelCrafting/Go"); });
+}
+
 // The crafting list shown on an unchanged file: the page opened again and a recipe chosen, each
 // tap with the frame that follows. Goal: under 10 ms at 200,000.
 void BM_CraftListUnchanged(benchmark::State& state) {
@@ -237,6 +260,7 @@ BENCHMARK(BM_GameSale)->Apply(Sizes);
 BENCHMARK(BM_GameContract)->Apply(Sizes);
 BENCHMARK(BM_GameCraft)->Apply(Sizes);
 BENCHMARK(BM_ContractAgain)->Apply(Sizes);
+BENCHMARK(BM_CraftAgain)->Apply(Sizes);
 BENCHMARK(BM_CraftListUnchanged)->Apply(Sizes);
 
 }  // namespace
