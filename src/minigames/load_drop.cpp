@@ -2,15 +2,14 @@
 
 #include "game_common/scene_lookup.h"
 #include "player_data/inventory.h"
-#include "player_data/inventory_list.h"
 
 namespace lootline {
 
 void LoadDrop::OnEnable() { LoadInventory(); }
 
 void LoadDrop::LoadInventory() {
-    FollowInventoryFile(platform(), Required(bttnCrafting, "bttnCrafting"), gameObject(), shown_,
-                        Inventory::PadlockOf(platform()));
+    list_.Follow(platform(), Required(bttnCrafting, "bttnCrafting"), gameObject(),
+                 Inventory::PadlockOf(platform()));
 }
 
 }  // namespace lootline

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "platform/scene.h"
-#include "player_data/inventory_list.h"
+#include "player_data/followed_list.h"
 
 namespace lootline {
 
@@ -26,7 +25,7 @@ public:
     void LoadInventory();
 
 private:
-    std::optional<ListStamp> shown_;
+    FollowedList list_;
 };
 
 }  // namespace lootline

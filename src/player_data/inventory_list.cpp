@@ -48,7 +48,7 @@ std::vector<LedgerItem> OwnedEntries(Platform& platform, std::exception_ptr* dam
 std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& container,
                              std::span<const LedgerItem> shown,
                              const std::function<void(std::int32_t count)>& grown, const Object* padlock,
-                             Leaving leaving) {
+                             Leaving leaving, const ShownButton& shows) {
     std::int32_t count = 0;
     const Items& catalogue = FindCatalogue(platform);
     const ItemLocks& locks = ItemLocks::Of(platform);
@@ -62,11 +62,12 @@ std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& co
     const std::size_t standing = container.childCount();
     std::size_t next = leaving == Leaving::KeptWhileTheyFollowTheFile ? 0 : standing;
     if (next < standing) SetContentHeight(container, kClearedListHeight);
-    for (const auto& [idSaveItems, idItems] : shown) {
+    for (const LedgerItem& entry : shown) {
+        const auto& [idSaveItems, idItems] = entry;
         // One item the catalogue no longer has (an older or a damaged save) must not hide all
         // the others: it is left out, and stays in the file as it is.
         if (!catalogue.Holds(idItems)) {
-            SayNotInCatalogue(platform, {idSaveItems, idItems});
+            SayNotInCatalogue(platform, entry);
             continue;
         }
         for (; next < standing; ++next) {
@@ -75,27 +76,34 @@ std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& co
             if (drop && drop->idSaveItems == idSaveItems && drop->idItems == idItems) break;
             scene.Destroy(built);
         }
+        Object* button = nullptr;
         if (next < standing) {
-            Object& built = container.child(next++);
-            scene.KeepAfterAll(built);
+            button = &container.child(next++);
+            scene.KeepAfterAll(*button);
             // A lock may have changed while the page was away: the sale window sets it.
-            if (padlock) ShowPadlock(platform, built, *padlock, locks.IsLocked(idSaveItems));
-            if (GrowThreeColumnList(container, ++count) && grown) grown(count);
-            continue;
+            if (padlock) ShowPadlock(platform, *button, *padlock, locks.IsLocked(idSaveItems));
+        } else {
+            // Only a locked button carries the padlock's object, so a large list costs none more.
+            const Object* itsPadlock = padlock && locks.IsLocked(idSaveItems) ? padlock : nullptr;
+            button = &AddItemButton(platform, templ, container, catalogue.At(idItems), entry, itsPadlock);
         }
-        const ItemsParanetrs& item = catalogue.At(idItems);
-        Object& button = platform.scene.Instantiate(templ, container);
-        ComponentOn<Image>(button).sprite = item.items;
-        if (Text* price = PriceLabel(button)) price->text = PriceText(item.itemsPricent);
-        Drop& drop = ComponentOn<Drop>(button);
-        drop.idItems = idItems;
-        drop.idSaveItems = idSaveItems;
-        // Only a locked button carries the padlock's object, so a large list costs none more.
-        if (padlock && locks.IsLocked(idSaveItems)) ShowPadlock(platform, button, *padlock, true);
+        if (shows) shows(*button, entry);
         if (GrowThreeColumnList(container, ++count) && grown) grown(count);
     }
     for (; next < standing; ++next) scene.Destroy(container.child(next));
     return static_cast<std::size_t>(count);
+}
+
+Object& AddItemButton(Platform& platform, const Object& templ, Object& container, const ItemsParanetrs& item,
+                      const LedgerItem& entry, const Object* padlock) {
+    Object& button = platform.scene.Instantiate(templ, container);
+    ComponentOn<Image>(button).sprite = item.items;
+    if (Text* price = PriceLabel(button)) price->text = PriceText(item.itemsPricent);
+    Drop& drop = ComponentOn<Drop>(button);
+    drop.idItems = entry.idItems;
+    drop.idSaveItems = entry.idSaveItems;
+    if (padlock) ShowPadlock(platform, button, *padlock, true);
+    return button;
 }
 
 bool StillShown(Platform& platform, const Object& container, const std::optional<ListStamp>& shown) {
@@ -106,23 +114,6 @@ bool StillShown(Platform& platform, const Object& container, const std::optional
 
 ListStamp StampNow(Platform& platform, std::size_t buttons) {
     return {InventoryStore::Of(platform).changes(), ItemLocks::Of(platform).changes(), buttons};
-}
-
-void FollowInventoryFile(Platform& platform, const Object& templ, Object& container,
-                         std::optional<ListStamp>& shown, const Object* padlock) {
-    std::exception_ptr damaged;
-    try {
-        if (StillShown(platform, container, shown)) return;
-    } catch (const InventoryError&) {
-        damaged = std::current_exception();
-    }
-    const std::vector<LedgerItem> owned =
-        damaged ? std::vector<LedgerItem>{} : OwnedEntries(platform, &damaged);
-    const std::size_t buttons =
-        BuildItemButtons(platform, templ, container, owned, {}, padlock, Leaving::KeptWhileTheyFollowTheFile);
-    shown.reset();
-    if (damaged) std::rethrow_exception(damaged);
-    shown = StampNow(platform, buttons);
 }
 
 void SayNotInCatalogue(Platform& platform, const LedgerItem& entry) {
@@ -148,10 +139,14 @@ void ClearInventoryList(Scene& scene, Object& container) {
     SetContentHeight(container, kClearedListHeight);
 }
 
+void SetThreeColumnListHeight(Object& container, std::size_t buttons) {
+    SetContentHeight(container, kClearedListHeight + static_cast<float>(buttons / 3) * kInventoryRowHeight);
+}
+
 void KeepClearedList(Scene& scene, Object& container) {
     const std::size_t buttons = container.childCount();
     for (std::size_t i = 0; i < buttons; ++i) scene.KeepAfterAll(container.child(i));
-    SetContentHeight(container, kClearedListHeight + static_cast<float>(buttons / 3) * kInventoryRowHeight);
+    SetThreeColumnListHeight(container, buttons);
 }
 
 }  // namespace lootline

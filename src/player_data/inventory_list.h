@@ -13,6 +13,8 @@
 
 namespace lootline {
 
+struct ItemsParanetrs;
+
 // One row of three item buttons, and the height of a list that holds none.
 constexpr float kInventoryRowHeight = 230;
 constexpr float kClearedListHeight = 240;
@@ -33,12 +35,21 @@ void BuildInventoryList(Platform& platform, const Object& templ, Object& contain
 // it was hidden, or destroyed by its closing in this same frame) that follow `shown`: a button
 // that does not stand for the next entry goes, the entries after the last button left are
 // built, and the list grows from the height of an empty one. So the list shown again after
-// entries left or were added at the end costs what changed.
+// entries left or were added at the end builds only what changed. `shows`, when given, hears
+// every button the list holds then, with the entry it stands for.
 enum class Leaving { Destroyed, KeptWhileTheyFollowTheFile };
+using ShownButton = std::function<void(Object& button, const LedgerItem& entry)>;
 std::size_t BuildItemButtons(Platform& platform, const Object& templ, Object& container,
                              std::span<const LedgerItem> shown,
                              const std::function<void(std::int32_t count)>& grown = {},
-                             const Object* padlock = nullptr, Leaving leaving = Leaving::Destroyed);
+                             const Object* padlock = nullptr, Leaving leaving = Leaving::Destroyed,
+                             const ShownButton& shows = {});
+
+// One button more at the end of the list, for an entry of catalogue item `item`, with its
+// picture, its price where the template shows one, its Drop, and a copy of `padlock` when given
+// (the entry is locked). The list's height is the caller's.
+Object& AddItemButton(Platform& platform, const Object& templ, Object& container, const ItemsParanetrs& item,
+                      const LedgerItem& entry, const Object* padlock);
 
 // What a list kept while hidden was last brought in line with: the inventory's and the locks'
 // change counts, and how many buttons it held.
@@ -55,12 +66,6 @@ bool StillShown(Platform& platform, const Object& container, const std::optional
 // The stamp of a list of `buttons` buttons built just now.
 ListStamp StampNow(Platform& platform, std::size_t buttons);
 
-// A list that keeps its buttons while hidden, brought in line with the inventory file at each
-// showing as BuildInventoryList would build it: while StillShown, at the cost of a look at the
-// file; else at the cost of what changed.
-void FollowInventoryFile(Platform& platform, const Object& templ, Object& container,
-                         std::optional<ListStamp>& shown, const Object* padlock);
-
 // The entries of the inventory file in file order. When an entry cannot be read, `damaged`
 // gets the error and the entries before it are returned; without `damaged`, it is thrown.
 std::vector<LedgerItem> OwnedEntries(Platform& platform, std::exception_ptr* damaged = nullptr);
@@ -74,6 +79,9 @@ void ShowPadlock(Platform& platform, Object& button, const Object& padlock, bool
 // After the `count`th button of a list: a new row of three begins, so the container grows by
 // one row, when `count` is a multiple of 3. Returns whether it grew.
 bool GrowThreeColumnList(Object& container, std::int32_t count);
+
+// The height of a list of three to a row holding `buttons` buttons.
+void SetThreeColumnListHeight(Object& container, std::size_t buttons);
 
 // Empties a list whose buttons are the container's children; they leave at the end of the
 // frame. The container goes back to the height of an empty list.

@@ -97,7 +97,7 @@ void InventoryStore::Load() {
         // Forgetting the earlier root means no later write-back can put it over a file that
         // the player may still get repaired.
         globalRoot_.reset();
-        ++changes_;
+        log_.Lost(++changes_);
         readFrom_.reset();
         platform_.log.Error("inventory file '" + path_ +
                             "' cannot be read; it is left as it is: " + e.what());
@@ -111,7 +111,7 @@ void InventoryStore::Load() {
     } else {
         globalRoot_.reset();
     }
-    ++changes_;
+    log_.Lost(++changes_);
     // Only a file read whole is taken again unread, so that a damaged one is offered for repair
     // at every look, as before.
     if (readWhole_) readFrom_ = Held{std::move(text), version};
@@ -145,7 +145,7 @@ void InventoryStore::SayUnreadable(const std::string& reason) {
 }
 
 void InventoryStore::ReplaceWithKept() {
-    XmlDocument& kept = Kept();
+    XmlDocument& kept = KeptToRecord();
     std::string text = platform_.xml.Serialize(kept.root);
     readFrom_.reset();
     Files& files = platform_.files;
@@ -172,17 +172,21 @@ void InventoryStore::Append(bool afterKept, const std::vector<LedgerItem>& entri
     if (!afterKept) {
         XmlDocument fresh;
         fresh.root = fresh.Element("root");
-        globalRoot_ = std::move(fresh);
+        Replace(std::move(fresh));
     }
     // The new file is a plain root of the kept entries and the new ones; what else the kept
     // root held is left out, as the file will leave it out.
-    XmlDocument& kept = Kept();
+    XmlDocument& kept = KeptToRecord();
     XmlElement& root = kept.root;
+    // What else goes is nothing a list shows.
     std::erase_if(root.children, [](const XmlElement& child) { return !IsInventoryEntry(child); });
     root.attributes = {};
     root.text = {};
     root.children.reserve(root.children.size() + entries.size());
-    for (const LedgerItem& entry : entries) root.children.push_back(Entry(kept, entry));
+    for (const LedgerItem& entry : entries) {
+        root.children.push_back(Entry(kept, entry));
+        Recorded(true, entry);
+    }
     ReplaceWithKept();
 }
 
@@ -288,7 +292,7 @@ std::pair<std::size_t, std::size_t> InventoryStore::KeepInLineWithTheLedger() {
     if (came.empty() && left.empty()) return {};
     const SetForTheScope journalled(journalled_);
     readFrom_.reset();
-    if (!exists) globalRoot_ = std::move(fresh);
+    if (!exists) Replace(std::move(fresh));
     ReplaceWithKept();
     return {came.size(), left.size()};
 }
@@ -347,9 +351,12 @@ void InventoryStore::Apply(const std::vector<LedgerItem>& spend, const std::vect
         if (s.idSaveItems != 0) spent.push_back(s.idSaveItems);
     }
     RemoveEntries(spent);
-    XmlDocument& kept = Kept();
+    XmlDocument& kept = KeptToRecord();
     if (!missing.empty()) readFrom_.reset();
-    for (const LedgerItem& g : missing) kept.root.children.push_back(Entry(kept, g));
+    for (const LedgerItem& g : missing) {
+        kept.root.children.push_back(Entry(kept, g));
+        Recorded(true, g);
+    }
     WriteBack();
 }
 
@@ -359,7 +366,7 @@ bool InventoryStore::RemoveEntry(std::int32_t idSaveItems) {
 }
 
 std::size_t InventoryStore::RemoveEntries(std::span<const std::int32_t> ids) {
-    auto& entries = Kept().root.children;
+    auto& entries = KeptToRecord().root.children;
     // Where each save id asked for lies, first entries first, as often as it is asked for.
     struct Found {
         std::size_t asked = 0;
@@ -384,6 +391,7 @@ std::size_t InventoryStore::RemoveEntries(std::span<const std::int32_t> ids) {
         if (f.taken == f.at.size()) continue;
         const std::size_t at = f.at[f.taken++];
         takenOut_.push_back({id, IdItemsOf(entries[at])});
+        Recorded(false, takenOut_.back());
         leaving[at] = true;
         ++removed;
     }
@@ -433,10 +441,32 @@ void InventoryStore::ScanEntries(
 }
 
 XmlDocument& InventoryStore::Kept() {
+    XmlDocument& kept = KeptToRecord();
+    log_.Lost(changes_);
+    return kept;
+}
+
+XmlDocument& InventoryStore::KeptToRecord() {
     if (!globalRoot_) throw InventoryError(path_ + ": no inventory root was loaded in this run");
     // Every change of the kept root goes through here.
     ++changes_;
+    // A list shows only the entries read whole; one that is not may share a save id with one
+    // shown, and the records could not tell which of them left.
+    if (!readWhole_) log_.Lost(changes_);
     return *globalRoot_;
+}
+
+void InventoryStore::Replace(XmlDocument document) {
+    globalRoot_ = std::move(document);
+    log_.Lost(++changes_);
+}
+
+void InventoryStore::Recorded(bool added, const LedgerItem& entry) {
+    if (!readWhole_) return;
+    if (added)
+        log_.Added(changes_, entry);
+    else
+        log_.Removed(changes_, entry);
 }
 
 }  // namespace lootline

@@ -15,6 +15,7 @@
 #include "platform/ledger.h"
 #include "platform/platform.h"
 #include "platform/xml.h"
+#include "player_data/entry_log.h"
 
 namespace lootline {
 
@@ -112,10 +113,22 @@ public:
     // Moves on whenever the kept root may have changed: a list built from the entries at one
     // count still equals the file while a Load leaves the count as it was.
     std::uint64_t changes() const { return changes_; }
+    // What the store's own changes did to the entries after change count `since`, oldest first;
+    // none when a change since is not told by them (the file read anew, reordered, replaced).
+    std::optional<std::span<const EntryLog::Change>> ChangesAfter(std::uint64_t since) const {
+        return log_.After(since);
+    }
 
 private:
-    // The kept root, to be changed: the change count moves on.
+    // The kept root, to be changed: the change count moves on, and a list built from the
+    // entries before it reads them again.
     XmlDocument& Kept();
+    // The same for a change whose every entry taken out or put in the caller records (Recorded),
+    // which a list then follows; while an entry is not read whole the list reads them all.
+    XmlDocument& KeptToRecord();
+    void Recorded(bool added, const LedgerItem& entry);
+    // A kept root of its own in place of the last: a list reads its entries whole.
+    void Replace(XmlDocument document);
     // Whether the kept root has an entry with that save id; none is read again.
     bool KeptHolds(std::int32_t idSaveItems) const;
     // Which of `ids` the kept root has, in one pass.
@@ -149,6 +162,7 @@ private:
     // Set while PendingActions changes the file: its own row says what changed.
     bool journalled_ = false;
     std::uint64_t changes_ = 0;
+    EntryLog log_;
 };
 
 }  // namespace lootline

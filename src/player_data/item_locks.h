@@ -28,6 +28,7 @@ public:
     ItemLocks& operator=(const ItemLocks&) = delete;
 
     bool IsLocked(std::int32_t idSaveItems) const { return locked_.contains(idSaveItems); }
+    const std::unordered_set<std::int32_t>& locked() const { return locked_; }
     // Locks or unlocks the item, durable before it returns.
     void SetLocked(std::int32_t idSaveItems, bool locked);
     // Moves on at every change of a lock: a list that showed the padlocks at one count still

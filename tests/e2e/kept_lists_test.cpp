@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "engine/headless/headless_host.h"
+#include "engine/layout/canvas_geometry.h"
+#include "engine/layout/scroll_rect.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/scene_painter.h"
 #include "game_common/content_height.h"
 #include "game_common/selection_marker.h"
 #include "minigames/systems_craft.h"
@@ -154,6 +159,84 @@ TEST(KeptLists, TheContractListShownAgainKeepsTheUnspentButtonsUnmarked) {
     player.TapAndFrame("Canvas/NavBar/Games");
     player.TapAndFrame("Canvas/Center/Games/Contracts");
     EXPECT_TRUE(player.Padlocked(*player.Buttons(kContractList)[0]));
+}
+
+// The list as a player meets it after a trade took items out of its head: drawn, each button
+// lies where the grid puts the item of its place in the file, and a tap there, scrolled or not,
+// takes that item.
+TEST(KeptLists, ATapOnTheContractListAfterATradeTakesTheItemDrawnThere) {
+    std::vector<std::int32_t> owned = {35, 36, 30};  // 1320, a contract of three
+    for (std::int32_t i = 0; i < 27; ++i) owned.push_back(1 + i % 20);
+    Player player(owned);
+    // The loading screen lies over everything until it goes by itself.
+    for (int frame = 0; frame < 600 && player.Shown("Loading"); ++frame) player.game.Frames(1);
+    engine::ScenePainter painter;
+    engine::PointerInput input;
+    engine::DrawList frame;
+    const auto paint = [&] { painter.Paint(*player.game.world, input, frame); };
+    const auto tapAt = [&](Vec2 point) {
+        input.Down(*player.game.world, frame, point);
+        input.Up(*player.game.world, frame, point);
+        player.game.Frames(1);
+        paint();
+    };
+    player.TapAndFrame("Canvas/NavBar/Games");
+    player.TapAndFrame("Canvas/Center/Games/Contracts");
+    paint();
+    const auto centre = [&](std::size_t i) {
+        const engine::HitTarget* drawn =
+            frame.TargetOf(static_cast<engine::Node&>(*player.Buttons(kContractList)[i]));
+        return drawn ? drawn->quad.center : Vec2{-1e6f, -1e6f};
+    };
+    // Where the cell of each place lies, as the list was first drawn.
+    const Vec2 origin = centre(0);
+    const Vec2 across = centre(1) - origin;
+    const Vec2 down = centre(3) - origin;
+    const auto place = [&](std::size_t i) {
+        return origin + across * static_cast<float>(i % 3) + down * static_cast<float>(i / 3);
+    };
+    for (std::size_t i = 0; i < 3; ++i) tapAt(place(i));
+    ASSERT_EQ(player.TextAt(kContracts + "/Controls/Amount"), "contract amount: 1320 р.");
+    player.TapAndFrame(kContracts + "/Controls/Go");
+    player.TapAndFrame(kContracts + "/WinBack/Again");
+    // The frame of the tap still draws the buttons that leave at its end.
+    player.game.Frames(1);
+    paint();
+    const InventoryEntries file = player.File();
+    ASSERT_EQ(player.Listed(kContractList), file);
+
+    // `shift`: how far the list is scrolled.
+    const auto expectDrawnInPlace = [&](Vec2 shift) {
+        const std::vector<Object*> buttons = player.Buttons(kContractList);
+        std::size_t drawn = 0;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (!frame.TargetOf(static_cast<engine::Node&>(*buttons[i]))) continue;
+            ++drawn;
+            EXPECT_NEAR(centre(i).x, place(i).x + shift.x, 0.5f) << "button " << i;
+            EXPECT_NEAR(centre(i).y, place(i).y + shift.y, 0.5f) << "button " << i;
+        }
+        EXPECT_GE(drawn, 9u);
+    };
+    const auto amountAfterTapping = [&](std::size_t i, Vec2 shift) {
+        tapAt(place(i) + shift);
+        return player.TextAt(kContracts + "/Controls/Amount");
+    };
+    expectDrawnInPlace({});
+    const std::int32_t fifth = player.Catalogue(file[4].second).itemsPricent;
+    EXPECT_EQ(amountAfterTapping(4, {}), "contract amount: " + std::to_string(fifth) + " р.");
+
+    // Scrolled to its end, where the traded-for item came in last.
+    auto& scroll = *player.At(kContracts + "/List").GetComponent<engine::ScrollRect>();
+    const float top = engine::CanvasRect(static_cast<engine::Node&>(player.At(kContractList))).y;
+    scroll.ScrollBy({0, 100000});
+    player.game.Frames(1);
+    paint();
+    const Vec2 scrolled{0, engine::CanvasRect(static_cast<engine::Node&>(player.At(kContractList))).y - top};
+    ASSERT_GT(scrolled.y, 0);
+    expectDrawnInPlace(scrolled);
+    const std::int32_t last = player.Catalogue(file.back().second).itemsPricent;
+    EXPECT_EQ(amountAfterTapping(file.size() - 1, scrolled),
+              "contract amount: " + std::to_string(fifth + last) + " р.");
 }
 
 TEST(KeptLists, TheCraftingListOpenedAgainKeepsItsButtonsWithTheSlotsEmpty) {

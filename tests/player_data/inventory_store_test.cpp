@@ -6,6 +6,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -188,6 +189,69 @@ TEST_F(InventoryFile, EveryChangeOfTheFileIsARowOfTheLedger) {
                                           {"item taken out", {{3, 2}}}}));
     EXPECT_EQ(Audit({game.platform().ledger.Rows(), {}, std::nullopt, {{4, 3}}}).differences,
               std::vector<std::string>{});
+}
+
+// What a list built at a change count follows instead of reading every entry again: each
+// entry the store's own changes took out or put in, in order; nothing once the entries changed
+// otherwise, or while one of them cannot be read.
+TEST_F(InventoryFile, ItsOwnChangesAreRecordedForTheListsAndNoOtherChangeIs) {
+    using Changes = std::vector<std::tuple<bool, std::int32_t, std::int32_t>>;  // added, id, idItems
+    const auto after = [&](std::uint64_t since) -> std::optional<Changes> {
+        const auto records = inventory().ChangesAfter(since);
+        if (!records) return std::nullopt;
+        Changes changes;
+        for (const EntryLog::Change& c : *records)
+            changes.emplace_back(c.added, c.entry.idSaveItems, c.entry.idItems);
+        return changes;
+    };
+    for (std::int32_t idItems : {10, 11, 12, 13}) Keep(idItems);
+    const std::uint64_t built = inventory().changes();
+    EXPECT_EQ(after(built), Changes{});
+
+    inventory().Apply({{3, 11}, {5, 13}}, {{6, 20}});
+    Keep(21);
+    inventory().CraftingDropDellit(2);
+    inventory().CraftingDropDellit(99);
+    EXPECT_EQ(after(built),
+              (Changes{{false, 3, 11}, {false, 5, 13}, {true, 6, 20}, {true, 7, 21}, {false, 2, 10}}));
+    EXPECT_EQ(after(inventory().changes()), Changes{});
+
+    // Changed behind the game's back: read anew, it can no longer be followed from before.
+    const std::uint64_t followed = inventory().changes();
+    WriteText(path(),
+              R"(<root><InventoryDrop id="4" idItems="12"/><InventoryDrop id="8" idItems="1"/></root>)");
+    inventory().Load();
+    EXPECT_EQ(after(followed), std::nullopt);
+    const std::uint64_t read = inventory().changes();
+    Keep(30);
+    EXPECT_EQ(after(read), (Changes{{true, 9, 30}}));
+
+    // An entry that cannot be read may share its save id with one shown: nothing is recorded.
+    WriteText(path(),
+              R"(<root><InventoryDrop id="4" idItems="x"/><InventoryDrop id="4" idItems="12"/></root>)");
+    inventory().Load();
+    const std::uint64_t damaged = inventory().changes();
+    inventory().CraftingDropDellit(4);
+    EXPECT_EQ(after(damaged), std::nullopt);
+}
+
+TEST(EntryLog, HoldsTheLatestChangesOnlyAndSaysWhenTheyNoLongerReachBack) {
+    EntryLog log;
+    log.Lost(1);
+    for (std::uint64_t at = 2; at < 2 + EntryLog::kMostHeld; ++at)
+        log.Added(at, {static_cast<std::int32_t>(at), 1});
+    ASSERT_TRUE(log.After(1));
+    EXPECT_EQ(log.After(1)->size(), EntryLog::kMostHeld);
+    // One more: the older half goes, and with it what a list from before it could follow.
+    const std::uint64_t last = 2 + EntryLog::kMostHeld;
+    log.Removed(last, {5, 1});
+    EXPECT_FALSE(log.After(1));
+    const std::uint64_t kept = 2 + EntryLog::kMostHeld / 2;
+    EXPECT_FALSE(log.After(kept - 2));
+    ASSERT_TRUE(log.After(kept - 1));
+    EXPECT_EQ(log.After(kept - 1)->front().at, kept);
+    EXPECT_EQ(log.After(kept - 1)->back().at, last);
+    EXPECT_EQ(log.After(last)->size(), 0u);
 }
 
 TEST_F(InventoryFile, DuplicateSaveIdsLoseOnlyTheFirst) {
