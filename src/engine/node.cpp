@@ -92,8 +92,15 @@ bool Node::activeInHierarchy() const {
     return n->active_ && !n->isTemplate_;
 }
 
+void Node::SetActiveRaw(bool active) {
+    if (active_ != active && parent_) parent_->switchedOffChildren_ += active ? -1u : 1u;
+    Touched();
+    active_ = active;
+}
+
 void Node::SetActive(bool active) {
     if (active_ == active) return;
+    if (parent_) parent_->switchedOffChildren_ += active ? -1u : 1u;
     Touched();
     const bool wasLive = activeInHierarchy();
     active_ = active;
@@ -155,6 +162,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->Moved();
     child->parent_ = this;
     ++childrenVersion_;
+    if (!child->active_) ++switchedOffChildren_;
     CountUpwards(child->inSubtree_, true);
     return children_.Add(std::move(child));
 }
@@ -164,15 +172,15 @@ void Node::ReserveLike(const Node& original) {
     components_.Reserve(original.components_.size());
 }
 
-void Node::DropLeavingChildren() {
+void Node::DropLeavingChildren(std::span<Node* const> leaving) {
     PartCounts gone{};
-    for (const Node* c : children_) {
-        if (!c->leaving_) continue;
+    for (const Node* c : leaving) {
         for (std::size_t k = 0; k < gone.size(); ++k) gone[k] += c->inSubtree_[k];
+        if (!c->active_) --switchedOffChildren_;
     }
     CountUpwards(gone, false);
     ++childrenVersion_;
-    children_.FreeIf([](const Node& c) { return c.leaving_; });
+    children_.Free(leaving);
 }
 
 void Node::AddComponentRaw(std::unique_ptr<Component> component) {
@@ -219,6 +227,19 @@ WorldPlacement* Node::KeptPlacement() const {
     return placementSlot_ ? &KeptPlacements()[placementSlot_] : nullptr;
 }
 
+void Node::ChildrenMoved() {
+    WorldPlacement* own = KeptPlacement();
+    if (!own || !own->freshBelow) return;
+    own->freshBelow = false;
+    for (const auto& c : children_) c->Moved();
+}
+
+void Node::PlaceCellsNow() const {
+    // NOTE: a placement asked for is worked out from the rectangles as they should be; the
+    // layout's writes are its own, not the reader's.
+    if (auto* grid = GetComponent<GridLayout>()) grid->PlaceAll();
+}
+
 void Node::Moved() {
     WorldPlacement* own = KeptPlacement();
     if (!own || !own->fresh) return;
@@ -233,6 +254,7 @@ const WorldPlacement& Node::Placed() const {
     if (!placementSlot_) placementSlot_ = KeptPlacements().Take();
     WorldPlacement& own = *KeptPlacement();
     if (own.fresh) return own;
+    if (parent_ && parent_->cellsOnDemand_) parent_->PlaceCellsNow();
     static const WorldPlacement canvas;  // a root's parent: the window, in canvas units
     const Rect parentRect = ParentRect();
     const WorldPlacement* up = &canvas;

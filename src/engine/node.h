@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,12 @@ public:
         return rect_;
     }
     const RectTransform& rect() const override { return rect_; }
+    // The rectangle as the parent's layout writes it: the world transforms below move, but the
+    // write is no change of the parent's children, since the layout made it itself.
+    RectTransform& rectAsLaidOut() {
+        Moved();
+        return rect_;
+    }
     Vec2 size() const override;
     Vec2 worldPosition() const override;
     void Translate(Vec2 delta) override;
@@ -83,10 +90,9 @@ public:
     void AddComponentRaw(std::unique_ptr<Component> component);
     // Room for a copy's children and components, whose counts the original knows.
     void ReserveLike(const Node& original);
-    void SetActiveRaw(bool active) {
-        Touched();
-        active_ = active;
-    }
+    void SetActiveRaw(bool active);
+    // How many children have their own flag off.
+    std::uint32_t switchedOffChildren() const { return switchedOffChildren_; }
 
     using PartCounts = std::array<std::uint32_t, static_cast<std::size_t>(NodePart::Count)>;
     // True when this object or one below it carries a component of that kind.
@@ -96,6 +102,11 @@ public:
     // Changes whenever a child is added, leaves, is switched on or off, or has its rectangle
     // written: a layout that placed the children at one version need not place them again.
     std::uint32_t childrenVersion() const { return childrenVersion_; }
+    // Set while the children's rectangles are written only as they are asked for (a grid of
+    // thousands places the few drawn): asked where one of them is, the layout places them first.
+    void SetCellsOnDemand(bool onDemand) { cellsOnDemand_ = onDemand; }
+    // The world transforms of the children are to be worked out again.
+    void ChildrenMoved();
 
     bool destroyPending() const { return destroyPending_; }
     void MarkDestroyPending(bool pending = true) { destroyPending_ = pending; }
@@ -126,8 +137,11 @@ public:
 private:
     friend class World;
 
-    // Frees the children marked as leaving, keeping the others in their order.
-    void DropLeavingChildren();
+    // Frees `leaving`, children of this object in the order of their addresses, keeping the
+    // others in their order.
+    void DropLeavingChildren(std::span<Node* const> leaving);
+    // Places the children where the layout puts them, while they are placed on demand.
+    void PlaceCellsNow() const;
     static std::size_t Checked(std::size_t index, std::size_t size);
     void Touched() {
         if (parent_) ++parent_->childrenVersion_;
@@ -154,6 +168,7 @@ private:
     bool destroyPending_ : 1 = false;
     bool isTemplate_ : 1 = false;
     bool leaving_ : 1 = false;  // destroyed, and freed in the pass under way
+    bool cellsOnDemand_ : 1 = false;
     // The kinds of part this object's own components carry, a bit for each, kept as they are
     // added (none leaves before the object does), so that a walk asking what lies below needs
     // no look at them.
@@ -161,6 +176,7 @@ private:
     // Where the object's placement is kept, taken the first time anyone asks where it is (0:
     // not yet), so that the thousands of objects no one asks about carry only this.
     mutable std::uint32_t placementSlot_ = 0;
+    std::uint32_t switchedOffChildren_ = 0;
     // Last, so that it is the first to go: references read as none while the rest is freed.
     LifeSlot life_;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace lootline::engine {
@@ -37,18 +39,30 @@ public:
         items[size_] = item.release();
         return *items[size_++];
     }
-    // Frees the items that match, keeping the others in their order, in one pass. The list
-    // already holds only the others while the leaving ones are freed.
-    template <class Leaves>
-    void FreeIf(Leaves&& leaves) {
+    // Frees `leaving`, items of this list in the order of their addresses, keeping the others
+    // in their order, in one pass that reads only the list: a few items leaving a list of
+    // thousands touch none of the others. The list already holds only the others while the
+    // leaving ones are freed.
+    void Free(std::span<T* const> leaving) {
+        if (leaving.empty()) return;
         T** items = data();
+        const std::less<T*> before;
+        std::size_t left = leaving.size();
         std::uint32_t kept = 0;
-        for (std::uint32_t i = 0; i < size_; ++i) {
-            if (!leaves(*items[i])) std::swap(items[kept++], items[i]);
+        std::uint32_t i = 0;
+        for (; i < size_ && left > 0; ++i) {
+            T* item = items[i];
+            const bool leaves = !before(item, leaving.front()) && !before(leaving.back(), item) &&
+                                std::binary_search(leaving.begin(), leaving.end(), item, before);
+            if (leaves)
+                --left;
+            else
+                items[kept++] = item;
         }
-        const std::uint32_t was = size_;
-        size_ = kept;
-        for (std::uint32_t i = kept; i < was; ++i) delete items[i];
+        // The rest stays whole, moved up at once.
+        std::move(items + i, items + size_, items + kept);
+        size_ = kept + (size_ - i);
+        for (T* item : leaving) delete item;
     }
 
 private:

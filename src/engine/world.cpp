@@ -1,6 +1,8 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -304,20 +306,24 @@ void World::DestroyPending() {
         });
         for (Node* n : batch) Lifecycle::Destroy(*n);
         // Each parent drops its leaving children in one pass that keeps the others in order, so
-        // that a list of thousands is cleared in linear time. Only this batch leaves: a hook
-        // above may have destroyed more, which get their own calls in the next round.
-        std::vector<Node*> parents;
+        // that a list of thousands is cleared in linear time, and a few buttons leaving it cost
+        // a pass over its pointers only. Only this batch leaves: a hook above may have
+        // destroyed more, which get their own calls in the next round.
         bool rootsLeave = false;
         for (Node* n : batch) {
             n->leaving_ = true;
-            if (n->parent())
-                parents.push_back(n->parent());
-            else
-                rootsLeave = true;
+            rootsLeave |= !n->parent();
         }
-        std::sort(parents.begin(), parents.end());
-        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
-        for (Node* p : parents) p->DropLeavingChildren();
+        std::erase_if(batch, [](const Node* n) { return !n->parent(); });
+        const std::less<const Node*> before;
+        std::sort(batch.begin(), batch.end(), [&](const Node* a, const Node* b) {
+            return a->parent() != b->parent() ? before(a->parent(), b->parent()) : before(a, b);
+        });
+        for (auto from = batch.begin(); from != batch.end();) {
+            const auto to = std::find_if(from, batch.end(), [&](const Node* n) { return n->parent() != (*from)->parent(); });
+            (*from)->parent()->DropLeavingChildren(std::span<Node* const>(&*from, static_cast<std::size_t>(to - from)));
+            from = to;
+        }
         if (rootsLeave) std::erase_if(roots_, [](const std::unique_ptr<Node>& r) { return r->leaving_; });
     }
 }

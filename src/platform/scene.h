@@ -141,6 +141,8 @@ struct RectTransform {
     Vec2 sizeDelta{100, 100};
     float rotation = 0;  // degrees about the screen normal, counter-clockwise positive
     Vec2 scale{1, 1};
+
+    friend bool operator==(const RectTransform&, const RectTransform&) = default;
 };
 
 // The base of every component. The engine calls the hooks on its one thread:

@@ -1,5 +1,7 @@
 #include "engine/layout/canvas_geometry.h"
 
+#include <utility>
+
 #include "engine/world.h"
 
 namespace lootline::engine {
@@ -24,11 +26,22 @@ Vec2 AlignmentFactors(TextAlign alignment) {
     return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
 }
 
-void PlaceInParent(Node& node, Vec2 topLeft, Vec2 size) {
-    RectTransform& r = node.rect();
+namespace {
+
+void Put(RectTransform& r, Vec2 topLeft, Vec2 size) {
     r.anchorMin = r.anchorMax = {0, 1};
     r.sizeDelta = size;
     r.anchoredPosition = {topLeft.x + r.pivot.x * size.x, -topLeft.y - (1 - r.pivot.y) * size.y};
+}
+
+}  // namespace
+
+void PlaceInParent(Node& node, Vec2 topLeft, Vec2 size) { Put(node.rect(), topLeft, size); }
+
+void PlaceCell(Node& node, Vec2 topLeft, Vec2 size) {
+    RectTransform placed = std::as_const(node).rect();
+    Put(placed, topLeft, size);
+    if (placed != std::as_const(node).rect()) node.rectAsLaidOut() = placed;
 }
 
 }  // namespace lootline::engine

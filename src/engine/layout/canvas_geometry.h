@@ -21,5 +21,8 @@ Vec2 AlignmentFactors(TextAlign alignment);
 // Puts the object's rectangle at `topLeft` (measured from the parent rectangle's top-left
 // corner, y down) with `size`, keeping its pivot.
 void PlaceInParent(Node& node, Vec2 topLeft, Vec2 size);
+// The same for a layout placing its own children (Node::rectAsLaidOut): nothing is written when
+// the rectangle lies there already.
+void PlaceCell(Node& node, Vec2 topLeft, Vec2 size);
 
 }  // namespace lootline::engine

@@ -7,43 +7,49 @@
 namespace lootline::engine {
 
 GridLayout::Placed GridLayout::Now() const {
-    const Node& self = static_cast<const Node&>(gameObject());
+    const Node& self = Self();
     return Placed{self.childrenVersion(), self.LocalRect(), cellSize, spacing, padding, columns,
                   childAlignment};
 }
 
-const std::vector<Node*>* GridLayout::Arranged() const { return placed_ == Now() ? &cells_ : nullptr; }
-
 void GridLayout::Arrange() {
-    Node& self = static_cast<Node&>(gameObject());
-    const Rect area = self.LocalRect();
-    // Placing a list of thousands every frame would cost more than the rest of the frame; the
-    // cells move only when the list, a cell's rectangle or the grid itself changed.
+    Node& self = Self();
     if (placed_ == Now()) return;
-    std::vector<Node*>& cells = cells_;
-    cells.clear();
-    for (std::size_t i = 0; i < self.childCount(); ++i) {
-        if (self.child(i).activeSelf()) cells.push_back(&self.child(i));
+    everyChild_ = self.switchedOffChildren() == 0;
+    cells_.clear();
+    if (!everyChild_) {
+        for (std::size_t i = 0; i < self.childCount(); ++i) {
+            if (self.child(i).activeSelf()) cells_.push_back(&self.child(i));
+        }
     }
-    if (cells.empty()) {
-        placed_ = Now();
-        return;
-    }
+    const int count = static_cast<int>(cellCount());
     const int perRow = std::max(columns, 1);
-    const int count = static_cast<int>(cells.size());
-    const int usedColumns = std::min(perRow, count);
-    const int rows = (count + perRow - 1) / perRow;
+    const int usedColumns = std::clamp(count, 1, perRow);
+    const int rows = std::max((count + perRow - 1) / perRow, 1);
     const Vec2 block{usedColumns * cellSize.x + (usedColumns - 1) * spacing.x,
                      rows * cellSize.y + (rows - 1) * spacing.y};
     const Vec2 align = AlignmentFactors(childAlignment);
-    const Vec2 origin{padding.x + (area.width - 2 * padding.x - block.x) * align.x,
-                      padding.y + (area.height - 2 * padding.y - block.y) * align.y};
-    for (int i = 0; i < count; ++i) {
-        const Vec2 step{static_cast<float>(i % perRow), static_cast<float>(i / perRow)};
-        PlaceInParent(*cells[i], origin + step * (cellSize + spacing), cellSize);
-    }
-    // Taken after placing, which itself writes the cells' rectangles.
+    const Rect area = self.LocalRect();
+    origin_ = {padding.x + (area.width - 2 * padding.x - block.x) * align.x,
+               padding.y + (area.height - 2 * padding.y - block.y) * align.y};
     placed_ = Now();
+    // Whoever asked where a cell was asks again, and gets it placed anew.
+    self.ChildrenMoved();
+    self.SetCellsOnDemand(count > 0);
+}
+
+Node& GridLayout::Cell(std::size_t index) {
+    Node& cell = everyChild_ ? Self().child(index) : *cells_.at(index);
+    const auto perRow = static_cast<std::size_t>(std::max(columns, 1));
+    const Vec2 step{static_cast<float>(index % perRow), static_cast<float>(index / perRow)};
+    PlaceCell(cell, origin_ + step * (cellSize + spacing), cellSize);
+    return cell;
+}
+
+void GridLayout::PlaceAll() {
+    Arrange();
+    Self().SetCellsOnDemand(false);
+    for (std::size_t i = 0; i < cellCount(); ++i) Cell(i);
 }
 
 }  // namespace lootline::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,11 @@ namespace lootline::engine {
 
 // Lays the object's active children out in rows of `columns` cells of one size, left to right
 // and top to bottom. It leaves the object's own size alone: a list grows by its content height.
+//
+// A cell's place follows from its index, so the cells are placed as they are asked for: the
+// painter places the few it draws, and anyone asking where a cell is gets them all placed
+// first. A list of thousands that lost an item near its top then costs what it shows, not what
+// it holds.
 class GridLayout : public Component {
 public:
     static constexpr std::string_view kTypeName = "GridLayout";
@@ -30,12 +36,15 @@ public:
     Vec2 padding{};  // left and right, top and bottom
     TextAlign childAlignment = TextAlign::UpperLeft;
 
-    // Places the cells, unless nothing they depend on changed since the last time.
+    // Works out where the cells go, unless nothing they depend on changed since the last time.
     void Arrange();
 
-    // The active children in order, row by row, when they lie where the last Arrange placed
-    // them; none when something has changed since.
-    const std::vector<Node*>* Arranged() const;
+    // The cells laid out at the last Arrange: the active children, in order, row by row.
+    std::size_t cellCount() const { return everyChild_ ? Self().childCount() : cells_.size(); }
+    // The cell of that index, placed.
+    Node& Cell(std::size_t index);
+    // Every cell placed, after an Arrange.
+    void PlaceAll();
 
 private:
     struct Placed {
@@ -48,8 +57,13 @@ private:
         friend bool operator==(const Placed&, const Placed&) = default;
     };
     Placed Now() const;
+    Node& Self() const { return static_cast<Node&>(gameObject()); }
 
     std::optional<Placed> placed_;
+    // The first cell's top-left corner, from the object's own top-left, y down.
+    Vec2 origin_{};
+    // When every child is active the cells are the children, and need no list of their own.
+    bool everyChild_ = true;
     std::vector<Node*> cells_;
 };
 

@@ -24,6 +24,7 @@ Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, 
 struct Parts {
     const Button* button = nullptr;
     const DesignHeight* body = nullptr;
+    GridLayout* grid = nullptr;
     bool takesTaps = false;
     bool masks = false;
 };
@@ -31,7 +32,7 @@ struct Parts {
 Parts PartsOf(const Node& node) {
     Parts parts;
     for (std::size_t i = 0; i < node.componentCount(); ++i) {
-        const Component& c = node.component(i);
+        Component& c = node.component(i);
         if (const auto* image = dynamic_cast<const Image*>(&c)) {
             parts.takesTaps |= image->raycastTarget;
         } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
@@ -46,6 +47,8 @@ Parts PartsOf(const Node& node) {
             parts.masks = true;
         } else if (const auto* body = dynamic_cast<const DesignHeight*>(&c)) {
             parts.body = body;
+        } else if (auto* grid = dynamic_cast<GridLayout*>(&c); grid && !parts.grid) {
+            parts.grid = grid;
         }
     }
     return parts;
@@ -138,39 +141,51 @@ void ScenePainter::Visit(Node& node, const Placement& parent, Rect clip, const N
         clip = Intersect(clip, *parts.body->clip());
         mask = &node;
     }
-    if (mask) {
-        if (const std::optional<std::span<Node* const>> cells = ShownCells(node, placement, clip)) {
-            for (Node* cell : *cells) Visit(*cell, placement, clip, mask);
-            return;
-        }
+    if (parts.grid) {
+        // The cells are placed as they are drawn: the layout leaves them where they were.
+        GridLayout& grid = *parts.grid;
+        grid.Arrange();
+        const auto [first, end] = mask ? ShownCells(grid, placement, clip)
+                                       : std::pair<std::size_t, std::size_t>{0, grid.cellCount()};
+        for (std::size_t i = first; i < end; ++i) Visit(grid.Cell(i), placement, clip, mask);
+        return;
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) Visit(node.child(i), placement, clip, mask);
 }
 
-std::optional<std::span<Node* const>> ScenePainter::ShownCells(const Node& node, const Placement& placement,
-                                                               const Rect& clip) {
-    const auto* grid = node.GetComponent<GridLayout>();
-    const std::vector<Node*>* cells = grid && grid->enabled() ? grid->Arranged() : nullptr;
-    if (!cells || cells->empty()) return std::nullopt;
+std::pair<std::size_t, std::size_t> ScenePainter::ShownCells(GridLayout& grid, const Placement& placement,
+                                                             const Rect& clip) {
+    const std::size_t count = grid.cellCount();
+    if (count == 0) return {0, 0};
     // Cells follow one another row by row, so those that reach into the clip are one run of
-    // them, found by halving instead of placing every cell of a list of thousands.
-    const auto bounds = [&](const Node* cell) { return placement.Child(cell->rect()).quad().Bounds(); };
-    const bool down = bounds(cells->back()).y < bounds(cells->front()).y;
-    const auto before = [&](const Node* cell) {
-        const Rect r = bounds(cell);
+    // them.
+    const auto bounds = [&](std::size_t i) { return placement.Child(grid.Cell(i).rect()).quad().Bounds(); };
+    const bool down = bounds(count - 1).y < bounds(0).y;
+    const auto before = [&](std::size_t i) {
+        const Rect r = bounds(i);
         return down ? r.y > clip.y + clip.height : r.y + r.height < clip.y;
     };
-    const auto notAfter = [&](const Node* cell) {
-        const Rect r = bounds(cell);
+    const auto notAfter = [&](std::size_t i) {
+        const Rect r = bounds(i);
         return !(down ? r.y + r.height < clip.y : r.y > clip.y + clip.height);
     };
-    const auto first = std::partition_point(cells->begin(), cells->end(), before);
-    const auto end = std::partition_point(first, cells->end(), notAfter);
+    // The first index for which `holds` is false, of those from `from` on where it holds first.
+    const auto partition = [&](std::size_t from, const auto& holds) {
+        std::size_t to = count;
+        while (from < to) {
+            const std::size_t middle = from + (to - from) / 2;
+            if (holds(middle))
+                from = middle + 1;
+            else
+                to = middle;
+        }
+        return from;
+    };
+    const std::size_t first = partition(0, before);
+    const std::size_t end = partition(first, notAfter);
     // A row more on each side, for what a cell draws beyond its own rectangle.
-    const std::ptrdiff_t row = std::max(grid->columns, 1);
-    const std::ptrdiff_t from = std::max<std::ptrdiff_t>(first - cells->begin() - row, 0);
-    const std::ptrdiff_t to = std::min<std::ptrdiff_t>(end - cells->begin() + row, std::ssize(*cells));
-    return std::span<Node* const>(cells->data() + from, static_cast<std::size_t>(to - from));
+    const auto row = static_cast<std::size_t>(std::max(grid.columns, 1));
+    return {first > row ? first - row : 0, std::min(end + row, count)};
 }
 
 void ScenePainter::AddImage(const Image& image, const Quad& quad, const Rect& clip, const Button* button) {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <span>
+#include <cstddef>
+#include <utility>
 
 #include "engine/ui/draw_list.h"
 #include "engine/ui/pointer_input.h"
 
 namespace lootline::engine {
 
+class GridLayout;
 class World;
 
 // Turns the scene into what to draw and what takes taps, in tree order: parents under their
@@ -38,10 +39,10 @@ public:
 
 private:
     void Visit(Node& node, const Placement& parent, Rect clip, const Node* mask);
-    // Of a grid laid out as it stands inside a mask, the cells that may show in `clip`, in
-    // order; none for any other object, whose children are all visited.
-    static std::optional<std::span<Node* const>> ShownCells(const Node& node, const Placement& placement,
-                                                            const Rect& clip);
+    // Of a grid's cells inside a mask, the indices [first, end) of those that may show in
+    // `clip`, placed by halving instead of placing every cell of a list of thousands.
+    static std::pair<std::size_t, std::size_t> ShownCells(GridLayout& grid, const Placement& placement,
+                                                          const Rect& clip);
     void AddImage(const Image& image, const Quad& quad, const Rect& clip, const Button* button);
     static Placement BoxOf(const Text& text, const Placement& placement);
     void AddText(const Text& text, const Placement& object, const Rect& clip);
