@@ -172,15 +172,27 @@ void Node::ReserveLike(const Node& original) {
     components_.Reserve(original.components_.size());
 }
 
-void Node::DropLeavingChildren(std::span<Node* const> leaving) {
+void Node::DropLeavingChildren() {
     PartCounts gone{};
-    for (const Node* c : leaving) {
-        for (std::size_t k = 0; k < gone.size(); ++k) gone[k] += c->inSubtree_[k];
-        if (!c->active_) --switchedOffChildren_;
+    for (const Node* c : children_) {
+        if (c->leaving_) CountLeaving(*c, gone);
     }
     CountUpwards(gone, false);
     ++childrenVersion_;
+    children_.FreeIf([](const Node& c) { return c.leaving_; });
+}
+
+void Node::DropFewChildren(std::span<Node* const> leaving) {
+    PartCounts gone{};
+    for (const Node* c : leaving) CountLeaving(*c, gone);
+    CountUpwards(gone, false);
+    ++childrenVersion_;
     children_.Free(leaving);
+}
+
+void Node::CountLeaving(const Node& child, PartCounts& gone) {
+    for (std::size_t k = 0; k < gone.size(); ++k) gone[k] += child.inSubtree_[k];
+    if (!child.active_) --switchedOffChildren_;
 }
 
 void Node::AddComponentRaw(std::unique_ptr<Component> component) {

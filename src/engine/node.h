@@ -137,9 +137,13 @@ public:
 private:
     friend class World;
 
-    // Frees `leaving`, children of this object in the order of their addresses, keeping the
-    // others in their order.
-    void DropLeavingChildren(std::span<Node* const> leaving);
+    // Frees the children marked as leaving, keeping the others in their order.
+    void DropLeavingChildren();
+    // The same for a few: `leaving`, children of this object in the order of their addresses,
+    // the others untouched.
+    void DropFewChildren(std::span<Node* const> leaving);
+    // A leaving child's parts and flag no longer count here.
+    void CountLeaving(const Node& child, PartCounts& gone);
     // Places the children where the layout puts them, while they are placed on demand.
     void PlaceCellsNow() const;
     static std::size_t Checked(std::size_t index, std::size_t size);

@@ -39,6 +39,19 @@ public:
         items[size_] = item.release();
         return *items[size_++];
     }
+    // Frees the items that match, keeping the others in their order, in one pass. The list
+    // already holds only the others while the leaving ones are freed.
+    template <class Leaves>
+    void FreeIf(Leaves&& leaves) {
+        T** items = data();
+        std::uint32_t kept = 0;
+        for (std::uint32_t i = 0; i < size_; ++i) {
+            if (!leaves(*items[i])) std::swap(items[kept++], items[i]);
+        }
+        const std::uint32_t was = size_;
+        size_ = kept;
+        for (std::uint32_t i = kept; i < was; ++i) delete items[i];
+    }
     // Frees `leaving`, items of this list in the order of their addresses, keeping the others
     // in their order, in one pass that reads only the list: a few items leaving a list of
     // thousands touch none of the others. The list already holds only the others while the

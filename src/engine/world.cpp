@@ -19,6 +19,10 @@
 namespace lootline::engine {
 namespace {
 
+// Up to this many objects leaving in one round, each parent finds its own among its children's
+// pointers; more, and it reads every child's mark, which costs no more than freeing them.
+constexpr std::size_t kFewLeaving = 256;
+
 // A backend without copies of the save for the player (every one but the browser's) leaves
 // the service out.
 SaveKeeping& Filled(std::unique_ptr<SaveKeeping>& saveKeeping) {
@@ -315,14 +319,24 @@ void World::DestroyPending() {
             rootsLeave |= !n->parent();
         }
         std::erase_if(batch, [](const Node* n) { return !n->parent(); });
-        const std::less<const Node*> before;
-        std::sort(batch.begin(), batch.end(), [&](const Node* a, const Node* b) {
-            return a->parent() != b->parent() ? before(a->parent(), b->parent()) : before(a, b);
-        });
-        for (auto from = batch.begin(); from != batch.end();) {
-            const auto to = std::find_if(from, batch.end(), [&](const Node* n) { return n->parent() != (*from)->parent(); });
-            (*from)->parent()->DropLeavingChildren(std::span<Node* const>(&*from, static_cast<std::size_t>(to - from)));
-            from = to;
+        if (batch.size() <= kFewLeaving) {
+            const std::less<const Node*> before;
+            std::sort(batch.begin(), batch.end(), [&](const Node* a, const Node* b) {
+                return a->parent() != b->parent() ? before(a->parent(), b->parent()) : before(a, b);
+            });
+            for (auto from = batch.begin(); from != batch.end();) {
+                Node* parent = (*from)->parent();
+                const auto to =
+                    std::find_if(from, batch.end(), [&](const Node* n) { return n->parent() != parent; });
+                parent->DropFewChildren({&*from, static_cast<std::size_t>(to - from)});
+                from = to;
+            }
+        } else {
+            std::vector<Node*> parents;
+            for (Node* n : batch) parents.push_back(n->parent());
+            std::sort(parents.begin(), parents.end());
+            parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+            for (Node* p : parents) p->DropLeavingChildren();
         }
         if (rootsLeave) std::erase_if(roots_, [](const std::unique_ptr<Node>& r) { return r->leaving_; });
     }
