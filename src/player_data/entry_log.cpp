@@ -30,7 +30,8 @@ std::optional<std::span<const EntryLog::Change>> EntryLog::After(std::uint64_t s
     if (since < knownAfter_) return std::nullopt;
     const auto first = std::upper_bound(changes_.begin(), changes_.end(), since,
                                         [](std::uint64_t count, const Change& c) { return count < c.at; });
-    return std::span<const Change>(first, changes_.end());
+    const auto skipped = static_cast<std::size_t>(first - changes_.begin());
+    return std::span<const Change>(changes_.data() + skipped, changes_.size() - skipped);
 }
 
 }  // namespace lootline
