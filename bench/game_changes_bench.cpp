@@ -175,9 +175,18 @@ void BM_GameCraft(benchmark::State& state) {
         [&] { return player.Shown(kCraft + "/PanelCraftingResult"); });
 }
 
+// Before the tap, when `looked`: a look at the file, untimed. The first look after the game's
+// own write reads the file back once, since its version cannot be vouched for so soon; what is
+// left is the list's own part.
+void LookFirst(Player& player, bool looked) {
+    if (!looked) return;
+    Player::Wait();
+    InventoryStore::Of(player.world->platform()).Load();
+}
+
 // The contract list shown again after a trade of ten, which changed eleven entries: the tap on
 // "Again" and the frame that follows. Goal: in proportion to what changed, plus a look at the file.
-void BM_ContractAgain(benchmark::State& state) {
+void ContractAgain(benchmark::State& state, bool looked) {
     Player player(state.range(0));
     player.Tap("Canvas/NavBar/Games");
     player.Tap("Canvas/Center/Games/Contracts");
@@ -187,15 +196,18 @@ void BM_ContractAgain(benchmark::State& state) {
             player.Frame();
             player.PressFirst(kContracts + "/List/Content", 10);
             player.Tap(kContracts + "/Controls/Go");
+            LookFirst(player, looked);
         },
         [&] { player.Tap(kContracts + "/WinBack/Again"); },
         [&] { return player.Shown(kContracts + "/Controls/Go"); });
 }
+void BM_ContractAgain(benchmark::State& state) { ContractAgain(state, false); }
+void BM_ContractAgainOnALookedFile(benchmark::State& state) { ContractAgain(state, true); }
 
 // The crafting list shown again after a craft of five, which changed five or six entries: the
-// tap on "Again", the recipe chosen, each tap with the frame that follows. Goal: in proportion to
-// what changed, plus a look at the file.
-void BM_CraftAgain(benchmark::State& state) {
+// tap on "Again", the recipe chosen, each tap with the frame that follows. Goal: in proportion
+// to what changed, plus a look at the file.
+void CraftAgain(benchmark::State& state, bool looked) {
     Player player(state.range(0));
     player.Tap("Canvas/NavBar/Games");
     player.Tap("Canvas/Center/Games/Craft");
@@ -206,6 +218,7 @@ void BM_CraftAgain(benchmark::State& state) {
             player.Frame();
             player.PressFirst(kCraft + "/PanelCrafting/List/Content", 5);
             player.Tap(kCraft + "/PanelCrafting/Go");
+            LookFirst(player, looked);
         },
         [&] {
             player.Tap(kCraft + "/PanelCraftingResult/Again");
@@ -214,6 +227,8 @@ void BM_CraftAgain(benchmark::State& state) {
         },
         [&] { return player.Shown(kCraft + "/PanelCrafting/Go"); });
 }
+void BM_CraftAgain(benchmark::State& state) { CraftAgain(state, false); }
+void BM_CraftAgainOnALookedFile(benchmark::State& state) { CraftAgain(state, true); }
 
 // The crafting list shown on an unchanged file: the page opened again and a recipe chosen, each
 // tap with the frame that follows. Goal: under 10 ms at 200,000.
@@ -260,7 +275,9 @@ BENCHMARK(BM_GameSale)->Apply(Sizes);
 BENCHMARK(BM_GameContract)->Apply(Sizes);
 BENCHMARK(BM_GameCraft)->Apply(Sizes);
 BENCHMARK(BM_ContractAgain)->Apply(Sizes);
+BENCHMARK(BM_ContractAgainOnALookedFile)->Apply(Sizes);
 BENCHMARK(BM_CraftAgain)->Apply(Sizes);
+BENCHMARK(BM_CraftAgainOnALookedFile)->Apply(Sizes);
 BENCHMARK(BM_CraftListUnchanged)->Apply(Sizes);
 
 }  // namespace
