@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <optional>
 
 #include "engine/field_codecs.h"
 #include "engine/scene_json.h"
+#include "engine/scene_stream.h"
 #include "engine/services/bounded_file.h"
 #include "engine/world.h"
 
@@ -19,10 +19,9 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 // Bounds that no designer's scene comes near and that keep a hostile file from exhausting
-// memory or the stack: the shipped scene is some 100 KiB, ten files and a dozen levels deep.
+// memory or the stack: the shipped scene is some 500 KiB in twenty files.
 constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{16} << 20;
 constexpr std::size_t kMaxFileDepth = 32;
-constexpr int kMaxObjectDepth = 100;
 constexpr std::string_view kAssetsPrefix = "assets:";
 
 std::string OneLine(const std::string& message) {
@@ -46,14 +45,6 @@ std::string OneLine(const std::string& message) {
     return out;
 }
 
-// One object read from a file, waiting for its components and their fields.
-struct Pending {
-    Node* node;
-    json* components;
-    std::string file;
-    std::string path;
-};
-
 }  // namespace
 
 SceneFileError::SceneFileError(const std::string& message) : std::runtime_error(OneLine(message)) {}
@@ -74,8 +65,6 @@ public:
     const Registry& registry() const override { return world_.registry(); }
 
 private:
-    friend class FileStream;
-
     [[noreturn]] void Fail(const std::string& file, const std::string& path,
                            const std::string& message) const {
         throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + message);
@@ -90,16 +79,11 @@ private:
     // The components of every object and the variants' overrides, as the library's values:
     // Pending and overrides_ point into them, and an override changes them before it loads.
     std::deque<json> kept_;
-    std::vector<Pending> pending_;
+    std::vector<PendingObject> pending_;
     std::vector<fs::path> loading_;  // the files being read, outermost first: a cycle shows here
     // The variants' field overrides, outermost file last, so that it has the last word.
     std::vector<std::pair<std::string, const json*>> overrides_;
     Node* current_ = nullptr;  // the object whose fields are loading, for relative paths
-};
-
-// A file that cannot be read as JSON at all, told apart from a fault in what it says.
-struct Unreadable : SceneFileError {
-    using SceneFileError::SceneFileError;
 };
 
 // What a file holds before it is parsed: only a regular file of a sane size, and no NUL byte,
@@ -109,10 +93,10 @@ std::string ReadSceneText(const std::string& file) {
     try {
         text = ReadBoundedFile(file, kMaxFileBytes);
     } catch (const BoundedFileError& e) {
-        throw Unreadable(file + ": " + e.what());
+        throw UnreadableScene(file + ": " + e.what());
     }
     if (const auto nul = text.find('\0'); nul != std::string::npos)
-        throw Unreadable(file + ": not valid JSON: a NUL byte at offset " + std::to_string(nul));
+        throw UnreadableScene(file + ": not valid JSON: a NUL byte at offset " + std::to_string(nul));
     return text;
 }
 
@@ -122,434 +106,11 @@ int DepthOf(const Node* node) {
     return depth;
 }
 
-std::optional<std::string> UnknownKey(const json& object, std::initializer_list<std::string_view> allowed) {
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) return std::string(key);
-    }
-    return std::nullopt;
-}
-
 void CheckKeys(const json& object, std::initializer_list<std::string_view> allowed, const std::string& file,
                const std::string& path, std::string_view what) {
     if (const auto key = UnknownKey(object, allowed))
         throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + "unknown " +
                              std::string(what) + " key '" + *key + "'");
-}
-
-// A rectangle's fields; a fault names the field, "rect.size: expected [x, y]".
-void ReadRect(const json& rect, RectTransform& out) {
-    if (!rect.is_object()) throw FieldError("rect: expected an object, found " + JsonKind(rect));
-    if (const auto key = UnknownKey(
-            rect, {"anchorMin", "anchorMax", "anchor", "pivot", "position", "size", "rotation", "scale"}))
-        throw FieldError("unknown rect key '" + *key + "'");
-    out = RectTransform{};
-    for (const auto& [key, value] : rect.items()) {
-        try {
-            if (key == "rotation") {
-                out.rotation = ReadFloat(SceneValue(value));
-                continue;
-            }
-            float xy[2];
-            ReadFloats(SceneValue(value), xy, 2, "[x, y]");
-            const Vec2 v{xy[0], xy[1]};
-            if (key == "anchorMin")
-                out.anchorMin = v;
-            else if (key == "anchorMax")
-                out.anchorMax = v;
-            else if (key == "anchor")
-                out.anchorMin = out.anchorMax = v;
-            else if (key == "pivot")
-                out.pivot = v;
-            else if (key == "position")
-                out.anchoredPosition = v;
-            else if (key == "size")
-                out.sizeDelta = v;
-            else
-                out.scale = v;
-        } catch (const FieldError& e) {
-            throw FieldError("rect." + key + ": " + e.what());
-        }
-    }
-}
-
-// What a file gives beside its objects, held until the file is read to its end: its base
-// loads before its objects join the scene, wherever in the file either is written.
-struct FileParts {
-    std::optional<json> base, settings, include, override;
-    std::vector<std::unique_ptr<Node>> prefabs, objects;
-};
-
-// Reads one scene file in a single pass of the JSON library's events, building its objects as
-// they come: only the components, and the parts above, become the library's values. The
-// messages are those of a file read whole. A fault inside an object is told once the object
-// that holds it at the top of the file is read, when every name on its path is known, and
-// the first object on that path without a name is what is told instead.
-class FileStream {
-public:
-    FileStream(Loader& loader, const std::string& file, std::string prefix, int depth, FileParts& parts)
-        : loader_(loader), file_(file), prefix_(std::move(prefix)), rootDepth_(depth), parts_(parts) {}
-
-    // Inside a value taken whole, each event goes to the library's own builder.
-    bool null() { return Taking() ? dom_->null() : Scalar(json(nullptr)); }
-    bool boolean(bool value) { return Taking() ? dom_->boolean(value) : Scalar(json(value)); }
-    bool number_integer(json::number_integer_t value) {
-        return Taking() ? dom_->number_integer(value) : Scalar(json(value));
-    }
-    bool number_unsigned(json::number_unsigned_t value) {
-        return Taking() ? dom_->number_unsigned(value) : Scalar(json(value));
-    }
-    bool number_float(json::number_float_t value, const std::string& text) {
-        return Taking() ? dom_->number_float(value, text) : Scalar(json(value));
-    }
-    // The strings are the reader's own buffer, copied and never moved from.
-    bool string(std::string& value) { return Taking() ? dom_->string(value) : Scalar(json(value)); }
-    bool binary(json::binary_t&) { return true; }  // JSON text has none
-    bool start_object(std::size_t);
-    bool key(std::string& key);
-    bool end_object();
-    bool start_array(std::size_t);
-    bool end_array();
-    // After the last event: the first fault the file holds, if any. A file that is not JSON
-    // has been told before, as a whole read would.
-    void Finish() const {
-        if (fault_) throw SceneFileError(fault_->told);
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        // The library's "[json.exception...] " tag says nothing to a designer.
-        std::string_view what = e.what();
-        if (what.starts_with('[')) what.remove_prefix(std::min(what.size(), what.find("] ") + 2));
-        throw Unreadable(file_ + ": not valid JSON: " + std::string(what));
-    }
-
-private:
-    enum class Kind { Document, Roots, Object, Children };
-    struct Frame {
-        explicit Frame(Kind k) : kind(k) {}
-        Kind kind;
-        Node* node = nullptr;         // Object: the object; Children: their parent
-        std::unique_ptr<Node> owned;  // Object: until it joins its parent
-        int depth = 0;                // Object: its level; Roots, Children: their objects'
-        std::string key;              // Document, Object: whose value comes next
-        bool named = false;           // Object
-        bool faultBefore = false;     // Object: a fault was noted before it began
-        std::size_t pending = 0;      // Object: its place in the loader's list
-        std::vector<std::unique_ptr<Node>>* roots = nullptr;  // Roots
-        std::string prefix;                                   // Roots: their paths' start
-    };
-    // Where a fault is told: at the object, under it ("A/: ..."), at the object itself when
-    // `anchor` is its parent ("A: objects nest..."), or at the file's own level.
-    enum class At { Object, Under, Parent, File };
-    struct Fault {
-        const Node* anchor;
-        At at;
-        std::string message;
-        std::string told;  // the whole message, once every name on its path is known
-    };
-
-    bool Taking() const { return dom_ && !skipping_; }
-    bool Scalar(json value);
-    // The first event of a value for the key of the frame on top: where it is to be taken
-    // whole (`into_`), or a fault and the value passed over.
-    void Begin(bool container);
-    bool BeginContainer(bool object);
-    void Captured();
-    void Apply(Frame& frame, const std::string& key, json& value);
-    void Note(const Node* anchor, At at, std::string message);
-    void Freeze();
-    bool NotAScene(bool container);
-    void EndObject();
-    const std::string& Prefix() const;
-    std::string PathOf(const Node* node) const;
-    std::string Told(const Fault& fault) const;
-
-    Loader& loader_;
-    const std::string& file_;
-    std::string prefix_;
-    int rootDepth_;
-    FileParts& parts_;
-    std::vector<Frame> stack_;
-    int skipping_ = 0;  // the depth inside a value that is passed over
-    std::optional<Fault> fault_;
-    // The value being taken whole, for the key of the frame on top.
-    json captured_;
-    json* into_ = nullptr;
-    std::optional<nlohmann::detail::json_sax_dom_parser<json>> dom_;
-    int captureDepth_ = 0;
-};
-
-bool FileStream::Scalar(json value) {
-    if (skipping_) return true;
-    if (stack_.empty()) return NotAScene(false);
-    Frame& top = stack_.back();
-    if (top.kind == Kind::Roots || top.kind == Kind::Children) {
-        Note(top.kind == Kind::Children ? top.node : nullptr, At::Under, "an object must be a JSON object");
-        return true;
-    }
-    Begin(false);
-    if (into_) {
-        *into_ = std::move(value);
-        Captured();
-    }
-    return true;
-}
-
-bool FileStream::start_object(std::size_t) {
-    if (skipping_) return ++skipping_;
-    if (dom_) return ++captureDepth_, dom_->start_object(std::size_t(-1));
-    if (stack_.empty()) {
-        stack_.emplace_back(Kind::Document);
-        return true;
-    }
-    Frame& top = stack_.back();
-    if (top.kind == Kind::Roots || top.kind == Kind::Children) {
-        const int depth = top.depth;
-        Node* parent = top.kind == Kind::Children ? top.node : nullptr;
-        // The tree's own walks recurse, so a tree deeper than this is refused here, before them.
-        if (depth > kMaxObjectDepth) {
-            Note(parent, At::Parent,
-                 "objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
-            skipping_ = 1;
-            return true;
-        }
-        Frame object{Kind::Object};
-        object.owned = std::make_unique<Node>(loader_.world_, std::string_view{});
-        object.node = object.owned.get();
-        object.depth = depth;
-        object.faultBefore = fault_.has_value();
-        object.pending = loader_.pending_.size();
-        loader_.pending_.push_back({object.node, nullptr, file_, {}});
-        stack_.push_back(std::move(object));
-        return true;
-    }
-    return BeginContainer(true);
-}
-
-bool FileStream::start_array(std::size_t) {
-    if (skipping_) return ++skipping_;
-    if (dom_) return ++captureDepth_, dom_->start_array(std::size_t(-1));
-    if (stack_.empty()) return NotAScene(true);
-    Frame& top = stack_.back();
-    if (top.kind == Kind::Roots || top.kind == Kind::Children) {
-        Note(top.kind == Kind::Children ? top.node : nullptr, At::Under, "an object must be a JSON object");
-        skipping_ = 1;
-        return true;
-    }
-    const std::string key = top.key;
-    if (top.kind == Kind::Document && (key == "prefabs" || key == "objects")) {
-        auto& roots = key == "prefabs" ? parts_.prefabs : parts_.objects;
-        if (!roots.empty()) {
-            Note(nullptr, At::File, "'" + key + "' is given twice");
-            skipping_ = 1;
-            return true;
-        }
-        Frame list{Kind::Roots};
-        list.roots = &roots;
-        list.depth = key == "prefabs" ? 1 : rootDepth_;
-        list.prefix = key == "prefabs" ? "prefab:" : prefix_;
-        stack_.push_back(std::move(list));
-        return true;
-    }
-    if (top.kind == Kind::Object && key == "children") {
-        if (top.node->childCount() > 0) Note(top.node, At::Object, "'children' is given twice");
-        Frame list{Kind::Children};
-        list.node = top.node;
-        list.depth = top.depth + 1;
-        stack_.push_back(std::move(list));
-        return true;
-    }
-    return BeginContainer(false);
-}
-
-bool FileStream::BeginContainer(bool object) {
-    Begin(true);
-    if (!into_) return true;
-    dom_.emplace(*into_);
-    captureDepth_ = 1;
-    return object ? dom_->start_object(std::size_t(-1)) : dom_->start_array(std::size_t(-1));
-}
-
-// A value for the key of the document or of an object, other than a list of objects: taken
-// whole as the library's value, into the file's parts or to be applied to the object.
-void FileStream::Begin(bool container) {
-    Frame& top = stack_.back();
-    into_ = nullptr;
-    if (top.kind == Kind::Document) {
-        const std::string& key = top.key;
-        if (key == "base")
-            into_ = &parts_.base.emplace();
-        else if (key == "settings")
-            into_ = &parts_.settings.emplace();
-        else if (key == "include")
-            into_ = &parts_.include.emplace();
-        else if (key == "override")
-            into_ = &parts_.override.emplace();
-        else
-            Note(nullptr, At::File,
-                 key == "prefabs" || key == "objects" ? "'" + key + "' must be an array"
-                                                      : "unknown scene key '" + key + "'");
-        if (!into_ && container) skipping_ = 1;
-        return;
-    }
-    captured_ = json();
-    into_ = &captured_;
-}
-
-void FileStream::Captured() {
-    Frame& top = stack_.back();
-    if (top.kind == Kind::Object) Apply(top, top.key, captured_);
-    into_ = nullptr;
-}
-
-bool FileStream::key(std::string& key) {
-    if (skipping_) return true;
-    if (dom_) return dom_->key(key);
-    stack_.back().key = key;  // a copy: the reader keeps its buffer for the next token
-    return true;
-}
-
-bool FileStream::end_object() {
-    if (skipping_) {
-        --skipping_;
-        return true;
-    }
-    if (dom_) {
-        dom_->end_object();
-        if (--captureDepth_ == 0) {
-            dom_.reset();
-            Captured();
-        }
-        return true;
-    }
-    if (stack_.back().kind == Kind::Object)
-        EndObject();
-    else
-        stack_.pop_back();
-    return true;
-}
-
-bool FileStream::end_array() {
-    if (skipping_) {
-        --skipping_;
-        return true;
-    }
-    if (dom_) {
-        dom_->end_array();
-        if (--captureDepth_ == 0) {
-            dom_.reset();
-            Captured();
-        }
-        return true;
-    }
-    stack_.pop_back();
-    return true;
-}
-
-void FileStream::Apply(Frame& frame, const std::string& key, json& value) {
-    Node& node = *frame.node;
-    if (key == "name") {
-        frame.named = value.is_string();
-        if (frame.named) node.SetName(value.get<std::string>());
-    } else if (key == "active") {
-        if (!value.is_boolean())
-            return Note(&node, At::Object, "active: expected true or false, found " + JsonKind(value));
-        node.SetActiveRaw(value.get<bool>());
-    } else if (key == "tag") {
-        if (!value.is_string())
-            return Note(&node, At::Object, "tag: expected a string, found " + JsonKind(value));
-        node.SetTag(value.get<std::string>());
-    } else if (key == "rect") {
-        try {
-            ReadRect(value, node.rect());
-        } catch (const FieldError& e) {
-            Note(&node, At::Object, e.what());
-        }
-    } else if (key == "components") {
-        if (!value.is_array())
-            return Note(&node, At::Object, "components: expected an array, found " + JsonKind(value));
-        json*& components = loader_.pending_[frame.pending].components;
-        if (components)
-            *components = std::move(value);
-        else
-            components = &loader_.kept_.emplace_back(std::move(value));
-    } else if (key == "children") {
-        Note(&node, At::Object, "children: expected an array, found " + JsonKind(value));
-    } else {
-        Note(&node, At::Object, "unknown object key '" + key + "'");
-    }
-}
-
-bool FileStream::NotAScene(bool container) {
-    Note(nullptr, At::File, "the scene must be a JSON object");
-    skipping_ = container ? 1 : 0;
-    return true;
-}
-
-void FileStream::Note(const Node* anchor, At at, std::string message) {
-    if (fault_) return;
-    fault_ = Fault{anchor, at, std::move(message), {}};
-    // One outside every object has all of its path at once.
-    if (std::none_of(stack_.begin(), stack_.end(), [](const Frame& f) { return f.kind == Kind::Object; }))
-        Freeze();
-}
-
-void FileStream::Freeze() {
-    if (fault_ && fault_->told.empty()) fault_->told = Told(*fault_);
-}
-
-void FileStream::EndObject() {
-    Frame object = std::move(stack_.back());
-    stack_.pop_back();
-    Frame& list = stack_.back();
-    Node* parent = list.kind == Kind::Children ? list.node : nullptr;
-    // The name is what a reader of the whole file looks at first.
-    if (!object.named && !object.faultBefore) {
-        fault_.reset();
-        Note(parent, At::Under, "an object needs a string 'name'");
-    }
-    if (parent)
-        parent->AddChild(std::move(object.owned));
-    else
-        list.roots->push_back(std::move(object.owned));
-    if (parent) return;
-    if (fault_) return Freeze();
-    // The object and all below it are named: their paths are known, and the ones without
-    // components need no place in the list.
-    auto& pending = loader_.pending_;
-    for (std::size_t i = object.pending; i < pending.size(); ++i) pending[i].path = PathOf(pending[i].node);
-    pending.erase(std::remove_if(pending.begin() + static_cast<std::ptrdiff_t>(object.pending), pending.end(),
-                                 [](const Pending& p) { return !p.components; }),
-                  pending.end());
-}
-
-// Faults are told, and paths worked out, while the list of the file's roots is open.
-const std::string& FileStream::Prefix() const {
-    const auto roots =
-        std::find_if(stack_.begin(), stack_.end(), [](const Frame& f) { return f.kind == Kind::Roots; });
-    return roots == stack_.end() ? prefix_ : roots->prefix;
-}
-
-std::string FileStream::PathOf(const Node* node) const {
-    std::vector<const std::string*> names;
-    for (; node; node = node->parent()) names.push_back(&node->name());
-    std::string path = Prefix();
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (it != names.rbegin()) path += '/';
-        path += **it;
-    }
-    return path;
-}
-
-std::string FileStream::Told(const Fault& fault) const {
-    std::string path;
-    switch (fault.at) {
-        case At::Object: path = PathOf(fault.anchor); break;
-        case At::Under: path = fault.anchor ? PathOf(fault.anchor) + "/" : Prefix(); break;
-        case At::Parent:
-            path = fault.anchor ? PathOf(fault.anchor) : Prefix().substr(0, Prefix().size() - 1);
-            break;
-        case At::File: break;
-    }
-    return file_ + ": " + (path.empty() ? "" : path + ": ") + fault.message;
 }
 
 // A file read as a whole scene (the top file, or a variant's base) may carry settings and a
@@ -560,10 +121,11 @@ void Loader::LoadFile(const std::string& file, Node* mount, const std::string& m
     FileParts parts;
     try {
         const std::string text = ReadSceneText(file);
-        FileStream stream(*this, file, mount ? mountPath + "/" : "", mount ? DepthOf(mount) + 1 : 1, parts);
+        FileStream stream(world_, pending_, kept_, file, mount ? mountPath + "/" : "",
+                          mount ? DepthOf(mount) + 1 : 1, parts);
         json::sax_parse(text, &stream, json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
         stream.Finish();
-    } catch (const Unreadable& e) {
+    } catch (const UnreadableScene& e) {
         if (includedBy.empty()) throw;
         throw SceneFileError(std::string(e.what()) + " (" +
                              (includedBy == "base" ? "the base of " : "included by ") +
@@ -680,7 +242,7 @@ void Loader::ReadSettings(const json& settings, const std::string& file) {
 }
 
 void Loader::CreateComponents() {
-    for (const Pending& p : pending_) {
+    for (const PendingObject& p : pending_) {
         for (const json& c : *p.components) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
                 Fail(p.file, p.path, "each component needs a string 'type'");
@@ -693,7 +255,7 @@ void Loader::CreateComponents() {
 }
 
 void Loader::LoadFields() {
-    for (const Pending& p : pending_) {
+    for (const PendingObject& p : pending_) {
         current_ = p.node;
         for (std::size_t i = 0; i < p.components->size(); ++i) {
             const json& c = (*p.components)[i];
@@ -764,8 +326,8 @@ void Loader::Override(const std::string& file, const std::string& objectPath, co
     }
     const auto dot = fieldPath.find('.');
     const std::string type = fieldPath.substr(0, dot);
-    const auto pending =
-        std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.node == node; });
+    const auto pending = std::find_if(pending_.begin(), pending_.end(),
+                                      [&](const PendingObject& p) { return p.node == node; });
     for (std::size_t i = 0; pending != pending_.end() && i < node->componentCount(); ++i) {
         const ComponentInfo& info = *registry().Find(node->component(i));
         if (info.name != type) continue;
