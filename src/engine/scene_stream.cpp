@@ -187,40 +187,27 @@ bool FileStream::key(std::string& key) {
     return true;
 }
 
-bool FileStream::end_object() {
+// The end of a container: of a value taken whole, of one passed over, or of a frame.
+bool FileStream::End(bool object) {
     if (skipping_) {
         --skipping_;
         return true;
     }
     if (dom_) {
-        dom_->end_object();
+        if (object)
+            dom_->end_object();
+        else
+            dom_->end_array();
         if (--captureDepth_ == 0) {
             dom_.reset();
             Captured();
         }
         return true;
     }
-    if (stack_.back().kind == Kind::Object)
+    if (object && stack_.back().kind == Kind::Object)
         EndObject();
     else
         stack_.pop_back();
-    return true;
-}
-
-bool FileStream::end_array() {
-    if (skipping_) {
-        --skipping_;
-        return true;
-    }
-    if (dom_) {
-        dom_->end_array();
-        if (--captureDepth_ == 0) {
-            dom_.reset();
-            Captured();
-        }
-        return true;
-    }
-    stack_.pop_back();
     return true;
 }
 

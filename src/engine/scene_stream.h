@@ -77,9 +77,9 @@ public:
     bool binary(nlohmann::json::binary_t&) { return true; }  // JSON text has none
     bool start_object(std::size_t);
     bool key(std::string& key);
-    bool end_object();
+    bool end_object() { return End(true); }
     bool start_array(std::size_t);
-    bool end_array();
+    bool end_array() { return End(false); }
     // After the last event: the first fault the file holds, if any. A file that is not JSON
     // has been told before, as a whole read would.
     void Finish() const {
@@ -128,6 +128,7 @@ private:
     void Note(const Node* anchor, At at, std::string message);
     void Freeze();
     bool NotAScene(bool container);
+    bool End(bool object);
     void EndObject();
     const std::string& Prefix() const;
     std::string PathOf(const Node* node) const;
