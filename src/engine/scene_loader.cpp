@@ -77,7 +77,7 @@ private:
     World& world_;
     fs::path assetsDir_;
     // The components of every object and the variants' overrides, as the library's values:
-    // Pending and overrides_ point into them, and an override changes them before it loads.
+    // pending_ and overrides_ point into them, and an override changes them before it loads.
     std::deque<json> kept_;
     std::vector<PendingObject> pending_;
     std::vector<fs::path> loading_;  // the files being read, outermost first: a cycle shows here
