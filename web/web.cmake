@@ -74,13 +74,11 @@ target_link_options(lootline PRIVATE
   # Only the code on the way to a wait needs the code that pauses and resumes it. These
   # libraries never hold a wait below them: none calls back into the game's code that saves
   # (Box2D's and FreeType's callbacks are the engine's, which only gather what they are told),
-  # the options are parsed before any command runs, SDL is told never to wait
-  # (engine/sdl/sdl_services.cpp), and the standard streams and locales call only their own
-  # buffers and facets (the game defines none). SQLite stays whole: opening a statement may
-  # replay a journal, which syncs.
+  # SDL is told never to wait (engine/sdl/sdl_services.cpp), and the standard streams and
+  # locales call only their own buffers and facets (the game defines none). SQLite stays
+  # whole: opening a statement may replay a journal, which syncs.
   "SHELL:-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/never-waiting.txt"
-  # The compiler optimises for speed; the final pass over the whole wasm for size, which
-  # saves 0.5 MB of the 7.4 (50 KB compressed).
+  # The final pass over the whole wasm, for size as the compiler's (make web).
   -Oz
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
   -sEXIT_RUNTIME -sFORCE_FILESYSTEM -lidbfs.js
