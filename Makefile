@@ -99,12 +99,14 @@ configure: setup
 build: configure
 	cmake --build $(BUILD)
 
-# The game for the browser in $(WEB_BUILD)/dist/: scripts/serve-web serves it.
+# The game for the browser in $(WEB_BUILD)/dist/: scripts/serve-web serves it. Compiled for
+# size, as its libraries are: a first visit downloads every byte before the first frame, and
+# the openings still run at the display's rate.
 # A new prefix (the libraries built anew) needs a fresh configuration, not the old paths.
 web:
 	prefix="$$(bash scripts/setup-web)" && \
 	  if [ "$$(cat $(WEB_BUILD)/libraries 2>/dev/null)" != "$$prefix" ]; then rm -f $(WEB_BUILD)/CMakeCache.txt; fi && \
-	  emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOOTLINE_WERROR=ON \
+	  emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLOOTLINE_WERROR=ON \
 	    -DCMAKE_FIND_ROOT_PATH="$$prefix" -DCMAKE_PREFIX_PATH="$$prefix" >/dev/null && \
 	  echo "$$prefix" > $(WEB_BUILD)/libraries
 	cmake --build $(WEB_BUILD)

@@ -74,11 +74,11 @@ target_link_options(lootline PRIVATE
   # Only the code on the way to a wait needs the code that pauses and resumes it. These
   # libraries never hold a wait below them: none calls back into the game's code that saves
   # (Box2D's and FreeType's callbacks are the engine's, which only gather what they are told),
-  # and the options are parsed before any command runs. SDL stays whole (its buffer swap gives
-  # way to the page), and so does SQLite: opening a statement may replay a journal, which syncs.
+  # SDL is told never to wait (engine/sdl/sdl_services.cpp), and the standard streams and
+  # locales call only their own buffers and facets (the game defines none). SQLite stays
+  # whole: opening a statement may replay a journal, which syncs.
   "SHELL:-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/never-waiting.txt"
-  # The compiler optimises for speed; the final pass over the whole wasm for size, which
-  # saves 0.5 MB of the 7.4 (50 KB compressed).
+  # The final pass over the whole wasm, for size as the compiler's (make web).
   -Oz
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
   -sEXIT_RUNTIME -sFORCE_FILESYSTEM -lidbfs.js
@@ -94,6 +94,13 @@ target_link_options(lootline PRIVATE
   "SHELL:--preload-file ${WEB_SOUNDS}@/assets/sounds"
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
 set_target_properties(lootline PROPERTIES SUFFIX ".js")
+# The pause-and-resume code comes after emcc's size pass over the wasm, tidied only locally:
+# one more size pass, repeated while it still gains, takes 0.3 MB more off the 5.9 (35 KB
+# compressed).
+find_program(WASM_OPT wasm-opt REQUIRED)
+add_custom_command(TARGET lootline POST_BUILD
+  COMMAND ${WASM_OPT} --mvp-features --enable-mutable-globals --zero-filled-memory -Oz --converge
+          ${CMAKE_BINARY_DIR}/lootline.wasm -o ${CMAKE_BINARY_DIR}/lootline.wasm VERBATIM)
 
 # The folder to serve, dist/: the game, our page, and what lets a phone install it and play
 # offline, each large file precompressed beside itself.

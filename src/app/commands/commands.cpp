@@ -6,24 +6,18 @@
 #include <sstream>
 
 #include "app/commands/audit_command.h"
+#include "app/commands/check_command.h"
+#include "app/commands/odds_command.h"
 #include "app/commands/restore_command.h"
 #include "app/commands/save_commands.h"
 #include "app/options.h"
 #include "engine/services/build_version.h"
-
-// The browser's build leaves the designer's tools out (CMakeLists.txt).
-#ifndef __EMSCRIPTEN__
-#include "app/commands/check_command.h"
-#include "app/commands/odds_command.h"
-#define LOOTLINE_DESIGNER_TOOLS
-#endif
 
 namespace lootline {
 namespace {
 
 constexpr const char* kTools[] = {"odds", "check", "export", "import", "audit", "restore"};
 
-#ifdef LOOTLINE_DESIGNER_TOOLS
 void AddOdds(CLI::App& app, OddsRequest& odds) {
     CLI::App* cmd = app.add_subcommand(
         "odds",
@@ -48,7 +42,6 @@ void AddCheck(CLI::App& app, CheckRequest& check) {
     CLI::App* cmd = app.add_subcommand("check", "check the designer data of a scene; exit 0 when sound");
     cmd->add_option("--scene", check.scene, "the scene to check (default: the shipped one)");
 }
-#endif
 
 void AddSave(CLI::App& app, const char* name, const char* what, SaveRequest& save) {
     CLI::App* cmd = app.add_subcommand(name, what);
@@ -64,20 +57,17 @@ void AddDataDirCommand(CLI::App& app, const char* name, const char* what,
 
 }  // namespace
 
-// The fonts serve `check` only, which the browser's build leaves out.
 std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                              [[maybe_unused]] const FontOpener& fonts) {
+                              const FontOpener& fonts) {
     if (args.empty() || std::find(std::begin(kTools), std::end(kTools), args.front()) == std::end(kTools))
         return std::nullopt;
     CLI::App app("lootline's tools", "lootline");
     app.require_subcommand(1);
-#ifdef LOOTLINE_DESIGNER_TOOLS
     OddsRequest odds;
     CheckRequest check;
     check.fonts = fonts;
     AddOdds(app, odds);
     AddCheck(app, check);
-#endif
     SaveRequest exported, imported;
     AddSave(app, "export", "write the player's whole progress into one file", exported);
     AddSave(app, "import", "restore the player's progress from a file that export wrote", imported);
@@ -105,13 +95,8 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
     if (app.got_subcommand("import")) return RunImport(imported, out, err);
     if (app.got_subcommand("audit")) return RunAudit(auditDir, out, err);
     if (app.got_subcommand("restore")) return RunRestore(restoreDir, out, err);
-#ifdef LOOTLINE_DESIGNER_TOOLS
     if (app.got_subcommand("odds")) return RunOdds(odds, out, err);
     return RunCheck(check, out, err);
-#else
-    err << "lootline " << args.front() << ": a tool of the desktop game only\n";
-    return kExitBadInput;
-#endif
 }
 
 }  // namespace lootline

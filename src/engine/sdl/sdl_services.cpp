@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_services.h"
 
+#include <SDL.h>
+
 #include "engine/sdl/real_clock.h"
 #include "engine/sdl/sdl_url_opener.h"
 #include "engine/services/local_ad_service.h"
@@ -7,6 +9,11 @@
 namespace lootline::engine {
 
 SdlServices MakeSdlServices(Services base, const SdlOptions& options) {
+    // In the browser SDL would also give way to the page in its buffer swap and its delays:
+    // the frame loop already does at each frame (engine/web/frame_pacer.cpp), and with no wait
+    // of SDL's own, SDL's code is built without the pause-and-resume code a wait needs
+    // (web/web.cmake). Elsewhere the hint means nothing.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     SdlServices out{std::move(base)};
     Log& log = *out.services.log;
     auto renderer =
