@@ -20,14 +20,23 @@ add_dependencies(lootline lootline_web_fonts)
 
 # The art in fewer colours where the eye cannot tell (pngquant's quality 80 to 95; 60 to 80 for
 # the item pictures, which side by side at their size show no difference); a picture that
-# would lose more, or gain nothing, goes as it is.
+# would lose more, or gain nothing, goes as it is. The pictures of the first frame
+# (web/first-frame.txt) go in sprites/first, the rest in sprites/rest, which the page downloads
+# once the first frame shows.
 find_program(PNGQUANT pngquant REQUIRED)
 set(WEB_SPRITES ${CMAKE_BINARY_DIR}/sprites)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/first-frame.txt)
+file(STRINGS ${CMAKE_SOURCE_DIR}/web/first-frame.txt FIRST_FRAME_SPRITES REGEX "^[^#]")
 file(GLOB_RECURSE SPRITES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*.png)
 set(WEB_SPRITE_FILES)
 foreach(sprite ${SPRITES})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/assets/sprites ${sprite})
-  set(out ${WEB_SPRITES}/${name})
+  string(REGEX REPLACE "\\.png$" "" sprite_name ${name})
+  set(part rest)
+  if(sprite_name IN_LIST FIRST_FRAME_SPRITES)
+    set(part first)
+  endif()
+  set(out ${WEB_SPRITES}/${part}/${name})
   get_filename_component(dir ${out} DIRECTORY)
   set(quality 80-95)
   if(name MATCHES "^items/")
@@ -39,6 +48,13 @@ foreach(sprite ${SPRITES})
             ${PNGQUANT} ${out} ${sprite} ${quality}
     DEPENDS ${sprite} VERBATIM)
   list(APPEND WEB_SPRITE_FILES ${out})
+  # Each file by name, so that a picture that moved from one package to the other leaves none
+  # behind.
+  if(part STREQUAL first)
+    list(APPEND WEB_FIRST_PRELOADS "SHELL:--preload-file ${out}@/assets/sprites/${name}")
+  else()
+    list(APPEND WEB_REST_PRELOADS ${out}@/assets/sprites/${name})
+  endif()
 endforeach()
 add_custom_target(lootline_web_sprites DEPENDS ${WEB_SPRITE_FILES})
 add_dependencies(lootline lootline_web_sprites)
@@ -90,10 +106,19 @@ target_link_options(lootline PRIVATE
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/screen.js"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/render_scale.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
-  "SHELL:--preload-file ${WEB_SPRITES}@/assets/sprites"
+  ${WEB_FIRST_PRELOADS}
   "SHELL:--preload-file ${WEB_SOUNDS}@/assets/sounds"
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
 set_target_properties(lootline PROPERTIES SUFFIX ".js")
+
+find_program(PYTHON python3 REQUIRED)
+# The rest of the pictures, as a second package: lootline-rest.data and its table of contents
+# (lootline-rest.js.metadata), which the page reads; the packager's own loader goes unused.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lootline-rest.data ${CMAKE_BINARY_DIR}/lootline-rest.js.metadata
+  COMMAND ${PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${CMAKE_BINARY_DIR}/lootline-rest.data
+          --preload ${WEB_REST_PRELOADS} --separate-metadata
+          --js-output=${CMAKE_BINARY_DIR}/lootline-rest.js
+  DEPENDS ${WEB_SPRITE_FILES} VERBATIM)
 
 # The folder to serve, dist/: the game, our page, and what lets a phone install it and play
 # offline, each large file precompressed beside itself.
@@ -104,7 +129,7 @@ file(GLOB WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scripts/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/index.html
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/scripts ${CMAKE_BINARY_DIR}/scripts
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/web/dist.mjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/dist
-  DEPENDS lootline ${WEB_PAGE_FILES} ${WEB_SCRIPTS} VERBATIM)
+  DEPENDS lootline ${CMAKE_BINARY_DIR}/lootline-rest.data ${WEB_PAGE_FILES} ${WEB_SCRIPTS} VERBATIM)
 add_custom_target(lootline_web_dist ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/index.html)
 
 # The benchmark's floor: an empty SDL2 page, in floor/.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/sdl/picture_arrival.h"
 #include "engine/sdl/software_blit.h"
 
 namespace lootline::engine {
@@ -67,6 +68,7 @@ const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
     if (it == textures_.end()) {
         const std::string path = spritesDir_ + "/" + sprite.name + ".png";
         Loaded loaded;
+        AwaitPicture(path);
         if (SurfacePtr file(IMG_Load(path.c_str())); file) {
             // PNG files load in RGB or ABGR order, which the software renderer would convert
             // pixel by pixel at every blit. An opaque picture is kept in the window's own
