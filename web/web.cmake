@@ -24,6 +24,8 @@ add_dependencies(lootline lootline_web_fonts)
 # (web/first-frame.txt) go in sprites/first, the rest in sprites/rest, which the page downloads
 # once the first frame shows.
 find_program(PNGQUANT pngquant REQUIRED)
+find_program(PNGTOPNM pngtopnm REQUIRED)
+find_program(CJPEG cjpeg REQUIRED)
 set(WEB_SPRITES ${CMAKE_BINARY_DIR}/sprites)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/first-frame.txt)
 file(STRINGS ${CMAKE_SOURCE_DIR}/web/first-frame.txt FIRST_FRAME_SPRITES REGEX "^[^#]")
@@ -36,16 +38,25 @@ foreach(sprite ${SPRITES})
   if(sprite_name IN_LIST FIRST_FRAME_SPRITES)
     set(part first)
   endif()
+  if(name MATCHES "^ui/backgrounds/")
+    # The backgrounds are opaque, and fine gradients: as JPEG (quality 85) a third of their
+    # size, and closer to the drawing than in fewer colours.
+    string(REGEX REPLACE "\\.png$" ".jpg" name ${name})
+    set(quality)
+    set(convert sh -c "\"$0\" \"$3\" | \"$1\" -quality 85 -optimize -outfile \"$2\"" ${PNGTOPNM} ${CJPEG})
+  else()
+    set(quality 80-95)
+    if(name MATCHES "^items/")
+      set(quality 60-80)
+    endif()
+    set(convert sh -c "\"$0\" --quality $3 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
+        ${PNGQUANT})
+  endif()
   set(out ${WEB_SPRITES}/${part}/${name})
   get_filename_component(dir ${out} DIRECTORY)
-  set(quality 80-95)
-  if(name MATCHES "^items/")
-    set(quality 60-80)
-  endif()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND sh -c "\"$0\" --quality $3 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
-            ${PNGQUANT} ${out} ${sprite} ${quality}
+    COMMAND ${convert} ${out} ${sprite} ${quality}
     DEPENDS ${sprite} VERBATIM)
   list(APPEND WEB_SPRITE_FILES ${out})
   # Each file by name, so that a picture that moved from one package to the other leaves none

@@ -2,10 +2,9 @@
 // pictures (web/first-frame.txt), so that the first frame waits for nothing that follows it,
 // and the first download carries nothing the first frame does not draw.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <set>
