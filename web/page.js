@@ -80,13 +80,13 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   };
 
-  // The pictures the first frame does not draw come after it, in a package of their own
-  // (start.js downloads it); the game asks here before it reads a picture, and one of those
+  // What the first frame does not need comes after it, in a package of its own (start.js
+  // downloads it); the game asks here before it reads a picture or a sound, and one of those
   // waits until all of them are in place.
   const rest = Module.rest;
   const later = new Set(rest.files.map((file) => file.filename));
   let restInPlace = null;
-  Module.pictureArrived = (path) => (later.has(PATH_FS.resolve(path)) ? restInPlace : Promise.resolve());
+  Module.fileArrived = (path) => (later.has(PATH_FS.resolve(path)) ? restInPlace : Promise.resolve());
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
@@ -98,8 +98,8 @@
                           body.subarray(file.start, file.end), true, false, true);
       }
     }, (error) => {
-      // The page says so; the game draws what is missing as placeholders.
-      Module.printErr("lootline: cannot download the rest of the pictures (" + error.message + ")");
+      // The page says so; the game draws what is missing as placeholders, and plays no sound.
+      Module.printErr("lootline: cannot download the rest of the pictures and sounds (" + error.message + ")");
     });
   });
   Module.preRun.push(() => {

@@ -293,8 +293,8 @@
     const data = download(RELEASE.files.data, "application/octet-stream");
     const wasm = download(RELEASE.files.wasm, "application/wasm");
     const code = download(RELEASE.files.js, "text/javascript");
-    // The pictures the first frame does not draw, downloaded after what it needs, so that
-    // they share no bandwidth with it.
+    // The pictures and sounds the first frame does not need, downloaded after what it needs,
+    // so that they share no bandwidth with it.
     Module.rest = {
       files: RELEASE.rest,
       body: Promise.all([data, wasm, code]).then(() => download(RELEASE.files.rest, "application/octet-stream", false)),

@@ -20,24 +20,38 @@ add_dependencies(lootline lootline_web_fonts)
 
 # The art in fewer colours where the eye cannot tell (pngquant's quality 80 to 95; 60 to 80 for
 # the item pictures, which side by side at their size show no difference); a picture that
-# would lose more, or gain nothing, goes as it is. The pictures of the first frame
-# (web/first-frame.txt) go in sprites/first, the rest in sprites/rest, which the page downloads
+# would lose more, or gain nothing, goes as it is. The pictures and sounds of the first
+# download (web/first-download.txt) go in first/, the rest in rest/, which the page downloads
 # once the first frame shows.
 find_program(PNGQUANT pngquant REQUIRED)
 find_program(PNGTOPNM pngtopnm REQUIRED)
 find_program(CJPEG cjpeg REQUIRED)
-set(WEB_SPRITES ${CMAKE_BINARY_DIR}/sprites)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/first-frame.txt)
-file(STRINGS ${CMAKE_SOURCE_DIR}/web/first-frame.txt FIRST_FRAME_SPRITES REGEX "^[^#]")
+set(WEB_PACKAGES ${CMAKE_BINARY_DIR}/packages)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/first-download.txt)
+file(STRINGS ${CMAKE_SOURCE_DIR}/web/first-download.txt FIRST_DOWNLOAD REGEX "^[^#]")
+# web_part(VAR ASSET): first or rest, for ASSET as first-download.txt names it (sounds/click).
+function(web_part var asset)
+  if(asset IN_LIST FIRST_DOWNLOAD)
+    set(${var} first PARENT_SCOPE)
+  else()
+    set(${var} rest PARENT_SCOPE)
+  endif()
+endfunction()
+# web_package(PART FILE PATH): the built FILE into that package, as PATH in the game's files;
+# each file by name, so that one that moved from one package to the other leaves none behind.
+function(web_package part file path)
+  if(part STREQUAL first)
+    set(WEB_FIRST_PRELOADS ${WEB_FIRST_PRELOADS} "SHELL:--preload-file ${file}@${path}" PARENT_SCOPE)
+  else()
+    set(WEB_REST_PRELOADS ${WEB_REST_PRELOADS} ${file}@${path} PARENT_SCOPE)
+  endif()
+endfunction()
 file(GLOB_RECURSE SPRITES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*.png)
 set(WEB_SPRITE_FILES)
 foreach(sprite ${SPRITES})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/assets/sprites ${sprite})
   string(REGEX REPLACE "\\.png$" "" sprite_name ${name})
-  set(part rest)
-  if(sprite_name IN_LIST FIRST_FRAME_SPRITES)
-    set(part first)
-  endif()
+  web_part(part sprites/${sprite_name})
   if(name MATCHES "^ui/backgrounds/")
     # The backgrounds are opaque, and fine gradients: as JPEG (quality 85) a third of their
     # size, and closer to the drawing than in fewer colours.
@@ -52,20 +66,14 @@ foreach(sprite ${SPRITES})
     set(convert sh -c "\"$0\" --quality $3 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
         ${PNGQUANT})
   endif()
-  set(out ${WEB_SPRITES}/${part}/${name})
+  set(out ${WEB_PACKAGES}/${part}/sprites/${name})
   get_filename_component(dir ${out} DIRECTORY)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${convert} ${out} ${sprite} ${quality}
     DEPENDS ${sprite} VERBATIM)
   list(APPEND WEB_SPRITE_FILES ${out})
-  # Each file by name, so that a picture that moved from one package to the other leaves none
-  # behind.
-  if(part STREQUAL first)
-    list(APPEND WEB_FIRST_PRELOADS "SHELL:--preload-file ${out}@/assets/sprites/${name}")
-  else()
-    list(APPEND WEB_REST_PRELOADS ${out}@/assets/sprites/${name})
-  endif()
+  web_package(${part} ${out} /assets/sprites/${name})
 endforeach()
 add_custom_target(lootline_web_sprites DEPENDS ${WEB_SPRITE_FILES})
 add_dependencies(lootline lootline_web_sprites)
@@ -73,17 +81,18 @@ add_dependencies(lootline lootline_web_sprites)
 # The sounds as Ogg Vorbis, a tenth of their WAV size; the mixer reads either under the same
 # sound name.
 find_program(OGGENC oggenc REQUIRED)
-set(WEB_SOUNDS ${CMAKE_BINARY_DIR}/sounds)
 file(GLOB SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.wav)
 set(WEB_SOUND_FILES)
 foreach(sound ${SOUNDS})
   get_filename_component(name ${sound} NAME_WE)
-  set(out ${WEB_SOUNDS}/${name}.ogg)
+  web_part(part sounds/${name})
+  set(out ${WEB_PACKAGES}/${part}/sounds/${name}.ogg)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SOUNDS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_PACKAGES}/${part}/sounds
     COMMAND ${OGGENC} --quiet --quality 3 --output ${out} ${sound}
     DEPENDS ${sound} VERBATIM)
   list(APPEND WEB_SOUND_FILES ${out})
+  web_package(${part} ${out} /assets/sounds/${name}.ogg)
 endforeach()
 add_custom_target(lootline_web_sounds DEPENDS ${WEB_SOUND_FILES})
 add_dependencies(lootline lootline_web_sounds)
@@ -118,18 +127,18 @@ target_link_options(lootline PRIVATE
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/render_scale.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
   ${WEB_FIRST_PRELOADS}
-  "SHELL:--preload-file ${WEB_SOUNDS}@/assets/sounds"
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
 set_target_properties(lootline PROPERTIES SUFFIX ".js")
 
 find_program(PYTHON python3 REQUIRED)
-# The rest of the pictures, as a second package: lootline-rest.data and its table of contents
-# (lootline-rest.js.metadata), which the page reads; the packager's own loader goes unused.
+# The rest of the pictures and sounds, as a second package: lootline-rest.data and its table
+# of contents (lootline-rest.js.metadata), which the page reads; the packager's own loader goes
+# unused.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lootline-rest.data ${CMAKE_BINARY_DIR}/lootline-rest.js.metadata
   COMMAND ${PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${CMAKE_BINARY_DIR}/lootline-rest.data
           --preload ${WEB_REST_PRELOADS} --separate-metadata
           --js-output=${CMAKE_BINARY_DIR}/lootline-rest.js
-  DEPENDS ${WEB_SPRITE_FILES} VERBATIM)
+  DEPENDS ${WEB_SPRITE_FILES} ${WEB_SOUND_FILES} VERBATIM)
 
 # The folder to serve, dist/: the game, our page, and what lets a phone install it and play
 # offline, each large file precompressed beside itself.

@@ -1,6 +1,6 @@
 // What a first visit's first frame draws: the browser's first download holds exactly those
-// pictures (web/first-frame.txt), so that the first frame waits for nothing that follows it,
-// and the first download carries nothing the first frame does not draw.
+// pictures (web/first-download.txt), so that the first frame waits for nothing that follows
+// it, and the first download carries no picture the first frame does not draw.
 
 #include <algorithm>
 #include <fstream>
@@ -23,10 +23,11 @@ namespace lootline::testing {
 namespace {
 
 std::set<std::string> FirstDownloadPictures() {
-    std::ifstream list(LOOTLINE_SOURCE_DIR "/web/first-frame.txt");
+    std::ifstream list(LOOTLINE_SOURCE_DIR "/web/first-download.txt");
     std::set<std::string> names;
+    const std::string sprites = "sprites/";
     for (std::string line; std::getline(list, line);) {
-        if (!line.empty() && line[0] != '#') names.insert(line);
+        if (line.starts_with(sprites)) names.insert(line.substr(sprites.size()));
     }
     return names;
 }
@@ -55,8 +56,8 @@ TEST(FirstFrame, DrawsExactlyThePicturesOfTheBrowsersFirstDownload) {
     std::vector<std::string> unlisted, undrawn;
     std::ranges::set_difference(drawn, listed, std::back_inserter(unlisted));
     std::ranges::set_difference(listed, drawn, std::back_inserter(undrawn));
-    EXPECT_EQ(unlisted, std::vector<std::string>{}) << "drawn, but not in web/first-frame.txt";
-    EXPECT_EQ(undrawn, std::vector<std::string>{}) << "in web/first-frame.txt, but not drawn";
+    EXPECT_EQ(unlisted, std::vector<std::string>{}) << "drawn, but not in web/first-download.txt";
+    EXPECT_EQ(undrawn, std::vector<std::string>{}) << "in web/first-download.txt, but not drawn";
 }
 
 }  // namespace

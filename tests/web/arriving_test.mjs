@@ -58,9 +58,10 @@ describe("arriving and staying", { concurrency: 3 }, () => {
       assert.equal(new Set(large).size, 4, JSON.stringify(server.requests));
     }, { cacheControl: "no-cache" }));
 
-  test("a picture asked for before the rest of the pictures has arrived waits for them, and shows as itself", () =>
+  test("a picture or a sound asked for before the rest of the game's files has arrived waits for them", () =>
     visit(async ({ browser, server }) => {
-      // The case panel shows the first case's items, whose pictures come with the rest.
+      // The case panel shows the first case's items, whose pictures come with the rest, as do
+      // the opening's sounds.
       const page = await browser.open(`${server.url}index.html?script=tests/sell_first_item.txt&seed=1`);
       let frames = -1;
       for (let still = 0; still < 2;) {
@@ -73,7 +74,7 @@ describe("arriving and staying", { concurrency: 3 }, () => {
       server.release();
       const result = await page.result();
       assert.equal(result.status, "passed", result.output);
-      assert.doesNotMatch(result.output, /placeholder/);
+      assert.doesNotMatch(result.output, /placeholder|stays silent/);
       assert.ok(await page.evaluate("Module.framesShown") > frames);
     }, { holdBack: /^\/lootline-rest\./, folders: { "/tests/": join(here, "scripts") } }));
 

@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 #include <filesystem>
 
-#include "engine/sdl/picture_arrival.h"
+#include "engine/sdl/file_arrival.h"
 #include "engine/sdl/software_blit.h"
 
 namespace lootline::engine {
@@ -59,7 +59,7 @@ SurfacePtr ReadPicture(const std::string& base, std::string& tried) {
     for (const char* extension : {".png", ".jpg"}) {
         const std::string path = base + extension;
         tried += (tried.empty() ? "" : " or ") + path;
-        AwaitPicture(path);
+        AwaitFile(path);
         if (std::filesystem::exists(path)) return SurfacePtr(IMG_Load(path.c_str()));
     }
     return nullptr;
