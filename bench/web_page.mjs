@@ -1,6 +1,6 @@
 // Measures the browser build as a phone player gets it, beside an empty SDL2 page from the
-// same toolchain (the floor): what a first visit transfers (gzip and brotli), how soon the
-// first frame shows on a throttled connection from a cold cache and, installed, with the
+// same toolchain (the floor): what a first visit transfers (gzip and brotli), in all and
+// before the first frame, how soon the first frame shows on a throttled connection from a cold cache and, installed, with the
 // network hanging, the frame times through the demo's openings at phone size, memory, and
 // Lighthouse's mobile and desktop scores (where scripts/setup-web has installed it).
 //   node bench/web_page.mjs [BUILD_WEB]
