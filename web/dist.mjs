@@ -13,7 +13,7 @@ const [build, dist] = process.argv.slice(2);
 const web = dirname(fileURLToPath(import.meta.url));
 const PAGE = ["index.html", "page.css", "start.js", "service-worker.js", "manifest.webmanifest", "icon.svg",
               "SERVING.md"];
-const STAMPED = ["start.js", "service-worker.js"];
+const STAMPED = ["index.html", "start.js", "service-worker.js"];
 const COMPRESSIBLE = new Set([".html", ".css", ".js", ".wasm", ".data", ".svg", ".webmanifest", ".txt", ".md"]);
 
 const hash = (...parts) => {
@@ -39,9 +39,13 @@ const rest = JSON.parse(readFileSync(join(build, "lootline-rest.js.metadata"), "
   .map(({ filename, start, end }) => ({ filename, start, end }));
 const sources = PAGE.map((name) => readFileSync(join(web, name)));
 const release = { version: hash(JSON.stringify(files), ...sources), files, sizes, rest };
+// As start.js fetches them, so that the browser hands it these downloads.
+const preload = ["js", "wasm", "data"].map((kind) =>
+  `<link rel="preload" href="${files[kind]}" as="fetch" crossorigin="anonymous">`).join("\n");
 PAGE.forEach((name, i) => {
-  const text = STAMPED.includes(name) ? sources[i].toString().replace('"@RELEASE@"', JSON.stringify(release))
-                                      : sources[i];
+  const text = STAMPED.includes(name)
+    ? sources[i].toString().replace('"@RELEASE@"', JSON.stringify(release)).replace("@PRELOAD@", preload)
+    : sources[i];
   writeFileSync(join(dist, name), text);
 });
 cpSync(join(build, "scripts"), join(dist, "scripts"), { recursive: true });

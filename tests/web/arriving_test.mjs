@@ -51,11 +51,15 @@ describe("arriving and staying", { concurrency: 3 }, () => {
       const page = await browser.open(`${server.url}index.html`);
       await page.waitFor(OFFLINE_READY);
       await page.waitFor(PLAYING());
-      // The code, the wasm, the first frame's package and the rest of the pictures.
-      const large = server.requests.filter(([path, status]) => /^\/lootline[\w-]*\.\w+\.(js|wasm|data)$/.test(path) &&
-                                                               status === 200).map(([path]) => path);
-      assert.equal(large.length, 4, JSON.stringify(server.requests));
-      assert.equal(new Set(large).size, 4, JSON.stringify(server.requests));
+      // The code, the wasm, the first frame's package and the rest, each downloaded once; the
+      // wasm and the packages not even asked for again (as a preload that the page's own
+      // download did not take up would be), while the code's script element may ask whether
+      // the code changed.
+      const large = server.requests.filter(([path]) => /^\/lootline[\w-]*\.\w+\.(js|wasm|data)$/.test(path));
+      const downloaded = large.filter(([, status]) => status === 200).map(([path]) => path);
+      assert.equal(downloaded.length, 4, JSON.stringify(server.requests));
+      assert.equal(new Set(downloaded).size, 4, JSON.stringify(server.requests));
+      assert.equal(large.filter(([path]) => !path.endsWith(".js")).length, 3, JSON.stringify(server.requests));
     }, { cacheControl: "no-cache" }));
 
   test("a picture or a sound asked for before the rest of the game's files has arrived waits for them", () =>
