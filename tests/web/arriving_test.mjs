@@ -44,7 +44,9 @@ describe("arriving and staying", { concurrency: 3 }, () => {
       const again = await browser.open(`${server.url}index.html`);
       await again.waitFor(PLAYING(), 30);
       console.log(`the installed game's first frames with the network hanging: ${(Date.now() - started) / 1000} s`);
-    }));
+      // And what follows the first frame, an item's picture among it.
+      await again.waitFor(`FS.analyzePath("/assets/sprites/items/amber_relic.png").exists`, 30);
+    }, { cacheControl: "no-cache" }));  // nothing from the browser's own cache
 
   test("a first visit downloads each large file once, though the host says no-cache", () =>
     visit(async ({ browser, server }) => {
