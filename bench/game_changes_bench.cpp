@@ -74,7 +74,8 @@ public:
     static void Wait() {
         std::this_thread::sleep_for(std::chrono::nanoseconds(engine::DiskFiles::kSettlingNs));
     }
-    // `done` says whether the action did what it does, so that no figure stands for a refusal.
+    // `done` says whether the action did what it does, so that no figure stands for a refusal;
+    // what it compares with is taken in `prepare`, so that neither look at the file is timed.
     template <class Prepare, class Act, class Done>
     void Actions(benchmark::State& state, Prepare prepare, Act act, Done done) {
         for (auto _ : state) {
@@ -118,12 +119,9 @@ void BM_GameKeep(benchmark::State& state) {
             if (coins.CoinsLoad() < 1000) coins.AddCoins(100000);
             player.Tap(kPanel + "/CaseOpner/Open");
             while (!player.Shown(kPanel + "/WinDrop")) player.Frame();
-        },
-        [&] {
             before = player.Owned();
-            player.Tap(kPanel + "/Keep");
         },
-        [&] { return player.Owned() == before + 1; });
+        [&] { player.Tap(kPanel + "/Keep"); }, [&] { return player.Owned() == before + 1; });
 }
 
 // A sale from the open inventory page: the tap on an item and the one on Sell.
@@ -132,9 +130,8 @@ void BM_GameSale(benchmark::State& state) {
     std::size_t before = 0;
     player.Tap("Canvas/NavBar/Inventory");
     player.Actions(
-        state, [] {},
+        state, [&] { before = player.Owned(); },
         [&] {
-            before = player.Owned();
             player.Tap(kInventory + "/Content/InvItem");
             player.Tap(kInventory + "/ToSellDrop/Image/Sell");
         },

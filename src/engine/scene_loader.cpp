@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
-#include <map>
 
 #include "engine/field_codecs.h"
 #include "engine/scene_json.h"
+#include "engine/scene_stream.h"
 #include "engine/services/bounded_file.h"
 #include "engine/world.h"
 
@@ -18,10 +19,9 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 // Bounds that no designer's scene comes near and that keep a hostile file from exhausting
-// memory or the stack: the shipped scene is some 100 KiB, ten files and a dozen levels deep.
+// memory or the stack: the shipped scene is some 500 KiB in twenty files.
 constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{16} << 20;
 constexpr std::size_t kMaxFileDepth = 32;
-constexpr int kMaxObjectDepth = 100;
 constexpr std::string_view kAssetsPrefix = "assets:";
 
 std::string OneLine(const std::string& message) {
@@ -44,14 +44,6 @@ std::string OneLine(const std::string& message) {
     }
     return out;
 }
-
-// One object read from a file, waiting for its components and their fields.
-struct Pending {
-    Node* node;
-    json* components;
-    std::string file;
-    std::string path;
-};
 
 }  // namespace
 
@@ -77,9 +69,6 @@ private:
                            const std::string& message) const {
         throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + message);
     }
-    std::unique_ptr<Node> BuildObject(json& object, const std::string& file, const std::string& parentPath,
-                                      int depth);
-    void ReadRect(const json& rect, RectTransform& out, const std::string& file, const std::string& path);
     void ReadSettings(const json& settings, const std::string& file);
     std::string Resolve(const std::string& file, const std::string& name, std::string_view key) const;
     void Override(const std::string& file, const std::string& objectPath, const std::string& fieldPath,
@@ -87,8 +76,10 @@ private:
 
     World& world_;
     fs::path assetsDir_;
-    std::vector<std::unique_ptr<json>> documents_;  // kept alive: Pending points into them
-    std::vector<Pending> pending_;
+    // The components of every object and the variants' overrides, as the library's values:
+    // pending_ and overrides_ point into them, and an override changes them before it loads.
+    std::deque<json> kept_;
+    std::vector<PendingObject> pending_;
     std::vector<fs::path> loading_;  // the files being read, outermost first: a cycle shows here
     // The variants' field overrides, outermost file last, so that it has the last word.
     std::vector<std::pair<std::string, const json*>> overrides_;
@@ -102,24 +93,11 @@ std::string ReadSceneText(const std::string& file) {
     try {
         text = ReadBoundedFile(file, kMaxFileBytes);
     } catch (const BoundedFileError& e) {
-        throw SceneFileError(file + ": " + e.what());
+        throw UnreadableScene(file + ": " + e.what());
     }
     if (const auto nul = text.find('\0'); nul != std::string::npos)
-        throw SceneFileError(file + ": not valid JSON: a NUL byte at offset " + std::to_string(nul));
+        throw UnreadableScene(file + ": not valid JSON: a NUL byte at offset " + std::to_string(nul));
     return text;
-}
-
-json ReadJson(const std::string& file) {
-    const std::string text = ReadSceneText(file);
-    try {
-        return json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::exception& e) {
-        // Parse errors and numbers beyond a double alike; the library's "[json.exception...] "
-        // tag says nothing to a designer.
-        std::string_view what = e.what();
-        if (what.starts_with('[')) what.remove_prefix(std::min(what.size(), what.find("] ") + 2));
-        throw SceneFileError(file + ": not valid JSON: " + std::string(what));
-    }
 }
 
 int DepthOf(const Node* node) {
@@ -130,11 +108,9 @@ int DepthOf(const Node* node) {
 
 void CheckKeys(const json& object, std::initializer_list<std::string_view> allowed, const std::string& file,
                const std::string& path, std::string_view what) {
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + "unknown " +
-                                 std::string(what) + " key '" + key + "'");
-    }
+    if (const auto key = UnknownKey(object, allowed))
+        throw SceneFileError(file + ": " + (path.empty() ? "" : path + ": ") + "unknown " +
+                             std::string(what) + " key '" + *key + "'");
 }
 
 // A file read as a whole scene (the top file, or a variant's base) may carry settings and a
@@ -142,52 +118,42 @@ void CheckKeys(const json& object, std::initializer_list<std::string_view> allow
 void Loader::LoadFile(const std::string& file, Node* mount, const std::string& mountPath,
                       const std::string& includedBy) {
     const bool top = includedBy.empty() || includedBy == "base";
-    json* parsed = nullptr;
+    FileParts parts;
     try {
-        documents_.push_back(std::make_unique<json>(ReadJson(file)));
-        parsed = documents_.back().get();
-    } catch (const SceneFileError& e) {
+        const std::string text = ReadSceneText(file);
+        FileStream stream(world_, pending_, kept_, file, mount ? mountPath + "/" : "",
+                          mount ? DepthOf(mount) + 1 : 1, parts);
+        json::sax_parse(text, &stream, json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+        stream.Finish();
+    } catch (const UnreadableScene& e) {
         if (includedBy.empty()) throw;
         throw SceneFileError(std::string(e.what()) + " (" +
                              (includedBy == "base" ? "the base of " : "included by ") +
                              loading_.back().string() + ")");
     }
-    json& doc = *parsed;
-    if (!doc.is_object()) Fail(file, "", "the scene must be a JSON object");
-    CheckKeys(doc, {"base", "override", "settings", "include", "prefabs", "objects"}, file, "", "scene");
     std::error_code ignored;
     loading_.push_back(fs::weakly_canonical(file, ignored));
 
-    if (const auto it = doc.find("base"); it != doc.end()) {
+    if (parts.base) {
         if (!top) Fail(file, "", "only a whole scene can have a base, not an included file");
-        if (!it->is_string()) Fail(file, "base", "expected the path of a scene file, found " + JsonKind(*it));
-        LoadFile(Resolve(file, it->get<std::string>(), "base"), nullptr, "", "base");
+        if (!parts.base->is_string())
+            Fail(file, "base", "expected the path of a scene file, found " + JsonKind(*parts.base));
+        LoadFile(Resolve(file, parts.base->get<std::string>(), "base"), nullptr, "", "base");
     }
-    if (const auto it = doc.find("settings"); it != doc.end()) {
+    if (parts.settings) {
         if (!top) Fail(file, "", "settings belong in the top scene file");
-        ReadSettings(*it, file);
+        ReadSettings(*parts.settings, file);
     }
-
-    auto list = [&](const char* key) -> json* {
-        const auto it = doc.find(key);
-        if (it == doc.end()) return nullptr;
-        if (!it->is_array()) Fail(file, "", std::string("'") + key + "' must be an array");
-        return &*it;
-    };
-    const int depth = DepthOf(mount);
-    if (json* prefabs = list("prefabs")) {
-        for (json& p : *prefabs) world_.AddPrefab(BuildObject(p, file, "prefab:", 1));
+    for (auto& prefab : parts.prefabs) world_.AddPrefab(std::move(prefab));
+    for (auto& object : parts.objects) {
+        if (mount)
+            mount->AddChild(std::move(object));
+        else
+            world_.AddRoot(std::move(object));
     }
-    if (json* objects = list("objects")) {
-        for (json& o : *objects) {
-            if (mount)
-                mount->AddChild(BuildObject(o, file, mountPath + "/", depth + 1));
-            else
-                world_.AddRoot(BuildObject(o, file, "", 1));
-        }
-    }
-    if (json* includes = list("include")) {
-        for (const json& inc : *includes) {
+    if (parts.include) {
+        if (!parts.include->is_array()) Fail(file, "", "'include' must be an array");
+        for (const json& inc : *parts.include) {
             // "pages/shop.json", or {"file": "pages/shop.json", "under": "Canvas/Center"}
             std::string name, under;
             if (inc.is_string()) {
@@ -210,11 +176,11 @@ void Loader::LoadFile(const std::string& file, Node* mount, const std::string& m
             LoadFile(Resolve(file, name, "include"), target, under, file);
         }
     }
-    if (const auto it = doc.find("override"); it != doc.end()) {
+    if (parts.override) {
         if (!top) Fail(file, "", "only a whole scene can override fields, not an included file");
-        if (!it->is_object())
-            Fail(file, "override", "expected an object of object paths, found " + JsonKind(*it));
-        overrides_.emplace_back(file, &*it);
+        if (!parts.override->is_object())
+            Fail(file, "override", "expected an object of object paths, found " + JsonKind(*parts.override));
+        overrides_.emplace_back(file, &kept_.emplace_back(std::move(*parts.override)));
     }
     loading_.pop_back();
 }
@@ -275,75 +241,8 @@ void Loader::ReadSettings(const json& settings, const std::string& file) {
     }
 }
 
-std::unique_ptr<Node> Loader::BuildObject(json& object, const std::string& file,
-                                          const std::string& parentPath, int depth) {
-    // The tree's own walks recurse, so a tree deeper than this is refused here, before them.
-    if (depth > kMaxObjectDepth)
-        Fail(file, parentPath.substr(0, parentPath.size() - 1),
-             "objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
-    if (!object.is_object()) Fail(file, parentPath, "an object must be a JSON object");
-    const auto name = object.find("name");
-    if (name == object.end() || !name->is_string()) Fail(file, parentPath, "an object needs a string 'name'");
-    const std::string path = parentPath + name->get<std::string>();
-    CheckKeys(object, {"name", "active", "tag", "rect", "components", "children"}, file, path, "object");
-
-    auto node = std::make_unique<Node>(world_, name->get<std::string>());
-    if (const auto it = object.find("active"); it != object.end()) {
-        if (!it->is_boolean()) Fail(file, path, "active: expected true or false, found " + JsonKind(*it));
-        node->SetActiveRaw(it->get<bool>());
-    }
-    if (const auto it = object.find("tag"); it != object.end()) {
-        if (!it->is_string()) Fail(file, path, "tag: expected a string, found " + JsonKind(*it));
-        node->SetTag(it->get<std::string>());
-    }
-    if (const auto it = object.find("rect"); it != object.end()) ReadRect(*it, node->rect(), file, path);
-    if (const auto it = object.find("components"); it != object.end()) {
-        if (!it->is_array()) Fail(file, path, "components: expected an array, found " + JsonKind(*it));
-        pending_.push_back({node.get(), &*it, file, path});
-    }
-    if (const auto it = object.find("children"); it != object.end()) {
-        if (!it->is_array()) Fail(file, path, "children: expected an array, found " + JsonKind(*it));
-        for (json& c : *it) node->AddChild(BuildObject(c, file, path + "/", depth + 1));
-    }
-    return node;
-}
-
-void Loader::ReadRect(const json& rect, RectTransform& out, const std::string& file,
-                      const std::string& path) {
-    if (!rect.is_object()) Fail(file, path, "rect: expected an object, found " + JsonKind(rect));
-    CheckKeys(rect, {"anchorMin", "anchorMax", "anchor", "pivot", "position", "size", "rotation", "scale"},
-              file, path, "rect");
-    for (const auto& [key, value] : rect.items()) {
-        try {
-            if (key == "rotation") {
-                out.rotation = ReadFloat(SceneValue(value));
-                continue;
-            }
-            float xy[2];
-            ReadFloats(SceneValue(value), xy, 2, "[x, y]");
-            const Vec2 v{xy[0], xy[1]};
-            if (key == "anchorMin")
-                out.anchorMin = v;
-            else if (key == "anchorMax")
-                out.anchorMax = v;
-            else if (key == "anchor")
-                out.anchorMin = out.anchorMax = v;
-            else if (key == "pivot")
-                out.pivot = v;
-            else if (key == "position")
-                out.anchoredPosition = v;
-            else if (key == "size")
-                out.sizeDelta = v;
-            else
-                out.scale = v;
-        } catch (const FieldError& e) {
-            Fail(file, path, "rect." + key + ": " + e.what());
-        }
-    }
-}
-
 void Loader::CreateComponents() {
-    for (const Pending& p : pending_) {
+    for (const PendingObject& p : pending_) {
         for (const json& c : *p.components) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
                 Fail(p.file, p.path, "each component needs a string 'type'");
@@ -356,7 +255,7 @@ void Loader::CreateComponents() {
 }
 
 void Loader::LoadFields() {
-    for (const Pending& p : pending_) {
+    for (const PendingObject& p : pending_) {
         current_ = p.node;
         for (std::size_t i = 0; i < p.components->size(); ++i) {
             const json& c = (*p.components)[i];
@@ -427,8 +326,8 @@ void Loader::Override(const std::string& file, const std::string& objectPath, co
     }
     const auto dot = fieldPath.find('.');
     const std::string type = fieldPath.substr(0, dot);
-    const auto pending =
-        std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.node == node; });
+    const auto pending = std::find_if(pending_.begin(), pending_.end(),
+                                      [&](const PendingObject& p) { return p.node == node; });
     for (std::size_t i = 0; pending != pending_.end() && i < node->componentCount(); ++i) {
         const ComponentInfo& info = *registry().Find(node->component(i));
         if (info.name != type) continue;

@@ -129,6 +129,13 @@ struct LedgerWrite {
     std::int64_t finish = 0;  // the pending action that this write closes; 0 for none
     // String preferences written with it (a promo code's mark), as PreferenceStore::SetString would.
     std::vector<std::pair<std::string, std::string>> strings = {};
+    // Made durable by the next durable write (or a checkpoint, or the game's closing) instead of
+    // before it returns: for the write that closes a pending action once the inventory file holds
+    // its change. Every reader sees it at once, and a stop of the process keeps it; only a power
+    // cut can take it back, and then the action is found pending at the next start and finished
+    // again by looking at the file, which already agrees. A later durable write can never stand
+    // without it, so at most the newest write is ever lost.
+    bool durableLater = false;
 };
 
 // The player's ledger of every change of coins and items, and the journal of actions begun
@@ -138,8 +145,8 @@ class Ledger {
 public:
     virtual ~Ledger() = default;
 
-    // Writes everything or nothing, durable before it returns; throws std::runtime_error on
-    // failure. Returns the id of `begin` when there is one, else 0.
+    // Writes everything or nothing, durable before it returns (unless `durableLater`); throws
+    // std::runtime_error on failure. Returns the id of `begin` when there is one, else 0.
     virtual std::int64_t Write(const LedgerWrite& write) = 0;
 
     // The actions begun and not finished, oldest first.

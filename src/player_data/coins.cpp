@@ -35,7 +35,7 @@ void Coins::Start() {
         CoinsSave(startCoins, Written(Row(StoredName(LedgerAction::StartingCoins))));
     if (CoinsLoad() < 0)
         CoinsSave(startCoins, Written(Row(StoredName(LedgerAction::NegativeBalanceReplaced))));
-    ShowBalance();
+    ShowBalance(CoinsLoad());
 }
 
 std::int32_t Coins::CoinsLoad() { return BalanceOf(platform().prefs.GetInt("Coins")); }
@@ -86,13 +86,14 @@ std::int64_t Coins::CommitEach(std::span<const std::int64_t> amounts, LedgerWrit
 std::int64_t Coins::Store(std::int32_t coins, LedgerWrite& with) {
     with.ints.emplace_back("Coins", WrappingAdd(coins, sum));
     const std::int64_t id = platform().ledger.Write(with);
-    ShowBalance();
+    // What was just stored is what the store would give back.
+    ShowBalance(coins);
     return id;
 }
 
-void Coins::ShowBalance() {
+void Coins::ShowBalance(std::int32_t balance) {
     Required(coinsText, "coinsText").text =
-        ByLanguage(platform().prefs, "БАЛАНС: ", "BALANCE: ") + std::to_string(CoinsLoad()) + " p";
+        ByLanguage(platform().prefs, "БАЛАНС: ", "BALANCE: ") + std::to_string(balance) + " p";
 }
 
 }  // namespace lootline

@@ -31,7 +31,7 @@ public:
     std::int32_t startCoins = 0;
 
     void Start() override;
-    void LanguageChanged() override { ShowBalance(); }
+    void LanguageChanged() override { ShowBalance(CoinsLoad()); }
 
     std::int32_t CoinsLoad();
     // The balance that a value stored under "Coins" stands for.
@@ -57,7 +57,7 @@ private:
     std::int64_t CoinsSave(std::int32_t coins, LedgerWrite with);
     // Writes `with` with the new balance stored under "Coins", and shows it.
     std::int64_t Store(std::int32_t coins, LedgerWrite& with);
-    void ShowBalance();
+    void ShowBalance(std::int32_t balance);
 };
 
 }  // namespace lootline

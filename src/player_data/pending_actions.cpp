@@ -131,6 +131,9 @@ std::optional<PendingAction> PendingActions::Find(std::int64_t id) {
     return std::nullopt;
 }
 
+// The closing write can wait for the next durable one: the file holds the change by then, so an
+// action whose closing a power cut takes back is found pending at the next start and finished by
+// the same steps, Apply finding nothing left to do.
 void PendingActions::Finish(std::int64_t id) {
     std::optional<PendingAction> action = Find(id);
     if (!action) return;
@@ -148,6 +151,7 @@ void PendingActions::Finish(std::int64_t id) {
     }
     LedgerWrite finish = Writing(Coins::Row(action->action, action->spend, action->grant));
     finish.finish = id;
+    finish.durableLater = true;
     CountSaveIds(platform_.prefs, *action, finish);
     OnCamera<Coins>(platform_).Commit(action->coins, std::move(finish));
 }
@@ -159,6 +163,7 @@ void PendingActions::FinishQuickSale(const PendingAction& action) {
     const Items& catalogue = FindCatalogue(platform_);
     LedgerWrite finish;
     finish.finish = action.id;
+    finish.durableLater = true;
     std::vector<std::int64_t> amounts;
     std::int64_t left = action.coins;
     for (const LedgerItem& item : action.spend) {

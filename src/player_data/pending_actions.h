@@ -35,9 +35,9 @@ public:
     std::optional<PendingAction> Find(std::int64_t id);
 
     // Brings the inventory file in line with the action (a grant without a save id gets one
-    // first, stored with the counter), then adds its coins and writes its row, closing it.
-    // Does nothing for an action finished already. A failure leaves it pending, for a later
-    // call or the next start.
+    // first, stored with the counter), then adds its coins and writes its row, closing it; that
+    // write is made durable by the next one (LedgerWrite::durableLater). Does nothing for an
+    // action finished already. A failure leaves it pending, for a later call or the next start.
     void Finish(std::int64_t id);
     // Takes the items the pending action spends out of the inventory file now and leaves it
     // pending: a stake in play until its outcome is known and `Change`d in. Safe to repeat.

@@ -157,6 +157,24 @@ TEST(SceneFileErrors, ABadSceneNamesTheFileTheObjectPathAndTheField) {
          "scene.json: A: rect.size: expected [x, y]"},
         {R"({"objects": [{"nam": "A"}]})", "scene.json: an object needs a string 'name'"},
         {R"({"objects": [ )", "scene.json: not valid JSON"},
+        // The file is read in one pass: a name written after the children still names their
+        // path, the first object on a path without a name is what is told, and a file cut
+        // short is not valid JSON whatever else it holds.
+        {R"({"objects": [{"children": [{"components": [{"type": "Text", "fontSize": "big"}], "name": "B"}], "name": "A"}]})",
+         "scene.json: A/B: Text.fontSize: expected an integer, found a string"},
+        {R"({"objects": [{"children": [{"name": "B", "active": 1}]}]})",
+         "scene.json: an object needs a string 'name'"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "active": 1}, {"nam": "C"}]}]})",
+         "scene.json: A/B: active: expected true or false, found an integer"},
+        {R"({"objects": [{"name": "A", "children": [{"nam": "C"}]}]})",
+         "scene.json: A/: an object needs a string 'name'"},
+        {R"({"prefabs": [{"name": "P", "children": [{"name": "Q", "tag": 1}]}]})",
+         "scene.json: prefab:P/Q: tag: expected a string, found an integer"},
+        {R"({"objects": [{"name": "A", "active": 1} )", "scene.json: not valid JSON"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B"}], "children": [{"name": "C"}]}]})",
+         "scene.json: A: 'children' is given twice"},
+        {R"({"objects": [{"name": "A"}], "objects": [{"name": "B"}]})",
+         "scene.json: 'objects' is given twice"},
     };
     for (const Case& c : cases) {
         const std::string message = LoadText(c.json);

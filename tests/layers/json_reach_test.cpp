@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 TEST(LayerRule, OnlyTheSceneLoaderAndTheFieldCodecsSeeTheJsonLibrary) {
     const fs::path source = fs::path(LOOTLINE_SOURCE_DIR) / "src";
     const std::set<std::string> allowed = {"engine/scene_json.h", "engine/field_codecs.cpp",
-                                           "engine/scene_loader.cpp"};
+                                           "engine/scene_loader.cpp", "engine/scene_stream.h",
+                                           "engine/scene_stream.cpp"};
     const std::regex include(R"(^\s*#\s*include\s*[<"](nlohmann/[^>"]+|engine/scene_json\.h)[>"])");
     for (const auto& entry : fs::recursive_directory_iterator(source)) {
         if (!entry.is_regular_file()) continue;

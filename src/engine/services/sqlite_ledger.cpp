@@ -49,6 +49,14 @@ int Bind(sqlite3_stmt* s, int index, const std::string& text) {
     return sqlite3_bind_text64(s, index, text.c_str(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// In the browser a commit's sync is what writes the save through to IndexedDB, and a tab is
+// closed far more often than a computer loses power: there every write is durable at once.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSyncsLater = false;
+#else
+constexpr bool kSyncsLater = true;
+#endif
+
 struct ResetOnExit {
     sqlite3_stmt* statement;
     ~ResetOnExit() {
@@ -128,6 +136,19 @@ void SqliteLedger::Step(sqlite3_stmt* statement, const char* what) {
 // after that must find this write in place.
 std::int64_t SqliteLedger::Write(const LedgerWrite& write) {
     const bool joined = sqlite3_get_autocommit(db_) == 0;
+    // In WAL mode a commit at NORMAL is not synced, and the next one at FULL syncs the log with
+    // it in place. SQLite takes a new level only outside a transaction: a write joined to a batch
+    // is durable with it.
+    const bool later = kSyncsLater && write.durableLater && !joined;
+    // NOTE: the level is set as the pragma is prepared, so it is run anew each time.
+    if (later) Execute("PRAGMA synchronous = NORMAL");
+    // Setting a level cannot fail on an open connection but for want of memory.
+    struct SyncAgain {
+        sqlite3* db;
+        ~SyncAgain() {
+            if (db) sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        }
+    } syncAgain{later ? db_ : nullptr};
     Execute("SAVEPOINT ledger_write");
     try {
         const std::int64_t id = WriteInside(write);

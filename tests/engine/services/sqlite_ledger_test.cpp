@@ -28,6 +28,50 @@ struct Store {
     std::unique_ptr<SqliteLedger> ledger;
 };
 
+// Counts the syncs of every write-ahead log opened while it lives: the default VFS, with the
+// sync of such a file counted before it is made.
+class LogSyncs {
+public:
+    LogSyncs() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
+        vfs_.zName = "lootline-counting-log-syncs";
+        vfs_.pAppData = this;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    LogSyncs(const LogSyncs&) = delete;
+    LogSyncs& operator=(const LogSyncs&) = delete;
+    ~LogSyncs() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(base_, 1);
+    }
+    int count() const { return count_; }
+
+private:
+    // The file is the default VFS's own; only its table of methods is ours, its sync counting.
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto& self = *static_cast<LogSyncs*>(vfs->pAppData);
+        const int rc = self.base_->xOpen(self.base_, name, file, flags, outFlags);
+        if (rc != SQLITE_OK || !file->pMethods || !(flags & SQLITE_OPEN_WAL)) return rc;
+        self.real_ = file->pMethods;
+        self.methods_ = *file->pMethods;
+        self.methods_.xSync = &Sync;
+        file->pMethods = &self.methods_;
+        counting_ = &self;
+        return rc;
+    }
+    static int Sync(sqlite3_file* file, int flags) {
+        ++counting_->count_;
+        return counting_->real_->xSync(file, flags);
+    }
+
+    static inline LogSyncs* counting_ = nullptr;
+    sqlite3_vfs* base_;
+    sqlite3_vfs vfs_;
+    const sqlite3_io_methods* real_ = nullptr;
+    sqlite3_io_methods methods_{};
+    int count_ = 0;
+};
+
 LedgerWrite Paying(std::int32_t coins) {
     LedgerWrite write;
     write.ints = {{"Coins", coins}, {"id", 7}};
@@ -100,6 +144,41 @@ TEST(SqliteLedger, AWriteInsideAnOpenTransactionIsDurableWhenItReturns) {
     EXPECT_EQ(store.ledger->Rows().size(), 1u);
     EXPECT_EQ(store.prefs->GetInt("Coins"), 3200);
     EXPECT_FALSE(store.prefs->HasKey("later"));
+}
+
+// The write that closes an action once the inventory file holds its change waits for the next
+// durable write to sync the log, and every other write, before it and after it, failed or not,
+// inside a batch or not, is synced before it returns.
+TEST(SqliteLedger, AWriteMadeDurableLaterIsSyncedByTheNextWrite) {
+    LogSyncs syncs;
+    TempDir dir;
+    Store store(dir.str());
+    const std::int64_t sold = store.ledger->Write(Paying(3200));
+    const std::int64_t kept = store.ledger->Write(Paying(2400));
+    int synced = syncs.count();
+    ASSERT_GT(synced, 0) << "the log's syncs are not seen";
+    LedgerWrite close;
+    close.ints = {{"Coins", 3450}};
+    close.rows = {{0, "sold", 3200, 3450, {{0, 41}}, {}}};
+    close.finish = sold;
+    close.durableLater = true;
+    store.ledger->Write(close);
+    EXPECT_EQ(syncs.count(), synced) << "the closing write synced the log itself";
+    EXPECT_THROW(store.ledger->Write(close), std::runtime_error);
+    store.prefs->SetInt("Language", 1);
+    EXPECT_EQ(syncs.count(), ++synced) << "a preference written after a closing write";
+    store.ledger->Write(Paying(100));
+    EXPECT_EQ(syncs.count(), ++synced) << "a ledger write after a closing write that failed";
+
+    ASSERT_EQ(sqlite3_exec(store.prefs->connection(), "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    close.finish = kept;
+    store.ledger->Write(close);
+    EXPECT_EQ(syncs.count(), ++synced) << "a closing write inside a batch commits it, durably";
+    store.Close();
+
+    Store again(dir.str());
+    EXPECT_EQ(again.ledger->Pending().size(), 1u);
+    EXPECT_EQ(again.prefs->GetInt("Coins"), 3450);
 }
 
 }  // namespace
