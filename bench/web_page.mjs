@@ -1,6 +1,6 @@
 // Measures the browser build as a phone player gets it, beside an empty SDL2 page from the
-// same toolchain (the floor): what a first visit transfers (gzip and brotli), how soon the
-// first frame shows on a throttled connection from a cold cache and, installed, with the
+// same toolchain (the floor): what a first visit transfers (gzip and brotli), in all and
+// before the first frame, how soon the first frame shows on a throttled connection from a cold cache and, installed, with the
 // network hanging, the frame times through the demo's openings at phone size, memory, and
 // Lighthouse's mobile and desktop scores (where scripts/setup-web has installed it).
 //   node bench/web_page.mjs [BUILD_WEB]
@@ -26,9 +26,11 @@ const SLOW_4G = { latency: 562.5, rate: (1.6e6 * 0.9) / 8 };
 const PHONE = { width: 390, height: 844, scale: 3, touch: true };
 
 // What a first visit fetches: every file but the precompressed copies, the notes and the
-// scripted runs' scripts.
-function transfer(folder) {
-  const files = readdirSync(folder).filter((f) => !/\.(br|gz|md)$/.test(f) && f !== "scripts");
+// scripted runs' scripts; with `firstFrame`, only what comes before the first frame (the rest of
+// the pictures follow it).
+function transfer(folder, firstFrame = false) {
+  const files = readdirSync(folder).filter((f) => !/\.(br|gz|md)$/.test(f) && f !== "scripts" &&
+                                                  !(firstFrame && f.startsWith("lootline-rest.")));
   let raw = 0, gz = 0, br = 0;
   for (const file of files) {
     const body = readFileSync(join(folder, file));
@@ -163,6 +165,7 @@ async function lighthouseScores(folder) {
 
 console.log(`phone: ${PHONE.width} x ${PHONE.height} CSS pixels at ${PHONE.scale} device pixels each, touch`);
 console.log(`first visit, the game:  ${transfer(dist)}`);
+console.log(`  of which before its first frame: ${transfer(dist, true)}`);
 if (existsSync(floor)) console.log(`first visit, the floor: ${transfer(floor)}`);
 console.log(`first frame on Slow 4G from a cold cache, the game:  ${await firstFrame(dist, "index.html", SLOW_4G)}`);
 if (existsSync(floor))

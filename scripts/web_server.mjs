@@ -38,13 +38,15 @@ function accepted(request) {
 
 // `folders` maps URL prefixes to folders ({"/": dist, "/tests/": scripts}). For the tests:
 // `redirects` maps paths to where they redirect, `cacheControl` replaces every file's lifetime,
-// `requests` collects [path, status, encoding] of each answer, and `hang()` leaves every later
-// request unanswered, as a connection that is up but carries nothing. For the benchmark:
+// `requests` collects [path, status, encoding] of each answer, `hang()` leaves every later
+// request unanswered, as a connection that is up but carries nothing, and the requests for
+// paths that match `holdBack` wait until `release()`. For the benchmark:
 // `throttle` ({latency: ms, rate: bytes a second}) delays each answer and shares one link's
 // rate among all of them, whoever asks (the page or its service worker).
 export async function serve(folders, { port = 0, host = "127.0.0.1", redirects = {}, cacheControl: forced,
-                                       requests = [], cors = false, throttle } = {}) {
+                                       requests = [], cors = false, throttle, holdBack } = {}) {
   let hanging = false;
+  let held = holdBack ? [] : null;
   let linkFree = 0;
   // Chunk after chunk, each once the shared link has room for it.
   const send = async (response, body) => {
@@ -61,9 +63,13 @@ export async function serve(folders, { port = 0, host = "127.0.0.1", redirects =
 
   const server = createServer((request, response) => {
     if (hanging) return;
+    if (held && holdBack.test(request.url)) held.push(() => arrived(request, response));
+    else arrived(request, response);
+  });
+  function arrived(request, response) {
     if (throttle) setTimeout(() => answerRequest(request, response), throttle.latency);
     else answerRequest(request, response);
-  });
+  }
   function answerRequest(request, response) {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const answer = (status, headers, encoding = "") => {
@@ -110,6 +116,11 @@ export async function serve(folders, { port = 0, host = "127.0.0.1", redirects =
     url: `http://${host}:${server.address().port}/`,
     requests,
     hang: () => { hanging = true; },
+    release: () => {
+      const waiting = held ?? [];
+      held = null;
+      for (const answer of waiting) answer();
+    },
     close: () => { server.close(); server.closeAllConnections(); },
   };
 }

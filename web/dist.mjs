@@ -1,6 +1,6 @@
 // Lays out the browser game as one folder for any static host:
 //   node web/dist.mjs BUILD_WEB DIST
-// The three large files take their content's hash into their names (a host may keep them
+// The four large files take their content's hash into their names (a host may keep them
 // for a year), the page and its service worker learn those names and the release's version,
 // and every file worth it gets a precompressed .br and .gz beside it (SERVING.md).
 import { createHash } from "node:crypto";
@@ -13,7 +13,7 @@ const [build, dist] = process.argv.slice(2);
 const web = dirname(fileURLToPath(import.meta.url));
 const PAGE = ["index.html", "page.css", "start.js", "service-worker.js", "manifest.webmanifest", "icon.svg",
               "SERVING.md"];
-const STAMPED = ["start.js", "service-worker.js"];
+const STAMPED = ["index.html", "start.js", "service-worker.js"];
 const COMPRESSIBLE = new Set([".html", ".css", ".js", ".wasm", ".data", ".svg", ".webmanifest", ".txt", ".md"]);
 
 const hash = (...parts) => {
@@ -25,18 +25,27 @@ const hash = (...parts) => {
 rmSync(dist, { recursive: true, force: true });
 mkdirSync(dist, { recursive: true });
 
+// The game, the first frame's package, and the package of what follows it with its table of
+// contents (where each file lies in it).
 const files = {}, sizes = {};
-for (const ext of ["js", "wasm", "data"]) {
-  const body = readFileSync(join(build, `lootline.${ext}`));
-  files[ext] = `lootline.${hash(body)}.${ext}`;
-  sizes[ext] = body.length;
-  writeFileSync(join(dist, files[ext]), body);
+for (const [kind, name] of [["js", "lootline.js"], ["wasm", "lootline.wasm"], ["data", "lootline.data"],
+                            ["rest", "lootline-rest.data"]]) {
+  const body = readFileSync(join(build, name));
+  files[kind] = name.replace(/\.(\w+)$/, `.${hash(body)}.$1`);
+  sizes[kind] = body.length;
+  writeFileSync(join(dist, files[kind]), body);
 }
+const rest = JSON.parse(readFileSync(join(build, "lootline-rest.js.metadata"), "utf8")).files
+  .map(({ filename, start, end }) => ({ filename, start, end }));
 const sources = PAGE.map((name) => readFileSync(join(web, name)));
-const release = { version: hash(JSON.stringify(files), ...sources), files, sizes };
+const release = { version: hash(JSON.stringify(files), ...sources), files, sizes, rest };
+// As start.js fetches them, so that the browser hands it these downloads.
+const preload = ["js", "wasm", "data"].map((kind) =>
+  `<link rel="preload" href="${files[kind]}" as="fetch" crossorigin="anonymous">`).join("\n");
 PAGE.forEach((name, i) => {
-  const text = STAMPED.includes(name) ? sources[i].toString().replace('"@RELEASE@"', JSON.stringify(release))
-                                      : sources[i];
+  const text = STAMPED.includes(name)
+    ? sources[i].toString().replace('"@RELEASE@"', JSON.stringify(release)).replace("@PRELOAD@", preload)
+    : sources[i];
   writeFileSync(join(dist, name), text);
 });
 cpSync(join(build, "scripts"), join(dist, "scripts"), { recursive: true });

@@ -163,7 +163,7 @@
     });
   }
 
-  // --- Downloads: every byte the first frame needs, counted as it arrives.
+  // --- Downloads: every byte the first frame needs, counted as it arrives, then the rest.
   const total = RELEASE.sizes.js + RELEASE.sizes.wasm + RELEASE.sizes.data;
   let received = 0;
   function progress(bytes) {
@@ -176,7 +176,7 @@
   // where the worker looks first, so that nothing is downloaded twice.
   const keeping = [];
   const keep = !scripted && "caches" in window && "serviceWorker" in navigator && !navigator.serviceWorker.controller;
-  async function download(name, type) {
+  async function download(name, type, counted = true) {
     const response = await fetch(name, { credentials: "same-origin" });
     if (!response.ok) throw new Error(name + ": " + response.status);
     const reader = response.body.getReader();
@@ -185,7 +185,7 @@
     for (let part = await reader.read(); !part.done; part = await reader.read()) {
       chunks.push(part.value);
       size += part.value.length;
-      progress(part.value.length);
+      if (counted) progress(part.value.length);
     }
     const body = new Uint8Array(size);
     let at = 0;
@@ -293,6 +293,14 @@
     const data = download(RELEASE.files.data, "application/octet-stream");
     const wasm = download(RELEASE.files.wasm, "application/wasm");
     const code = download(RELEASE.files.js, "text/javascript");
+    // The pictures and sounds the first frame does not need, downloaded after what it needs,
+    // so that they share no bandwidth with it.
+    Module.rest = {
+      files: RELEASE.rest,
+      body: Promise.all([data, wasm, code]).then(() => download(RELEASE.files.rest, "application/octet-stream", false)),
+    };
+    Module.rest.body.catch(() => say("lootline could not be downloaded whole. Check the connection, then reload the page.",
+                                     [reload()]));
     Module.instantiateWasm = (imports, receive) => {
       wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
         .then((made) => receive(made.instance, made.module), (error) => Module.onAbort(error));
@@ -311,7 +319,9 @@
     const game = document.createElement("script");
     game.src = RELEASE.files.js;
     document.body.append(game);
-    if (!scripted && "serviceWorker" in navigator) Promise.all(keeping).then(registerServiceWorker);
+    if (!scripted && "serviceWorker" in navigator) {
+      Module.rest.body.then(() => Promise.all(keeping)).then(registerServiceWorker, () => {});
+    }
   }
 
   // Browsers keep sound suspended until the player touches the page; a touch counts once the

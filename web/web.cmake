@@ -20,25 +20,60 @@ add_dependencies(lootline lootline_web_fonts)
 
 # The art in fewer colours where the eye cannot tell (pngquant's quality 80 to 95; 60 to 80 for
 # the item pictures, which side by side at their size show no difference); a picture that
-# would lose more, or gain nothing, goes as it is.
+# would lose more, or gain nothing, goes as it is. The pictures and sounds of the first
+# download (web/first-download.txt) go in first/, the rest in rest/, which the page downloads
+# once the first frame shows.
 find_program(PNGQUANT pngquant REQUIRED)
-set(WEB_SPRITES ${CMAKE_BINARY_DIR}/sprites)
+find_program(PNGTOPNM pngtopnm REQUIRED)
+find_program(CJPEG cjpeg REQUIRED)
+set(WEB_PACKAGES ${CMAKE_BINARY_DIR}/packages)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/first-download.txt)
+file(STRINGS ${CMAKE_SOURCE_DIR}/web/first-download.txt FIRST_DOWNLOAD REGEX "^[^#]")
+# web_part(VAR ASSET): first or rest, for ASSET as first-download.txt names it (sounds/click).
+function(web_part var asset)
+  if(asset IN_LIST FIRST_DOWNLOAD)
+    set(${var} first PARENT_SCOPE)
+  else()
+    set(${var} rest PARENT_SCOPE)
+  endif()
+endfunction()
+# web_package(PART FILE PATH): the built FILE into that package, as PATH in the game's files;
+# each file by name, so that one that moved from one package to the other leaves none behind.
+function(web_package part file path)
+  if(part STREQUAL first)
+    set(WEB_FIRST_PRELOADS ${WEB_FIRST_PRELOADS} "SHELL:--preload-file ${file}@${path}" PARENT_SCOPE)
+  else()
+    set(WEB_REST_PRELOADS ${WEB_REST_PRELOADS} ${file}@${path} PARENT_SCOPE)
+  endif()
+endfunction()
 file(GLOB_RECURSE SPRITES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*.png)
 set(WEB_SPRITE_FILES)
 foreach(sprite ${SPRITES})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/assets/sprites ${sprite})
-  set(out ${WEB_SPRITES}/${name})
-  get_filename_component(dir ${out} DIRECTORY)
-  set(quality 80-95)
-  if(name MATCHES "^items/")
-    set(quality 60-80)
+  string(REGEX REPLACE "\\.png$" "" sprite_name ${name})
+  web_part(part sprites/${sprite_name})
+  if(name MATCHES "^ui/backgrounds/")
+    # The backgrounds are opaque, and fine gradients: as JPEG (quality 85) a third of their
+    # size, and closer to the drawing than in fewer colours.
+    string(REGEX REPLACE "\\.png$" ".jpg" name ${name})
+    set(quality)
+    set(convert sh -c "\"$0\" \"$3\" | \"$1\" -quality 85 -optimize -outfile \"$2\"" ${PNGTOPNM} ${CJPEG})
+  else()
+    set(quality 80-95)
+    if(name MATCHES "^items/")
+      set(quality 60-80)
+    endif()
+    set(convert sh -c "\"$0\" --quality $3 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
+        ${PNGQUANT})
   endif()
+  set(out ${WEB_PACKAGES}/${part}/sprites/${name})
+  get_filename_component(dir ${out} DIRECTORY)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND sh -c "\"$0\" --quality $3 --skip-if-larger --strip --force --output \"$1\" \"$2\" || cp \"$2\" \"$1\""
-            ${PNGQUANT} ${out} ${sprite} ${quality}
+    COMMAND ${convert} ${out} ${sprite} ${quality}
     DEPENDS ${sprite} VERBATIM)
   list(APPEND WEB_SPRITE_FILES ${out})
+  web_package(${part} ${out} /assets/sprites/${name})
 endforeach()
 add_custom_target(lootline_web_sprites DEPENDS ${WEB_SPRITE_FILES})
 add_dependencies(lootline lootline_web_sprites)
@@ -46,17 +81,18 @@ add_dependencies(lootline lootline_web_sprites)
 # The sounds as Ogg Vorbis, a tenth of their WAV size; the mixer reads either under the same
 # sound name.
 find_program(OGGENC oggenc REQUIRED)
-set(WEB_SOUNDS ${CMAKE_BINARY_DIR}/sounds)
 file(GLOB SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.wav)
 set(WEB_SOUND_FILES)
 foreach(sound ${SOUNDS})
   get_filename_component(name ${sound} NAME_WE)
-  set(out ${WEB_SOUNDS}/${name}.ogg)
+  web_part(part sounds/${name})
+  set(out ${WEB_PACKAGES}/${part}/sounds/${name}.ogg)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SOUNDS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_PACKAGES}/${part}/sounds
     COMMAND ${OGGENC} --quiet --quality 3 --output ${out} ${sound}
     DEPENDS ${sound} VERBATIM)
   list(APPEND WEB_SOUND_FILES ${out})
+  web_package(${part} ${out} /assets/sounds/${name}.ogg)
 endforeach()
 add_custom_target(lootline_web_sounds DEPENDS ${WEB_SOUND_FILES})
 add_dependencies(lootline lootline_web_sounds)
@@ -90,8 +126,7 @@ target_link_options(lootline PRIVATE
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/screen.js"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/render_scale.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
-  "SHELL:--preload-file ${WEB_SPRITES}@/assets/sprites"
-  "SHELL:--preload-file ${WEB_SOUNDS}@/assets/sounds"
+  ${WEB_FIRST_PRELOADS}
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
 set_target_properties(lootline PROPERTIES SUFFIX ".js")
 # The pause-and-resume code comes after emcc's size pass over the wasm, tidied only locally:
@@ -102,6 +137,16 @@ add_custom_command(TARGET lootline POST_BUILD
   COMMAND ${WASM_OPT} --mvp-features --enable-mutable-globals --zero-filled-memory -Oz --converge
           ${CMAKE_BINARY_DIR}/lootline.wasm -o ${CMAKE_BINARY_DIR}/lootline.wasm VERBATIM)
 
+find_program(PYTHON python3 REQUIRED)
+# The rest of the pictures and sounds, as a second package: lootline-rest.data and its table
+# of contents (lootline-rest.js.metadata), which the page reads; the packager's own loader goes
+# unused.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lootline-rest.data ${CMAKE_BINARY_DIR}/lootline-rest.js.metadata
+  COMMAND ${PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${CMAKE_BINARY_DIR}/lootline-rest.data
+          --preload ${WEB_REST_PRELOADS} --separate-metadata
+          --js-output=${CMAKE_BINARY_DIR}/lootline-rest.js
+  DEPENDS ${WEB_SPRITE_FILES} ${WEB_SOUND_FILES} VERBATIM)
+
 # The folder to serve, dist/: the game, our page, and what lets a phone install it and play
 # offline, each large file precompressed beside itself.
 find_program(NODE node REQUIRED)
@@ -111,7 +156,7 @@ file(GLOB WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scripts/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/index.html
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/scripts ${CMAKE_BINARY_DIR}/scripts
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/web/dist.mjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/dist
-  DEPENDS lootline ${WEB_PAGE_FILES} ${WEB_SCRIPTS} VERBATIM)
+  DEPENDS lootline ${CMAKE_BINARY_DIR}/lootline-rest.data ${WEB_PAGE_FILES} ${WEB_SCRIPTS} VERBATIM)
 add_custom_target(lootline_web_dist ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/index.html)
 
 # The benchmark's floor: an empty SDL2 page, in floor/.

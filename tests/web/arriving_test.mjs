@@ -1,6 +1,6 @@
 // Arriving and staying: the installed game starts when the network hangs, a first visit
-// downloads each large file once, a new version waits for the next start, and two tabs never
-// play on one save at once.
+// downloads each large file once, a picture that comes after the first frame is waited for,
+// a new version waits for the next start, and two tabs never play on one save at once.
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -19,10 +19,10 @@ const PLAYING = (frames = 10) => `typeof Module !== "undefined" && Module.frames
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // A browser and a server of its own for each test, over a copy of the game when it changes it.
-async function visit(body, { copy = false, ...options } = {}) {
+async function visit(body, { copy = false, folders = {}, ...options } = {}) {
   const folder = copy ? mkdtempSync(join(tmpdir(), "lootline-dist-")) : dist;
   if (copy) cpSync(dist, folder, { recursive: true });
-  const server = await serve({ "/": folder }, options);
+  const server = await serve({ "/": folder, ...folders }, options);
   const browser = await Browser.launch();
   try {
     return await body({ browser, server, folder });
@@ -44,19 +44,45 @@ describe("arriving and staying", { concurrency: 3 }, () => {
       const again = await browser.open(`${server.url}index.html`);
       await again.waitFor(PLAYING(), 30);
       console.log(`the installed game's first frames with the network hanging: ${(Date.now() - started) / 1000} s`);
-    }));
+      // And what follows the first frame, an item's picture among it.
+      await again.waitFor(`FS.analyzePath("/assets/sprites/items/amber_relic.png").exists`, 30);
+    }, { cacheControl: "no-cache" }));  // nothing from the browser's own cache
 
   test("a first visit downloads each large file once, though the host says no-cache", () =>
     visit(async ({ browser, server }) => {
       const page = await browser.open(`${server.url}index.html`);
       await page.waitFor(OFFLINE_READY);
       await page.waitFor(PLAYING());
-      for (const kind of [".wasm", ".data", ".js"]) {
-        const full = server.requests.filter(([path, status]) => path.startsWith("/lootline.") && path.endsWith(kind) &&
-                                                                 status === 200);
-        assert.equal(full.length, 1, `${kind}: ${JSON.stringify(server.requests)}`);
-      }
+      // The code, the wasm, the first frame's package and the rest, each downloaded once; the
+      // wasm and the packages not even asked for again (as a preload that the page's own
+      // download did not take up would be), while the code's script element may ask whether
+      // the code changed.
+      const large = server.requests.filter(([path]) => /^\/lootline[\w-]*\.\w+\.(js|wasm|data)$/.test(path));
+      const downloaded = large.filter(([, status]) => status === 200).map(([path]) => path);
+      assert.equal(downloaded.length, 4, JSON.stringify(server.requests));
+      assert.equal(new Set(downloaded).size, 4, JSON.stringify(server.requests));
+      assert.equal(large.filter(([path]) => !path.endsWith(".js")).length, 3, JSON.stringify(server.requests));
     }, { cacheControl: "no-cache" }));
+
+  test("a picture or a sound asked for before the rest of the game's files has arrived waits for them", () =>
+    visit(async ({ browser, server }) => {
+      // The case panel shows the first case's items, whose pictures come with the rest, as do
+      // the opening's sounds.
+      const page = await browser.open(`${server.url}index.html?script=tests/sell_first_item.txt&seed=1`);
+      let frames = -1;
+      for (let still = 0; still < 2;) {
+        await sleep(700);
+        const now = await page.evaluate("Module.framesShown");
+        still = now === frames && now > 0 ? still + 1 : 0;
+        frames = now;
+      }
+      assert.equal(await page.evaluate(`document.getElementById("result").dataset.status`), "running");
+      server.release();
+      const result = await page.result();
+      assert.equal(result.status, "passed", result.output);
+      assert.doesNotMatch(result.output, /placeholder|stays silent/);
+      assert.ok(await page.evaluate("Module.framesShown") > frames);
+    }, { holdBack: /^\/lootline-rest\./, folders: { "/tests/": join(here, "scripts") } }));
 
   test("the loading bar is full only once the code, the wasm and the data have all arrived", () =>
     visit(async ({ browser, server }) => {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/sdl/file_arrival.h"
 #include "engine/sdl/mixer_library.h"
 #include "engine/world.h"
 
@@ -79,6 +80,7 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip& clip) {
     for (const char* extension : {".wav", ".ogg"}) {
         const std::string path = soundsDir_ + "/" + clip.name + extension;
         tried += (tried.empty() ? "" : " or ") + path;
+        AwaitFile(path);
         if (std::filesystem::exists(path) && (chunk = mixer_->Mix_LoadWAV(path.c_str()))) break;
     }
     if (!chunk)

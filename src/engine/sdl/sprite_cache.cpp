@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <filesystem>
 
+#include "engine/sdl/file_arrival.h"
 #include "engine/sdl/software_blit.h"
 
 namespace lootline::engine {
@@ -51,6 +53,18 @@ SurfacePtr Plain(SurfacePtr file) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
+// The picture at BASE.png, or else BASE.jpg (the browser gets its opaque backgrounds so);
+// `tried` names the files looked for.
+SurfacePtr ReadPicture(const std::string& base, std::string& tried) {
+    for (const char* extension : {".png", ".jpg"}) {
+        const std::string path = base + extension;
+        tried += (tried.empty() ? "" : " or ") + path;
+        AwaitFile(path);
+        if (std::filesystem::exists(path)) return SurfacePtr(IMG_Load(path.c_str()));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, bool keepPixels,
@@ -65,9 +79,9 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t windowFormat, boo
 const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
     auto it = textures_.find(sprite.name);
     if (it == textures_.end()) {
-        const std::string path = spritesDir_ + "/" + sprite.name + ".png";
         Loaded loaded;
-        if (SurfacePtr file(IMG_Load(path.c_str())); file) {
+        std::string tried;
+        if (SurfacePtr file = ReadPicture(spritesDir_ + "/" + sprite.name, tried); file) {
             // PNG files load in RGB or ABGR order, which the software renderer would convert
             // pixel by pixel at every blit. An opaque picture is kept in the window's own
             // format, which it copies and scales straight; one with transparency in
@@ -86,7 +100,7 @@ const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
             }
         }
         if (!loaded.texture)
-            log_.Warning("sprite '" + sprite.name + "' cannot be loaded from " + path + " (" +
+            log_.Warning("sprite '" + sprite.name + "' cannot be loaded from " + tried + " (" +
                          IMG_GetError() + "); drawing a placeholder");
         it = textures_.emplace(sprite.name, std::move(loaded)).first;
     }

@@ -10,7 +10,7 @@
 
 namespace lootline::engine {
 
-// Sprite textures by name, loaded from SPRITES_DIR/NAME.png on first use. A sprite that cannot
+// Sprite textures by name, loaded from SPRITES_DIR/NAME.png (or NAME.jpg) on first use. A sprite that cannot
 // be loaded draws as a magenta and black checker, and is reported once.
 class SpriteCache {
 public:

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "app/game_components.h"
@@ -157,6 +158,18 @@ TEST(OffscreenRendering, AnUnchangedFrameIsNotDrawnAgainAndAChangedTextOrSpriteI
                          static_cast<int>(game.renderer->View(*game.world).ToPixel({-350, 620}).x),
                          static_cast<int>(game.renderer->View(*game.world).ToPixel({-350, 620}).y)),
                      {0, 0, 255, 255}));
+}
+
+// The browser gets its opaque backgrounds as JPEG, under the same sprite names.
+TEST(OffscreenRendering, APictureThatComesAsJpegOnlyShowsAsItself) {
+    OffscreenGame game;
+    const engine::SurfacePtr blue(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(blue.get(), nullptr, SDL_MapRGB(blue->format, 0, 0, 255));
+    ASSERT_EQ(IMG_SaveJPG(blue.get(), (game.dir / "assets/sprites/blue_square.jpg").c_str(), 90), 0);
+    game.Node("Canvas/Red").GetComponent<Image>()->sprite = Sprite{"blue_square"};
+    EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {0, 0, 255, 255}, 8));
+    for (const auto& entry : game.log->entries())
+        EXPECT_EQ(entry.message.find("blue_square"), std::string::npos);
 }
 
 // A frame starts at the last opaque picture over the whole canvas: what lies under it is hidden,
