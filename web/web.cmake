@@ -111,8 +111,10 @@ target_link_options(lootline PRIVATE
   # libraries never hold a wait below them: none calls back into the game's code that saves
   # (Box2D's and FreeType's callbacks are the engine's, which only gather what they are told),
   # SDL is told never to wait (engine/sdl/sdl_services.cpp), and the standard streams and
-  # locales call only their own buffers and facets (the game defines none). SQLite stays
-  # whole: opening a statement may replay a journal, which syncs.
+  # locales call only their own buffers and facets (the game defines none). SQLite is built
+  # never to sync (scripts/setup-web) and calls none of the game's code; the stores sync after
+  # it returns (engine/services/store_sync.h). Its functions are listed by name as 3.40.1 has
+  # them once inlined: a name that goes stale costs only size, and emcc warns of it.
   "SHELL:-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/never-waiting.txt"
   # The final pass over the whole wasm, for size as the compiler's (make web).
   -Oz

@@ -114,6 +114,16 @@ export class Browser {
     return page;
   }
 
+  // Ends the browser as a power cut or a crash would: nothing of the page runs on, and nothing
+  // the browser still had to write is finished.
+  async kill() {
+    const gone = new Promise((done) => (this.child.exitCode !== null ? done() : this.child.on("exit", done)));
+    this.child.kill("SIGKILL");
+    await gone;
+    this.socket.close();
+    if (this.ownProfile) rmSync(this.dir, { recursive: true, force: true });
+  }
+
   async close() {
     try { await this.send("Browser.close"); } catch { /* already gone */ }
     await new Promise((done) => (this.child.exitCode !== null ? done() : this.child.on("exit", done)));

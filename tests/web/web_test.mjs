@@ -217,6 +217,34 @@ describe("the game in a browser", { concurrency: 4 }, () => {
     }
   });
 
+  // A write the game made and nothing after it: no inventory file written later carries it to
+  // IndexedDB, only the write's own keeping.
+  for (const [what, script, check] of [["a setting", "switch_sound_and_stay.txt", "find_sound_off.txt"],
+    ["a promo code and its coins", "enter_promo_code_and_stay.txt", "find_promo_code_used.txt"]]) {
+    test(`${what} written the moment before the browser is killed is there at the next visit`, async () => {
+      const profile = mkdtempSync(join(tmpdir(), "lootline-profile-"));
+      try {
+        const first = await Browser.launch({ profile });
+        try {
+          const page = await first.open(`${server.url}index.html?script=tests/${script}&seed=1`);
+          await shotTaken(page, "written");
+          assert.equal(await page.evaluate(`document.getElementById("result").dataset.status`), "running",
+            page.logs.join("\n"));
+        } finally {
+          await first.kill();
+        }
+        const again = await Browser.launch({ profile });
+        try {
+          passed(await play(again, check));
+        } finally {
+          await again.close();
+        }
+      } finally {
+        rmSync(profile, { recursive: true, force: true });
+      }
+    });
+  }
+
   // The browser's answer is faked: headless Chromium grants by its own rules.
   const PERSIST_SPY = `window.persistAsked = 0;
     Object.defineProperty(navigator, "storage", { value: {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/services/store_sync.h"
+
 namespace lootline::engine {
 namespace {
 
@@ -49,8 +51,8 @@ int Bind(sqlite3_stmt* s, int index, const std::string& text) {
     return sqlite3_bind_text64(s, index, text.c_str(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-// In the browser a commit's sync is what writes the save through to IndexedDB, and a tab is
-// closed far more often than a computer loses power: there every write is durable at once.
+// In the browser the sync after a write is what writes the save through to IndexedDB, and a
+// tab is closed far more often than a computer loses power: there every write is durable at once.
 #ifdef __EMSCRIPTEN__
 constexpr bool kSyncsLater = false;
 #else
@@ -97,6 +99,7 @@ SqliteLedger::SqliteLedger(sqlite3* db, std::string path, std::optional<std::int
         Prepare("UPDATE pending SET action = ?1, coins = ?2, spend = ?3, grant_ = ?4 WHERE id = ?5");
     closePending_ = Prepare("DELETE FROM pending WHERE id = ?1");
     readPending_ = Prepare("SELECT id, action, coins, spend, grant_ FROM pending ORDER BY id");
+    SyncStore(db_);
 }
 
 SqliteLedger::~SqliteLedger() = default;
@@ -150,15 +153,17 @@ std::int64_t SqliteLedger::Write(const LedgerWrite& write) {
         }
     } syncAgain{later ? db_ : nullptr};
     Execute("SAVEPOINT ledger_write");
+    std::int64_t id = 0;
     try {
-        const std::int64_t id = WriteInside(write);
+        id = WriteInside(write);
         Execute("RELEASE ledger_write");
         if (joined) Execute("COMMIT; BEGIN");
-        return id;
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK TO ledger_write; RELEASE ledger_write", nullptr, nullptr, nullptr);
         throw;
     }
+    SyncStore(db_);
+    return id;
 }
 
 std::int64_t SqliteLedger::WriteInside(const LedgerWrite& write) {

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/services/store_sync.h"
+
 namespace lootline::engine {
 namespace {
 
@@ -84,6 +86,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::string& dataDir, std::st
 
     UseWal();
     PrepareStatements();
+    // Opening may have replayed a log, and a new file has its tables now.
+    SyncStore(db_.get());
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, const InMemory& from) : path_(path) {
@@ -137,7 +141,12 @@ void SqlitePreferenceStore::PrepareStatements() {
 // A batch still open is committed: a world torn down before its first frame ended has written
 // its start-up defaults like any other.
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (batch_) sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+    if (!batch_ || sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    try {
+        SyncStore(db_.get());
+    } catch (const std::exception&) {
+        // Nobody is left to tell; the commit stands, as a stop right after it would leave it.
+    }
 }
 
 void SqlitePreferenceStore::BeginBatch() {
@@ -149,7 +158,10 @@ void SqlitePreferenceStore::BeginBatch() {
 void SqlitePreferenceStore::EndBatch() {
     if (!batch_) return;
     batch_ = false;
-    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        SyncStore(db_.get());
+        return;
+    }
     const std::string reason = sqlite3_errmsg(db_.get());
     // Out of the transaction whatever happened, so that later writes are durable one by one.
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -336,6 +348,7 @@ void SqlitePreferenceStore::Write(std::string_view key, const char* type, Bind&&
         sqlite3_step(s) != SQLITE_DONE) {
         Fail("cannot write key '" + std::string(key) + "'");
     }
+    if (!batch_) SyncStore(db_.get());
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
