@@ -34,7 +34,10 @@ export class Browser {
       ...(autoplay ? ["--autoplay-policy=no-user-gesture-required"] : []),
       `--lang=${lang}`, `--accept-lang=${lang}`,
       "--remote-debugging-port=0", `--user-data-dir=${dir}`, "about:blank",
-    ], { stdio: ["ignore", "ignore", "pipe"], env: { ...process.env, LANGUAGE: lang.replace("-", "_") } });
+    ], { stdio: ["ignore", "ignore", "pipe"], env: { ...process.env, LANGUAGE: lang.replace("-", "_") },
+         // In a process group of its own, which `kill` ends whole: Debian's command is a
+         // script that runs the browser as its child.
+         detached: true });
     const endpoint = await new Promise((done, fail) => {
       let text = "";
       const timer = setTimeout(() => fail(new Error("Chromium did not start:\n" + text)), 20000);
@@ -118,7 +121,7 @@ export class Browser {
   // the browser still had to write is finished.
   async kill() {
     const gone = new Promise((done) => (this.child.exitCode !== null ? done() : this.child.on("exit", done)));
-    this.child.kill("SIGKILL");
+    process.kill(-this.child.pid, "SIGKILL");
     await gone;
     this.socket.close();
     if (this.ownProfile) rmSync(this.dir, { recursive: true, force: true });
