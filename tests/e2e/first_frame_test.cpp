@@ -41,8 +41,10 @@ std::set<std::string> Listed(const std::string& list, const std::string& kind) {
 void ExpectSame(const std::set<std::string>& drawn, const std::set<std::string>& listed,
                 const std::string& list) {
     std::vector<std::string> unlisted, undrawn;
-    std::set_difference(drawn.begin(), drawn.end(), listed.begin(), listed.end(), std::back_inserter(unlisted));
-    std::set_difference(listed.begin(), listed.end(), drawn.begin(), drawn.end(), std::back_inserter(undrawn));
+    std::set_difference(drawn.begin(), drawn.end(), listed.begin(), listed.end(),
+                        std::back_inserter(unlisted));
+    std::set_difference(listed.begin(), listed.end(), drawn.begin(), drawn.end(),
+                        std::back_inserter(undrawn));
     EXPECT_EQ(unlisted, std::vector<std::string>{}) << "read, but not in web/" << list;
     EXPECT_EQ(undrawn, std::vector<std::string>{}) << "in web/" << list << ", but not read";
 }
@@ -62,7 +64,8 @@ TEST(FirstFrame, ReadsExactlyThePicturesOfTheBrowsersFirstDownloadAndTheCaseList
                 engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<engine::CapturingLog>());
             base.language = std::make_unique<engine::FixedSystemLanguage>(locale);
             engine::SdlServices sdl = engine::MakeSdlServices(
-                std::move(base), {{.offscreen = true, .width = width, .height = height}, kShippedAssets, false, false});
+                std::move(base),
+                {{.offscreen = true, .width = width, .height = height}, kShippedAssets, false, false});
             engine::World world(registry, std::move(sdl.services));
             engine::LoadScene(world, kShippedScene);
             world.Awaken();
