@@ -26,11 +26,11 @@ const SLOW_4G = { latency: 562.5, rate: (1.6e6 * 0.9) / 8 };
 const PHONE = { width: 390, height: 844, scale: 3, touch: true };
 
 // What a first visit fetches: every file but the precompressed copies, the notes and the
-// scripted runs' scripts; with `firstFrame`, only what comes before the first frame (the rest of
-// the pictures follow it).
+// scripted runs' scripts; with `firstFrame`, only what comes before the first frame (the other
+// pictures follow it, in packages of their own).
 function transfer(folder, firstFrame = false) {
   const files = readdirSync(folder).filter((f) => !/\.(br|gz|md)$/.test(f) && f !== "scripts" &&
-                                                  !(firstFrame && f.startsWith("lootline-rest.")));
+                                                  !(firstFrame && /^lootline-\w+\./.test(f)));
   let raw = 0, gz = 0, br = 0;
   for (const file of files) {
     const body = readFileSync(join(folder, file));
@@ -83,7 +83,11 @@ async function firstFrame(folder, path, throttle) {
     await page.waitFor("typeof Module !== 'undefined' && Module.framesShown >= 1", 300);
     const frame = Date.now() - started;
     if (!(await page.evaluate(`!!document.getElementById("loading")`))) return seconds(frame);
-    return `${seconds(frame)} (the loading bar full at ${seconds(await full)})`;
+    const bar = `${seconds(frame)} (the loading bar full at ${seconds(await full)})`;
+    // The case list's pictures, which the loading screen's end shows three seconds after the
+    // first frame (an older build has them in the first download).
+    await page.waitFor(`FS.analyzePath("/assets/sprites/ui/cases/case_01.png").exists`, 300);
+    return `${bar}; the case list's pictures in place at ${seconds(Date.now() - started)}`;
   } finally {
     await browser.close();
     server.close();

@@ -1,6 +1,6 @@
 // Lays out the browser game as one folder for any static host:
 //   node web/dist.mjs BUILD_WEB DIST
-// The four large files take their content's hash into their names (a host may keep them
+// The five large files take their content's hash into their names (a host may keep them
 // for a year), the page and its service worker learn those names and the release's version,
 // and every file worth it gets a precompressed .br and .gz beside it (SERVING.md).
 import { createHash } from "node:crypto";
@@ -25,20 +25,22 @@ const hash = (...parts) => {
 rmSync(dist, { recursive: true, force: true });
 mkdirSync(dist, { recursive: true });
 
-// The game, the first frame's package, and the package of what follows it with its table of
-// contents (where each file lies in it).
+// The game, the first frame's package, and the two packages of what follows it (the loading
+// screen's end, then the rest), in the order the page downloads them, with their tables of
+// contents (where each file lies in them).
+const LATER = ["next", "rest"];
 const files = {}, sizes = {};
 for (const [kind, name] of [["js", "lootline.js"], ["wasm", "lootline.wasm"], ["data", "lootline.data"],
-                            ["rest", "lootline-rest.data"]]) {
+                            ...LATER.map((part) => [part, `lootline-${part}.data`])]) {
   const body = readFileSync(join(build, name));
   files[kind] = name.replace(/\.(\w+)$/, `.${hash(body)}.$1`);
   sizes[kind] = body.length;
   writeFileSync(join(dist, files[kind]), body);
 }
-const rest = JSON.parse(readFileSync(join(build, "lootline-rest.js.metadata"), "utf8")).files
-  .map(({ filename, start, end }) => ({ filename, start, end }));
+const later = LATER.map((part) => JSON.parse(readFileSync(join(build, `lootline-${part}.js.metadata`), "utf8"))
+  .files.map(({ filename, start, end }) => ({ filename, start, end })));
 const sources = PAGE.map((name) => readFileSync(join(web, name)));
-const release = { version: hash(JSON.stringify(files), ...sources), files, sizes, rest };
+const release = { version: hash(JSON.stringify(files), ...sources), files, sizes, later };
 // As start.js fetches them, so that the browser hands it these downloads.
 const preload = ["js", "wasm", "data"].map((kind) =>
   `<link rel="preload" href="${files[kind]}" as="fetch" crossorigin="anonymous">`).join("\n");

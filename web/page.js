@@ -80,18 +80,19 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   };
 
-  // What the first frame does not need comes after it, in a package of its own (start.js
-  // downloads it); the game asks here before it reads a picture or a sound, and one of those
-  // waits until all of them are in place.
-  const rest = Module.rest;
-  const later = new Set(rest.files.map((file) => file.filename));
-  let restInPlace = null;
-  Module.fileArrived = (path) => (later.has(PATH_FS.resolve(path)) ? restInPlace : Promise.resolve());
+  // What the first frame does not need comes after it, in packages of their own (start.js
+  // downloads them); the game asks here before it reads a picture or a sound, and one of those
+  // waits until all of its package is in place.
+  const later = Module.later;
+  const inPlace = later.map(() => null);
+  const packageOf = new Map();
+  later.forEach((part, i) => { for (const file of part.files) packageOf.set(file.filename, i); });
+  Module.fileArrived = (path) => inPlace[packageOf.get(PATH_FS.resolve(path))] ?? Promise.resolve();
 
   Module.preRun = Module.preRun || [];
-  Module.preRun.push(() => {
-    restInPlace = rest.body.then((body) => {
-      for (const file of rest.files) {
+  Module.preRun.push(() => later.forEach((part, i) => {
+    inPlace[i] = part.body.then((body) => {
+      for (const file of part.files) {
         const at = file.filename.lastIndexOf("/");
         FS.mkdirTree(file.filename.slice(0, at));
         FS.createDataFile(file.filename.slice(0, at), file.filename.slice(at + 1),
@@ -101,7 +102,7 @@
       // The page says so; the game draws what is missing as placeholders, and plays no sound.
       Module.printErr("lootline: cannot download the rest of the pictures and sounds (" + error.message + ")");
     });
-  });
+  }));
   Module.preRun.push(() => {
     // The data folder lives on IndexedDB. Every fsync the game makes (the preference
     // store's commits, the inventory file and its folder) writes the folder through to

@@ -294,13 +294,15 @@
     const wasm = download(RELEASE.files.wasm, "application/wasm");
     const code = download(RELEASE.files.js, "text/javascript");
     // The pictures and sounds the first frame does not need, downloaded after what it needs,
-    // so that they share no bandwidth with it.
-    Module.rest = {
-      files: RELEASE.rest,
-      body: Promise.all([data, wasm, code]).then(() => download(RELEASE.files.rest, "application/octet-stream", false)),
-    };
-    Module.rest.body.catch(() => say("lootline could not be downloaded whole. Check the connection, then reload the page.",
-                                     [reload()]));
+    // so that they share no bandwidth with it: first what the loading screen's end shows, then
+    // the rest.
+    let before = Promise.all([data, wasm, code]);
+    Module.later = ["next", "rest"].map((part, i) => {
+      before = before.then(() => download(RELEASE.files[part], "application/octet-stream", false));
+      return { files: RELEASE.later[i], body: before };
+    });
+    before.catch(() => say("lootline could not be downloaded whole. Check the connection, then reload the page.",
+                           [reload()]));
     Module.instantiateWasm = (imports, receive) => {
       wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
         .then((made) => receive(made.instance, made.module), (error) => Module.onAbort(error));
@@ -320,7 +322,7 @@
     game.src = RELEASE.files.js;
     document.body.append(game);
     if (!scripted && "serviceWorker" in navigator) {
-      Module.rest.body.then(() => Promise.all(keeping)).then(registerServiceWorker, () => {});
+      before.then(() => Promise.all(keeping)).then(registerServiceWorker, () => {});
     }
   }
 

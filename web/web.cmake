@@ -21,27 +21,33 @@ add_dependencies(lootline lootline_web_fonts)
 # The art in fewer colours where the eye cannot tell (pngquant's quality 80 to 95; 60 to 80 for
 # the item pictures, which side by side at their size show no difference); a picture that
 # would lose more, or gain nothing, goes as it is. The pictures and sounds of the first
-# download (web/first-download.txt) go in first/, the rest in rest/, which the page downloads
-# once the first frame shows.
+# download (web/first-download.txt) go in first/, those of the next (web/next-download.txt) in
+# next/, the rest in rest/; the page downloads the next and then the rest once the first is in.
 find_program(PNGQUANT pngquant REQUIRED)
 find_program(PNGTOPNM pngtopnm REQUIRED)
 find_program(CJPEG cjpeg REQUIRED)
 set(WEB_PACKAGES ${CMAKE_BINARY_DIR}/packages)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/first-download.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/first-download.txt
+  ${CMAKE_SOURCE_DIR}/web/next-download.txt)
 file(STRINGS ${CMAKE_SOURCE_DIR}/web/first-download.txt FIRST_DOWNLOAD REGEX "^[^#]")
-# web_part(VAR ASSET): first or rest, for ASSET as first-download.txt names it (sounds/click).
+file(STRINGS ${CMAKE_SOURCE_DIR}/web/next-download.txt NEXT_DOWNLOAD REGEX "^[^#]")
+# web_part(VAR ASSET): first, next or rest, for ASSET as the lists name it (sounds/click).
 function(web_part var asset)
   if(asset IN_LIST FIRST_DOWNLOAD)
     set(${var} first PARENT_SCOPE)
+  elseif(asset IN_LIST NEXT_DOWNLOAD)
+    set(${var} next PARENT_SCOPE)
   else()
     set(${var} rest PARENT_SCOPE)
   endif()
 endfunction()
 # web_package(PART FILE PATH): the built FILE into that package, as PATH in the game's files;
-# each file by name, so that one that moved from one package to the other leaves none behind.
+# each file by name, so that one that moved from one package to another leaves none behind.
 function(web_package part file path)
   if(part STREQUAL first)
     set(WEB_FIRST_PRELOADS ${WEB_FIRST_PRELOADS} "SHELL:--preload-file ${file}@${path}" PARENT_SCOPE)
+  elseif(part STREQUAL next)
+    set(WEB_NEXT_PRELOADS ${WEB_NEXT_PRELOADS} ${file}@${path} PARENT_SCOPE)
   else()
     set(WEB_REST_PRELOADS ${WEB_REST_PRELOADS} ${file}@${path} PARENT_SCOPE)
   endif()
@@ -140,14 +146,19 @@ add_custom_command(TARGET lootline POST_BUILD
           ${CMAKE_BINARY_DIR}/lootline.wasm -o ${CMAKE_BINARY_DIR}/lootline.wasm VERBATIM)
 
 find_program(PYTHON python3 REQUIRED)
-# The rest of the pictures and sounds, as a second package: lootline-rest.data and its table
-# of contents (lootline-rest.js.metadata), which the page reads; the packager's own loader goes
-# unused.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lootline-rest.data ${CMAKE_BINARY_DIR}/lootline-rest.js.metadata
-  COMMAND ${PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${CMAKE_BINARY_DIR}/lootline-rest.data
-          --preload ${WEB_REST_PRELOADS} --separate-metadata
-          --js-output=${CMAKE_BINARY_DIR}/lootline-rest.js
-  DEPENDS ${WEB_SPRITE_FILES} ${WEB_SOUND_FILES} VERBATIM)
+# The pictures and sounds that follow the first frame, as two packages, lootline-next.data
+# and lootline-rest.data, each with its table of contents (lootline-PART.js.metadata), which
+# the page reads; the packager's own loader goes unused.
+set(WEB_LATER_PACKAGES)
+foreach(part next rest)
+  string(TOUPPER ${part} PART)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lootline-${part}.data ${CMAKE_BINARY_DIR}/lootline-${part}.js.metadata
+    COMMAND ${PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${CMAKE_BINARY_DIR}/lootline-${part}.data
+            --preload ${WEB_${PART}_PRELOADS} --separate-metadata
+            --js-output=${CMAKE_BINARY_DIR}/lootline-${part}.js
+    DEPENDS ${WEB_SPRITE_FILES} ${WEB_SOUND_FILES} VERBATIM)
+  list(APPEND WEB_LATER_PACKAGES ${CMAKE_BINARY_DIR}/lootline-${part}.data)
+endforeach()
 
 # The folder to serve, dist/: the game, our page, and what lets a phone install it and play
 # offline, each large file precompressed beside itself.
@@ -158,7 +169,7 @@ file(GLOB WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scripts/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/index.html
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/scripts ${CMAKE_BINARY_DIR}/scripts
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/web/dist.mjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/dist
-  DEPENDS lootline ${CMAKE_BINARY_DIR}/lootline-rest.data ${WEB_PAGE_FILES} ${WEB_SCRIPTS} VERBATIM)
+  DEPENDS lootline ${WEB_LATER_PACKAGES} ${WEB_PAGE_FILES} ${WEB_SCRIPTS} VERBATIM)
 add_custom_target(lootline_web_dist ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/index.html)
 
 # The benchmark's floor: an empty SDL2 page, in floor/.

@@ -1,8 +1,10 @@
-// What a first visit's first frame draws: the browser's first download holds exactly those
-// pictures (web/first-download.txt), so that the first frame waits for nothing that follows
-// it, and the first download carries no picture the first frame does not draw.
+// What a first visit reads before the loading screen goes: the browser's first download holds
+// exactly the pictures its first frame reads (web/first-download.txt), so that the first frame
+// waits for nothing that follows it, and the next download exactly those that the case list
+// adds when the loading screen goes (web/next-download.txt), so that it is in place by then.
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -11,53 +13,79 @@
 #include <string>
 #include <vector>
 
+#include "app/game_components.h"
+#include "engine/headless/headless_services.h"
+#include "engine/scene_loader.h"
+#include "engine/sdl/sdl_services.h"
+#include "engine/sdl/window_host.h"
+#include "engine/services/capturing_log.h"
 #include "engine/services/fixed_system_language.h"
-#include "engine/ui/canvas_view.h"
-#include "engine/ui/draw_list.h"
-#include "engine/ui/pointer_input.h"
-#include "engine/ui/scene_painter.h"
+#include "engine/world.h"
 #include "support/shipped_paths.h"
-#include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace lootline::testing {
 namespace {
 
-std::set<std::string> FirstDownloadPictures() {
-    std::ifstream list(LOOTLINE_SOURCE_DIR "/web/first-download.txt");
+// The lines of a download's list under `kind` ("sprites/", "sounds/"), without it.
+std::set<std::string> Listed(const std::string& list, const std::string& kind) {
+    std::ifstream file(LOOTLINE_SOURCE_DIR "/web/" + list);
     std::set<std::string> names;
-    const std::string sprites = "sprites/";
-    for (std::string line; std::getline(list, line);) {
-        if (line.starts_with(sprites)) names.insert(line.substr(sprites.size()));
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(kind)) names.insert(line.substr(kind.size()));
     }
     return names;
 }
 
-// In either language, on a phone and on a landscape window.
-TEST(FirstFrame, DrawsExactlyThePicturesOfTheBrowsersFirstDownload) {
-    std::set<std::string> drawn;
+// What `drawn` holds beyond `listed`, and `listed` beyond `drawn`, with the list's name.
+void ExpectSame(const std::set<std::string>& drawn, const std::set<std::string>& listed,
+                const std::string& list) {
+    std::vector<std::string> unlisted, undrawn;
+    std::set_difference(drawn.begin(), drawn.end(), listed.begin(), listed.end(),
+                        std::back_inserter(unlisted));
+    std::set_difference(listed.begin(), listed.end(), drawn.begin(), drawn.end(),
+                        std::back_inserter(undrawn));
+    EXPECT_EQ(unlisted, std::vector<std::string>{}) << "read, but not in web/" << list;
+    EXPECT_EQ(undrawn, std::vector<std::string>{}) << "in web/" << list << ", but not read";
+}
+
+// The shipped scene in an offscreen window on fresh data, in either language, on a phone and
+// on a landscape window: the sprites its renderer reads in the first frame, and then up to the
+// first frame after the loading screen.
+TEST(FirstFrame, ReadsExactlyThePicturesOfTheBrowsersFirstDownloadAndTheCaseListThoseOfTheNext) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::set<std::string> first, afterLoading;
     for (const char* locale : {"en_US", "ru_RU"}) {
-        for (const Vec2 window : {Vec2{390, 844}, Vec2{1200, 675}}) {
-            TestGame game;
-            game.services.language = std::make_unique<engine::FixedSystemLanguage>(locale);
-            game.Start(kShippedScene);
-            game.Awaken();
-            const engine::CanvasView view(game.world->settings, window, {});
-            game.world->SetScreen(view.areas());
-            game.Frames(1);
-            engine::ScenePainter painter;
-            engine::DrawList frame;
-            painter.Paint(*game.world, engine::PointerInput{}, frame);
-            for (const engine::DrawCommand& command : frame.commands) {
-                if (command.kind == engine::DrawCommand::Kind::Sprite) drawn.insert(command.sprite.name);
-            }
+        for (const auto& [width, height] : {std::pair{390, 844}, std::pair{1200, 675}}) {
+            TempDir dir;
+            engine::Registry registry;
+            RegisterAllComponents(registry);
+            engine::Services base =
+                engine::MakeHeadlessServices({dir.str(), 1}, std::make_unique<engine::CapturingLog>());
+            base.language = std::make_unique<engine::FixedSystemLanguage>(locale);
+            engine::SdlServices sdl = engine::MakeSdlServices(
+                std::move(base),
+                {{.offscreen = true, .width = width, .height = height}, kShippedAssets, false, false});
+            engine::World world(registry, std::move(sdl.services));
+            engine::LoadScene(world, kShippedScene);
+            world.Awaken();
+            engine::WindowHost host(*sdl.renderer, *sdl.audio, (dir.path() / "shots").string(), false);
+            host.Frame(world);
+            const std::vector<std::string> read = sdl.renderer->spritesRead();
+            first.insert(read.begin(), read.end());
+            ASSERT_NE(world.Find("Loading"), nullptr);
+            for (int frame = 0; world.Find("Loading") && frame < 600; ++frame) host.Frame(world);
+            ASSERT_EQ(world.Find("Loading"), nullptr) << "the loading screen stays";
+            host.Frame(world);
+            const std::vector<std::string> later = sdl.renderer->spritesRead();
+            afterLoading.insert(later.begin(), later.end());
         }
     }
-    const std::set<std::string> listed = FirstDownloadPictures();
-    std::vector<std::string> unlisted, undrawn;
-    std::ranges::set_difference(drawn, listed, std::back_inserter(unlisted));
-    std::ranges::set_difference(listed, drawn, std::back_inserter(undrawn));
-    EXPECT_EQ(unlisted, std::vector<std::string>{}) << "drawn, but not in web/first-download.txt";
-    EXPECT_EQ(undrawn, std::vector<std::string>{}) << "in web/first-download.txt, but not drawn";
+    ExpectSame(first, Listed("first-download.txt", "sprites/"), "first-download.txt");
+    std::set<std::string> added;
+    std::set_difference(afterLoading.begin(), afterLoading.end(), first.begin(), first.end(),
+                        std::inserter(added, added.end()));
+    ExpectSame(added, Listed("next-download.txt", "sprites/"), "next-download.txt");
 }
 
 }  // namespace

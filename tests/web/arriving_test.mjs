@@ -53,36 +53,40 @@ describe("arriving and staying", { concurrency: 3 }, () => {
       const page = await browser.open(`${server.url}index.html`);
       await page.waitFor(OFFLINE_READY);
       await page.waitFor(PLAYING());
-      // The code, the wasm, the first frame's package and the rest, each downloaded once; the
-      // wasm and the packages not even asked for again (as a preload that the page's own
-      // download did not take up would be), while the code's script element may ask whether
-      // the code changed.
+      // The code, the wasm, the first frame's package, the next and the rest, each downloaded
+      // once; the wasm and the packages not even asked for again (as a preload that the page's
+      // own download did not take up would be), while the code's script element may ask
+      // whether the code changed.
       const large = server.requests.filter(([path]) => /^\/lootline[\w-]*\.\w+\.(js|wasm|data)$/.test(path));
       const downloaded = large.filter(([, status]) => status === 200).map(([path]) => path);
-      assert.equal(downloaded.length, 4, JSON.stringify(server.requests));
-      assert.equal(new Set(downloaded).size, 4, JSON.stringify(server.requests));
-      assert.equal(large.filter(([path]) => !path.endsWith(".js")).length, 3, JSON.stringify(server.requests));
+      assert.equal(downloaded.length, 5, JSON.stringify(server.requests));
+      assert.equal(new Set(downloaded).size, 5, JSON.stringify(server.requests));
+      assert.equal(large.filter(([path]) => !path.endsWith(".js")).length, 4, JSON.stringify(server.requests));
     }, { cacheControl: "no-cache" }));
 
-  test("a picture or a sound asked for before the rest of the game's files has arrived waits for them", () =>
-    visit(async ({ browser, server }) => {
-      // The case panel shows the first case's items, whose pictures come with the rest, as do
-      // the opening's sounds.
-      const page = await browser.open(`${server.url}index.html?script=tests/sell_first_item.txt&seed=1`);
-      let frames = -1;
-      for (let still = 0; still < 2;) {
-        await sleep(700);
-        const now = await page.evaluate("Module.framesShown");
-        still = now === frames && now > 0 ? still + 1 : 0;
-        frames = now;
-      }
-      assert.equal(await page.evaluate(`document.getElementById("result").dataset.status`), "running");
-      server.release();
-      const result = await page.result();
-      assert.equal(result.status, "passed", result.output);
-      assert.doesNotMatch(result.output, /placeholder|stays silent/);
-      assert.ok(await page.evaluate("Module.framesShown") > frames);
-    }, { holdBack: /^\/lootline-rest\./, folders: { "/tests/": join(here, "scripts") } }));
+  // The case list's pictures come with the next package, which the loading screen (three
+  // seconds of 1/60 s script frames: 180) plays without; the case panel shows the first
+  // case's items, whose pictures come with the rest, as do the opening's sounds.
+  for (const part of ["next", "rest"]) {
+    test(`a picture or a sound asked for before its package (${part}) has arrived waits for it`, () =>
+      visit(async ({ browser, server }) => {
+        const page = await browser.open(`${server.url}index.html?script=tests/sell_first_item.txt&seed=1`);
+        let frames = -1;
+        for (let still = 0; still < 2;) {
+          await sleep(700);
+          const now = await page.evaluate("Module.framesShown");
+          still = now === frames && now > 0 ? still + 1 : 0;
+          frames = now;
+        }
+        assert.ok(frames >= 150, `only ${frames} frames shown before the wait`);
+        assert.equal(await page.evaluate(`document.getElementById("result").dataset.status`), "running");
+        server.release();
+        const result = await page.result();
+        assert.equal(result.status, "passed", result.output);
+        assert.doesNotMatch(result.output, /placeholder|stays silent/);
+        assert.ok(await page.evaluate("Module.framesShown") > frames);
+      }, { holdBack: new RegExp(`^/lootline-${part}\\.`), folders: { "/tests/": join(here, "scripts") } }));
+  }
 
   test("the loading bar is full only once the code, the wasm and the data have all arrived", () =>
     visit(async ({ browser, server }) => {

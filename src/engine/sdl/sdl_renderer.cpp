@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/layout/canvas_geometry.h"
@@ -69,6 +70,8 @@ SdlRenderer::~SdlRenderer() {
 
 long SdlRenderer::textBuilds() const { return texts_->builds(); }
 
+std::vector<std::string> SdlRenderer::spritesRead() const { return sprites_->names(); }
+
 CanvasView SdlRenderer::View(const World& world) const {
     return CanvasView(world.settings, window_->PixelSize(), window_->SafeArea(), window_->PixelsPerPoint().y);
 }
@@ -98,16 +101,24 @@ void SdlRenderer::DrawRefreshed(World& world) {
     clip_ = {};
     clipPixels_ = {0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     const Rect area = view.area();
+    const PixelBox window{Nearest(area.x), Nearest(area.y), Nearest(area.x + area.width),
+                          Nearest(area.y + area.height)};
     // What lies under the last picture that covers the canvas (the loading screen's backdrop
-    // over every page) would be drawn over: the frame starts there, and the pictures and
-    // labels under it are not even made until they show.
+    // over every page) would be drawn over: the frame starts there, and of what comes before
+    // it draws only what reaches beyond it, so that the pictures and labels wholly under it
+    // are not even made until they show (nor, in the browser, downloaded before the first
+    // frame).
     const std::vector<DrawCommand>& commands = frame_.commands;
     std::size_t first = commands.size();
-    while (first > 0 && !CoversCanvas(commands[first - 1], view)) --first;
-    if (first > 0)
-        --first;
-    else
+    std::optional<PixelBox> cover;
+    while (first > 0 && !(cover = Cover(commands[first - 1], view))) --first;
+    if (first > 0) --first;
+    if (!cover || !Contains(*cover, window)) {
         Fill(area.x, area.y, area.width, area.height, kCanvasColor);
+        for (std::size_t i = 0; i < first; ++i) {
+            if (!cover || !Contains(*cover, Reach(commands[i], view))) Execute(commands[i], view);
+        }
+    }
     for (std::size_t i = first; i < commands.size(); ++i) Execute(commands[i], view);
     SDL_RenderSetClipRect(r, nullptr);
     if (++frames_ % kSweepEvery == 0) {
@@ -131,21 +142,43 @@ void SdlRenderer::SetClip(const Rect& clip, const CanvasView& view) {
     SDL_RenderSetClipRect(window_->renderer(), &pixels);
 }
 
-bool SdlRenderer::CoversCanvas(const DrawCommand& command, const CanvasView& view) {
+std::optional<PixelBox> SdlRenderer::Cover(const DrawCommand& command, const CanvasView& view) {
+    // SDL's own software drawing places pictures in a way of its own.
     if (command.kind != DrawCommand::Kind::Sprite || command.quad.rotation != 0 || command.preserveAspect ||
-        Channel(command.color.a) != 255 || !window_->DirectSurface())
-        return false;
-    // Where Execute puts it: whole pixels from the corner, cut down.
+        Channel(command.color.a) != 255 || (window_->software() && !window_->DirectSurface()))
+        return std::nullopt;
     const Vec2 size = command.quad.size * view.scale();
     const Vec2 center = view.ToPixel(command.quad.center);
-    const int x0 = static_cast<int>(center.x - size.x / 2), y0 = static_cast<int>(center.y - size.y / 2);
-    const PixelBox drawn{x0, y0, x0 + static_cast<int>(size.x), y0 + static_cast<int>(size.y)};
     const Rect area = view.area();
-    const PixelBox canvas{Nearest(area.x), Nearest(area.y), Nearest(area.x + area.width),
-                          Nearest(area.y + area.height)};
+    // Over the whole canvas, give or take a pixel: a backdrop, not a picture on a page.
+    const float left = center.x - size.x / 2, top = center.y - size.y / 2;
+    if (left > area.x + 1 || top > area.y + 1 || left + size.x < area.x + area.width - 1 ||
+        top + size.y < area.y + area.height - 1)
+        return std::nullopt;
+    PixelBox drawn;
+    if (window_->software()) {
+        // Where Execute puts it: whole pixels from the corner, cut down.
+        const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
+        drawn = {x0, y0, x0 + static_cast<int>(size.x), y0 + static_cast<int>(size.y)};
+    } else {
+        // A graphics card fills the pixels whose centres it holds.
+        const auto from = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+        drawn = {from(left), from(top), from(left + size.x), from(top + size.y)};
+    }
+    const PixelBox clip = ClipPixels(command.clip, view);
     // The picture last: a sprite that does not reach the edges is not loaded for the question.
-    return Contains(drawn, canvas) && Contains(ClipPixels(command.clip, view), canvas) &&
-           sprites_->Get(command.sprite).opaque;
+    if (!sprites_->Get(command.sprite).opaque) return std::nullopt;
+    return PixelBox{std::max(drawn.x0, clip.x0), std::max(drawn.y0, clip.y0), std::min(drawn.x1, clip.x1),
+                    std::min(drawn.y1, clip.y1)};
+}
+
+PixelBox SdlRenderer::Reach(const DrawCommand& command, const CanvasView& view) {
+    PixelBox box = ClipPixels(command.clip, view);
+    // A label's lines may run past its box; a picture or a fill stays inside it.
+    if (command.kind == DrawCommand::Kind::Text) return box;
+    const PixelBox bounds = ClipPixels(command.quad.Bounds(), view);
+    return {std::max(box.x0, bounds.x0 - 1), std::max(box.y0, bounds.y0 - 1), std::min(box.x1, bounds.x1 + 1),
+            std::min(box.y1, bounds.y1 + 1)};
 }
 
 void SdlRenderer::Fill(float x, float y, float width, float height, const Color& color) {

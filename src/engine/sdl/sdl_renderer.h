@@ -51,6 +51,8 @@ public:
     CanvasView View(const World& world) const;
     // Text textures built so far; unchanged labels are never rebuilt.
     long textBuilds() const;
+    // The sprites read so far, by name, in order of name.
+    std::vector<std::string> spritesRead() const;
     // The software renderer's own blits and blended fills (on by default). Off, SDL draws them:
     // the same picture, several times slower; the reference for tests and benchmarks.
     void UseOwnBlits(bool on) { ownBlits_ = on; }
@@ -59,9 +61,11 @@ private:
     void Execute(const DrawCommand& command, const CanvasView& view);
     void DrawText(const DrawCommand& command, const CanvasView& view);
     void SetClip(const Rect& clip, const CanvasView& view);
-    // An opaque picture that the software renderer draws over every pixel of the canvas (a
-    // page's backdrop): the canvas colour and everything drawn before it would never show.
-    bool CoversCanvas(const DrawCommand& command, const CanvasView& view);
+    // The pixels an opaque picture over the whole canvas (a page's backdrop) paints, which
+    // nothing drawn before it would show through; none for any other command.
+    std::optional<PixelBox> Cover(const DrawCommand& command, const CanvasView& view);
+    // The pixels a command may touch, give or take one.
+    static PixelBox Reach(const DrawCommand& command, const CanvasView& view);
     // A plain rectangle in pixels, within the clip.
     void Fill(float x, float y, float width, float height, const Color& color);
     void DrawRefreshed(World& world);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/sdl/file_arrival.h"
@@ -105,6 +106,13 @@ const SpriteCache::Loaded& SpriteCache::Get(const Sprite& sprite) {
         it = textures_.emplace(sprite.name, std::move(loaded)).first;
     }
     return it->second.texture ? it->second : placeholder_;
+}
+
+std::vector<std::string> SpriteCache::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, loaded] : textures_) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace lootline::engine

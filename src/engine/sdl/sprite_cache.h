@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/sdl/sdl_handles.h"
 #include "platform/log.h"
@@ -29,6 +30,8 @@ public:
     // The sprite's texture, in the pixel format the renderer draws fastest from, or the
     // placeholder (opaque too) for a sprite that cannot be loaded.
     const Loaded& Get(const Sprite& sprite);
+    // The sprites asked for so far, by name, in order of name.
+    std::vector<std::string> names() const;
 
 private:
     SDL_Renderer* renderer_;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "app/game_components.h"
@@ -194,6 +195,37 @@ TEST(OffscreenRendering, APictureOverTheWholeCanvasHidesOnlyWhatLiesUnderIt) {
     // Seen through, it hides nothing.
     cover.GetComponent<Image>()->color = {0, 0, 1, 0.5f};
     EXPECT_TRUE(Near(game.PixelAt({-350, 620}), {127, 0, 128, 255}, 4));
+}
+
+// A picture a pixel short of the canvas's bottom still hides what lies wholly under it, which
+// is not even read; what reaches that last row is drawn, and shows there.
+TEST(OffscreenRendering, APictureAPixelShortOfAnEdgeLeavesOnlyThatRowToWhatLiesUnderIt) {
+    OffscreenGame game(540, 960);  // half a pixel a unit
+    WriteSquarePng(game.dir / "assets/sprites/white_square.png", 255, 255, 255);
+    WriteSquarePng(game.dir / "assets/sprites/green_square.png", 0, 255, 0);
+    WriteSquarePng(game.dir / "assets/sprites/blue_square.png", 0, 0, 255);
+    engine::Node& canvas = game.Node("Canvas");
+    const auto add = [&](const char* sprite, Vec2 position) -> engine::Node& {
+        engine::Node& node = game.world->Instantiate(game.Node("Canvas/Red"), canvas);
+        node.rect().anchoredPosition = position;
+        node.GetComponent<Image>()->sprite = Sprite{sprite};
+        return node;
+    };
+    add("green_square", {0, 0});
+    add("blue_square", {0, -900});
+    engine::Node& cover = add("white_square", {0, 1});
+    cover.rect().anchorMin = {0, 0};
+    cover.rect().anchorMax = {1, 1};
+    cover.rect().sizeDelta = {0, -2};
+    game.Frames(1);
+    const std::vector<std::string> read = game.renderer->spritesRead();
+    EXPECT_EQ(std::count(read.begin(), read.end(), "green_square"), 0);
+    EXPECT_EQ(std::count(read.begin(), read.end(), "blue_square"), 1);
+    game.renderer->Draw(*game.world);
+    const engine::Pixels shot = game.renderer->Capture();
+    EXPECT_TRUE(Near(shot.At(270, 959), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(shot.At(270, 958), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(shot.At(270, 480), {255, 255, 255, 255}));
 }
 
 // A sprite kept tinted at its drawn size is made again when its tint changes.
